@@ -1,0 +1,44 @@
+// The program: Quillet.exe, or Quillet_notaskbar.exe when built with QUILLET_NOTASKBAR.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "app/SingleInstance.h"
+#include "app/frmMain.h"
+#include "keys/modInputKey.h"
+#include "platform/win32/Win32Platform.h"
+
+namespace {
+#ifdef QUILLET_NOTASKBAR
+constexpr bool kTaskbarButton = false;
+#else
+constexpr bool kTaskbarButton = true;
+#endif
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    using namespace quillet;
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    InitCommonControlsEx(&icc);
+
+    const SingleInstance single;
+    Win32ProfileStorage storage;
+    const Cp932Codec codec;
+    const PerformanceTicks ticks;
+    Win32KeyStates keys;
+    const SettingsContext context{{storage, codec}, ticks, keys, ProgramFolder()};
+
+    if (!frmMain::RegisterClass(instance)) return 1;
+    frmMain form(context, single);
+    if (!form.Create(instance, frmMain::Options{kTaskbarButton})) return 1;
+    form.Form_Load();
+    ShowWindow(form.Window(), show);
+    UpdateWindow(form.Window());
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}

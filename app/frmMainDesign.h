@@ -1,0 +1,29 @@
+// The main window as designed: what it looks like before any setting is applied.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quillet::frmMainDesign {
+
+inline constexpr std::string_view kCaption = "クイレット";
+inline constexpr float kClientWidthTwips = 1800.0f;
+inline constexpr float kClientHeightTwips = 1170.0f;
+inline constexpr std::int32_t kBackColor = 0x000000;  // black
+
+// Both time labels.
+inline constexpr std::string_view kFontName = "ＭＳ Ｐゴシック";
+inline constexpr std::string_view kFontSize = "12";
+inline constexpr bool kFontBold = false;
+inline constexpr bool kFontItalic = false;
+inline constexpr bool kFontUnderLine = false;
+inline constexpr std::int32_t kFontColor = 0x00FF00;  // pure green, 0x00BBGGRR
+
+inline constexpr std::string_view kClockText = "00:00:00";
+inline constexpr std::string_view kWatchText = "00:00:00.000";
+inline constexpr std::string_view kModeCaption = "ストップウォッチ";
+inline constexpr std::string_view kStCaption = "●";
+inline constexpr std::string_view kResetCaption = "R";
+inline constexpr std::string_view kOptCaption = "Option";
+
+}  // namespace quillet::frmMainDesign

@@ -1,0 +1,24 @@
+// Control, timer and window-class names of the main window, in one place.
+#pragma once
+
+namespace quillet::frmMainIds {
+
+inline constexpr wchar_t kWindowClass[] = L"Quillet.frmMain";
+
+// Child controls.
+inline constexpr int lblCaption0 = 100;  // clock reading
+inline constexpr int lblCaption1 = 101;  // stopwatch reading
+inline constexpr int cmdMode = 110;
+inline constexpr int cmdSt = 111;
+inline constexpr int cmdReset = 112;
+inline constexpr int cmdOpt = 113;
+
+// Timers.
+inline constexpr unsigned timeTokei = 1;
+inline constexpr unsigned TimeTitle = 2;
+inline constexpr unsigned timeShortCutKey = 3;
+inline constexpr unsigned timeEnd = 4;
+inline constexpr unsigned timeGetSize = 5;
+inline constexpr unsigned timeSetSize = 6;
+
+}  // namespace quillet::frmMainIds

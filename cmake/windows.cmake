@@ -1,0 +1,44 @@
+# The Windows side: quillet_win32, the two programs and the Windows test suites.
+enable_language(RC)
+
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+if(MINGW)
+  # Static libgcc, libstdc++ and winpthread: only Windows' own DLLs are imported.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+add_library(quillet_win32 STATIC
+  platform/win32/WinText.cpp
+  platform/win32/Win32Platform.cpp
+  app/SingleInstance.cpp
+  app/frmMain.cpp
+  keys/modInputKey.cpp
+)
+target_include_directories(quillet_win32 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+target_link_libraries(quillet_win32 PUBLIC quillet_core comctl32)
+
+set(QUILLET_README ${CMAKE_CURRENT_SOURCE_DIR}/resources/Readme.txt)
+
+# One source, two programs; the second has no taskbar button and nothing else differs.
+function(quillet_program name)
+  add_executable(${name} WIN32 app/WinMain.cpp resources/Quillet.rc)
+  target_link_libraries(${name} PRIVATE quillet_win32)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+  target_compile_definitions(${name} PRIVATE $<$<COMPILE_LANGUAGE:RC>:QUILLET_EXE_BASENAME=${name}>)
+  if(MINGW)
+    target_link_options(${name} PRIVATE -municode)  # wWinMain
+  endif()
+  set_source_files_properties(resources/Quillet.rc PROPERTIES OBJECT_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/resources/Quillet.ico;${CMAKE_CURRENT_SOURCE_DIR}/resources/Quillet.manifest")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()
+
+quillet_program(Quillet)
+quillet_program(Quillet_notaskbar)
+target_compile_definitions(Quillet_notaskbar PRIVATE QUILLET_NOTASKBAR)
+
+add_custom_command(TARGET Quillet POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUILLET_README} ${CMAKE_BINARY_DIR}/bin/Readme.txt)
+
+add_subdirectory(tests/win32)
+add_subdirectory(tests/e2e)

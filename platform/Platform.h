@@ -1,0 +1,47 @@
+// The few things quillet_core needs from the operating system, passed in.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// Whole-file access to the profile. Paths are UTF-8.
+class ProfileStorage {
+public:
+    virtual ~ProfileStorage() = default;
+    // True for an ordinary file: not a folder, not hidden, not a system file.
+    virtual bool IsOrdinaryFile(const std::string& path) const = 0;
+    // The file's bytes; empty when there is no file; nothing when a file is
+    // there but cannot be read (it must then not be overwritten).
+    virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
+    // Replaces the file's content in one step: afterwards the file holds either
+    // the old bytes or the new ones, never a mixture. False when it failed.
+    virtual bool ReplaceAll(const std::string& path, std::string_view bytes) = 0;
+};
+
+// The profile's code page (932) to and from UTF-8.
+class ProfileCodec {
+public:
+    virtual ~ProfileCodec() = default;
+    virtual std::string ToUtf8(std::string_view profileBytes) const = 0;
+    virtual std::string FromUtf8(std::string_view utf8) const = 0;
+};
+
+// Monotonic milliseconds since the system started.
+class TickSource {
+public:
+    virtual ~TickSource() = default;
+    virtual std::uint64_t NowMs() const = 0;
+};
+
+// Forgets which keys were pressed since the last query.
+class KeyStates {
+public:
+    virtual ~KeyStates() = default;
+    virtual void Flush() = 0;
+};
+
+}  // namespace quillet

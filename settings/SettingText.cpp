@@ -1,0 +1,35 @@
+#include "settings/SettingText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace quillet {
+
+std::string SingleText(float value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == 0.0f) return "0";  // also for -0
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (ec != std::errc()) return "0";
+    return std::string(buf, end);
+}
+
+std::int32_t ToWholeMs(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return 0;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) return 0;
+    if (ec == std::errc::result_out_of_range) return text.front() == '-' ? std::numeric_limits<std::int32_t>::min()
+                                                                         : std::numeric_limits<std::int32_t>::max();
+    if (ec != std::errc() || !std::isfinite(value)) return 0;
+    value = std::nearbyint(value);  // the default rounding mode rounds half to even
+    if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace quillet

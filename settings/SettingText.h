@@ -1,0 +1,19 @@
+// Numbers in the text form the settings record holds them in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+// A single-precision number as decimal text: shortest form that reads back
+// the same, never in exponent notation ("717.5", "1800", "-60").
+std::string SingleText(float value);
+
+// A whole number of milliseconds from text as a hand-edited profile may hold it:
+// a decimal number (a fraction rounds half to even) clamped to 32 bits; 0 for
+// text that is not a number.
+std::int32_t ToWholeMs(std::string_view text);
+
+}  // namespace quillet

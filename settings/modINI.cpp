@@ -1,0 +1,54 @@
+#include "settings/modINI.h"
+
+#include <utility>
+
+namespace quillet {
+
+ProfileFile::ProfileFile(ProfileAccess access, std::string path) : access_(access), path_(std::move(path)) {
+    if (path_.empty()) return;
+    // A file that is there but cannot be read reads as empty and is never
+    // overwritten, so what it holds is not lost.
+    if (auto bytes = access_.storage.ReadAll(path_)) {
+        doc_ = IniDocument(*bytes);
+        readable_ = true;
+    }
+}
+
+bool ProfileFile::Read(const std::string& section, const std::string& key, std::string& value) const {
+    if (path_.empty() || section.empty() || key.empty()) return false;
+    const auto found = doc_.Get(section, key);
+    if (!found || found->empty()) return false;
+    value = access_.codec.ToUtf8(*found);
+    return true;
+}
+
+void ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) {
+    if (path_.empty() || section.empty() || key.empty()) return;
+    doc_.Set(section, key, access_.codec.FromUtf8(value));
+    dirty_ = true;
+}
+
+bool ProfileFile::Commit() {
+    if (!readable_) return false;
+    if (!dirty_) return true;
+    if (!access_.storage.ReplaceAll(path_, doc_.Bytes())) return false;
+    dirty_ = false;
+    return true;
+}
+
+bool ReadIni(ProfileAccess access, const std::string& file, const std::string& section, const std::string& key,
+             std::string& value) {
+    if (file.empty() || section.empty() || key.empty()) return false;
+    return ProfileFile(access, file).Read(section, key, value);
+}
+
+bool WriteIni(ProfileAccess access, const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value) {
+    if (file.empty() || section.empty() || key.empty()) return false;
+    ProfileFile profile(access, file);
+    profile.Write(section, key, value);
+    profile.Commit();
+    return false;
+}
+
+}  // namespace quillet

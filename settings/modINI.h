@@ -1,0 +1,44 @@
+// Reading and writing profile keys. Texts are UTF-8; the file is in code page 932.
+#pragma once
+
+#include <string>
+
+#include "platform/Platform.h"
+#include "settings/IniDocument.h"
+
+namespace quillet {
+
+struct ProfileAccess {
+    ProfileStorage& storage;
+    const ProfileCodec& codec;
+};
+
+// One profile read once, edited in memory and written back in one step.
+// Reading and writing through it gives exactly what key-by-key ReadIni and
+// WriteIni calls give.
+class ProfileFile {
+public:
+    ProfileFile(ProfileAccess access, std::string path);
+
+    // True when a non-empty value was found; `value` is left alone otherwise.
+    bool Read(const std::string& section, const std::string& key, std::string& value) const;
+    void Write(const std::string& section, const std::string& key, const std::string& value);
+    // Replaces the file with the edited content; false when that failed (the
+    // old file is then untouched).
+    bool Commit();
+
+private:
+    ProfileAccess access_;
+    std::string path_;
+    IniDocument doc_;
+    bool readable_ = false;
+    bool dirty_ = false;
+};
+
+bool ReadIni(ProfileAccess access, const std::string& file, const std::string& section, const std::string& key,
+             std::string& value);
+// Like the platform's profile writer it reports nothing: the result is always false.
+bool WriteIni(ProfileAccess access, const std::string& file, const std::string& section, const std::string& key,
+              const std::string& value);
+
+}  // namespace quillet

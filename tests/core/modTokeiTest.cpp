@@ -1,0 +1,217 @@
+#include "settings/modTokei.h"
+
+#include <gtest/gtest.h>
+
+#include "Fakes.h"
+
+namespace quillet {
+namespace {
+
+using test::SettingsRig;
+
+// The profile a save of first-run values writes: every key, in order.
+const std::string kFirstRunProfile =
+    "[FONT]\r\n"
+    "Name=\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E\r\n"  // ＭＳ Ｐゴシック
+    "Size=12\r\nBold=False\r\nItalic=False\r\nUnderLine=False\r\nColor=65280\r\n"
+    "[Window]\r\n"
+    "BackColor=0\r\nTransparent=0\r\nNotButton=0\r\nFore=0\r\n"
+    "Title=\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x96\xBC\r\n"  // プログラム名
+    "SCREEN_X=6720\r\nSCREEN_Y=4972.5\r\nSCREEN_W=1920\r\nSCREEN_H=1575\r\n"
+    "TIME=0\r\nDoubleRun=0\r\n"
+    "WindowWaku=0\r\nWindowWakuAX=0\r\nWindowWakuAY=0\r\nWindowWakuAW=0\r\nWindowWakuAH=0\r\n"
+    "[ShortCut]\r\n"
+    "ModeChange=00000,00000000000\r\nStStart=00000,00000000000\r\nStReset=00000,00000000000\r\n"
+    "CallOption=00000,00000000000\r\n"
+    "[Option]\r\nCallOption=1\r\n"
+    "[Rayout]\r\nMode=0\r\n"
+    "[StopWatch]\r\nExitOption=0\r\nWatching=0\r\nExitRecord=0\r\n";
+
+TEST(PathJoin, PutsExactlyOneBackslashBetween) {
+    EXPECT_EQ(PathJoin("C:\\", "Quillet.ini"), "C:\\Quillet.ini");
+    EXPECT_EQ(PathJoin("C:\\Tools", "Quillet.ini"), "C:\\Tools\\Quillet.ini");
+    EXPECT_EQ(PathJoin("\\\\server\\share\\", "Quillet.ini"), "\\\\server\\share\\Quillet.ini");
+}
+
+TEST(LoadSettings, FirstRunTakesTheDesignAndAFirstSaveWritesEveryKeyInOrder) {
+    SettingsRig rig;
+    rig.geometry.screenHeight = 11520.0f;
+    rig.geometry.windowHeight = 1575.0f;  // odd difference: .5
+    AppSettings s = rig.Load();
+    EXPECT_EQ(rig.keys.flushes, 1);
+    EXPECT_EQ(s.IniPath, "");  // left as it was
+    EXPECT_EQ(s.FontName, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(s.FontColor, "65280");
+    EXPECT_EQ(s.BackColor, "0");
+    EXPECT_EQ(s.ScreenX, "6720");
+    EXPECT_EQ(s.ScreenY, "4972.5");
+
+    EXPECT_TRUE(SaveSettings(s, rig.Context()));
+    EXPECT_EQ(s.IniPath, SettingsRig::kIni);
+    EXPECT_EQ(rig.Profile(), kFirstRunProfile);
+    EXPECT_EQ(rig.storage.replaceCount, 1);  // one step, not key by key
+}
+
+TEST(LoadSettings, AnEmptyProfileGivesTheMissingKeyDefaults) {
+    SettingsRig rig;
+    rig.Profile() = "";
+    const AppSettings s = rig.Load();
+    EXPECT_EQ(s.IniPath, SettingsRig::kIni);
+    EXPECT_EQ(s.FontName, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(s.FontSize, "12");
+    EXPECT_EQ(s.FontBold, "False");
+    EXPECT_EQ(s.FontColor, "-2147483630");
+    EXPECT_EQ(s.BackColor, "-2147483633");
+    EXPECT_EQ(s.Title, "プログラム名");
+    EXPECT_EQ(s.ScreenX, "6720");
+    EXPECT_EQ(s.ScreenW, "1920");
+    EXPECT_EQ(s.CallOption, "1");
+    EXPECT_EQ(s.ShortCut[3], "00000,00000000000");
+    EXPECT_EQ(s.RayoutMode, "0");
+    EXPECT_EQ(s.ExitRecord, "0");
+}
+
+TEST(LoadSettings, ValuesAreTakenAsTheyStandAndEmptyOnesAsMissing) {
+    SettingsRig rig;
+    rig.Profile() =
+        "[FONT]\r\nSize=\r\nName=\x82\x6C\x82\x72 \x96\xBE\x92\xA9\r\n"  // ＭＳ 明朝
+        "[Window]\r\nTitle=abc\r\nSCREEN_X=-1\r\nTIME=x\r\n"
+        "[Option]\r\nCallOption=0\r\n[ShortCut]\r\nCallOption=00002,00000000065\r\n"
+        "[Rayout]\r\nMode=9\r\n[StopWatch]\r\nExitRecord=12abc\r\n";
+    const AppSettings s = rig.Load();
+    EXPECT_EQ(s.FontSize, "12");
+    EXPECT_EQ(s.FontName, "ＭＳ 明朝");
+    EXPECT_EQ(s.Title, "abc");
+    EXPECT_EQ(s.ScreenX, "-1");
+    EXPECT_EQ(s.TimeFormat, "x");
+    EXPECT_EQ(s.CallOption, "0");  // the two CallOption keys are kept apart
+    EXPECT_EQ(s.ShortCut[3], "00002,00000000065");
+    EXPECT_EQ(s.RayoutMode, "9");
+    EXPECT_EQ(s.ExitRecord, "12abc");
+}
+
+TEST(SaveSettings, KeepsUnknownSectionsKeysAndComments) {
+    SettingsRig rig;
+    rig.Profile() = "; kept\r\n[Mine]\r\nA=1\r\n[Window]\r\nExtra=yes\r\nFore=1\r\n";
+    AppSettings s = rig.Load();
+    SaveSettings(s, rig.Context());
+    const std::string& out = rig.Profile();
+    EXPECT_EQ(out.rfind("; kept\r\n[Mine]\r\nA=1\r\n[Window]\r\nExtra=yes\r\nFore=1\r\nBackColor=", 0), 0u) << out;
+    EXPECT_NE(out.find("[StopWatch]\r\nExitOption=0\r\nWatching=0\r\nExitRecord=0\r\n"), std::string::npos);
+}
+
+TEST(SaveSettings, GivesTheBytesOfKeyByKeyWrites) {
+    SettingsRig rig;
+    rig.Profile() = "[X]\r\nY=1\r\n[Window]\r\nTitle=t\r\n";
+    AppSettings s = rig.Load();
+    SaveSettings(s, rig.Context());
+
+    test::MemoryStorage keyByKey;
+    keyByKey.files[SettingsRig::kIni] = "[X]\r\nY=1\r\n[Window]\r\nTitle=t\r\n";
+    const ProfileAccess access{keyByKey, rig.codec};
+    const auto w = [&](const char* sec, const char* key, const std::string& v) {
+        WriteIni(access, SettingsRig::kIni, sec, key, v);
+    };
+    w("FONT", "Name", s.FontName), w("FONT", "Size", s.FontSize), w("FONT", "Bold", s.FontBold);
+    w("FONT", "Italic", s.FontItalic), w("FONT", "UnderLine", s.FontUnderLine), w("FONT", "Color", s.FontColor);
+    w("Window", "BackColor", s.BackColor), w("Window", "Transparent", "0"), w("Window", "NotButton", "0");
+    w("Window", "Fore", "0"), w("Window", "Title", "t"), w("Window", "SCREEN_X", s.ScreenX);
+    w("Window", "SCREEN_Y", s.ScreenY), w("Window", "SCREEN_W", s.ScreenW), w("Window", "SCREEN_H", s.ScreenH);
+    w("Window", "TIME", "0"), w("Window", "DoubleRun", "0"), w("Window", "WindowWaku", "0");
+    w("Window", "WindowWakuAX", "0"), w("Window", "WindowWakuAY", "0"), w("Window", "WindowWakuAW", "0");
+    w("Window", "WindowWakuAH", "0");
+    for (const char* key : {"ModeChange", "StStart", "StReset", "CallOption"}) w("ShortCut", key, std::string(kNoShortCut));
+    w("Option", "CallOption", "1"), w("Rayout", "Mode", "0"), w("StopWatch", "ExitOption", "0");
+    w("StopWatch", "Watching", "0"), w("StopWatch", "ExitRecord", "0");
+
+    EXPECT_EQ(rig.Profile(), keyByKey.files[SettingsRig::kIni]);
+}
+
+TEST(SaveSettings, AFailedSaveLeavesTheOldProfile) {
+    SettingsRig rig;
+    rig.Profile() = "[Window]\r\nFore=1\r\n";
+    AppSettings s = rig.Load();
+    s.Fore = "0";
+    rig.storage.failReplace = true;
+    EXPECT_FALSE(SaveSettings(s, rig.Context()));
+    EXPECT_EQ(rig.Profile(), "[Window]\r\nFore=1\r\n");
+}
+
+TEST(SaveSettings, AProfileThatCannotBeReadIsNotReplaced) {
+    SettingsRig rig;
+    rig.Profile() = "[Window]\r\nFore=1\r\n";
+    rig.storage.failRead = true;
+    AppSettings s = rig.Load();
+    EXPECT_EQ(s.Fore, "0");
+    EXPECT_FALSE(SaveSettings(s, rig.Context()));
+    EXPECT_EQ(rig.storage.replaceCount, 0);
+}
+
+std::string Saved(SettingsRig& rig, const char* key) {
+    std::string value;
+    ReadIni({rig.storage, rig.codec}, SettingsRig::kIni, "StopWatch", key, value);
+    return value;
+}
+
+TEST(StopwatchCarryOver, ARunningStopwatchIsFoldedOnceHoweverOftenSaved) {
+    SettingsRig rig;
+    rig.Profile() = "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=10000\r\n";
+    rig.ticks.now = 50'000;
+    AppSettings s = rig.Load();
+    EXPECT_EQ(s.StartTick, 50'000u);
+    rig.ticks.now += 5000;
+    SaveSettings(s, rig.Context());
+    EXPECT_EQ(Saved(rig, "Watching"), "1");
+    EXPECT_EQ(Saved(rig, "ExitRecord"), "15000");
+    EXPECT_EQ(s.Watching, "1");  // still running in memory, same reading
+    EXPECT_EQ(s.StartTick, 55'000u);
+    rig.ticks.now += 7;
+    SaveSettings(s, rig.Context());
+    EXPECT_EQ(Saved(rig, "ExitRecord"), "15007");
+}
+
+TEST(StopwatchCarryOver, WithoutExitOptionTheProfileGetsAStoppedZero) {
+    SettingsRig rig;
+    rig.Profile() = "[StopWatch]\r\nExitOption=0\r\nWatching=1\r\nExitRecord=10000\r\n";
+    AppSettings s = rig.Load();
+    rig.ticks.now += 5000;
+    SaveSettings(s, rig.Context());
+    EXPECT_EQ(Saved(rig, "Watching"), "0");
+    EXPECT_EQ(Saved(rig, "ExitRecord"), "0");
+    EXPECT_EQ(s.Watching, "1");  // memory untouched
+    EXPECT_EQ(s.ExitRecord, "10000");
+}
+
+TEST(StopwatchCarryOver, AStoppedStopwatchKeepsItsRecord) {
+    SettingsRig rig;
+    rig.Profile() = "[StopWatch]\r\nExitOption=1\r\nWatching=0\r\nExitRecord=4321\r\n";
+    AppSettings s = rig.Load();
+    rig.ticks.now += 5000;
+    SaveSettings(s, rig.Context());
+    EXPECT_EQ(Saved(rig, "Watching"), "0");
+    EXPECT_EQ(Saved(rig, "ExitRecord"), "4321");
+}
+
+TEST(StopwatchCarryOver, AHandEditedRecordStillSavesAValidProfile) {
+    struct Case {
+        const char* record;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"abc", "5000"},                 // not a number: counts as 0
+        {"2147483000", "2147483647"},    // the sum stays within 32 bits
+        {"99999999999999", "2147483647"},
+        {"-100", "4900"},
+    };
+    for (const Case& c : cases) {
+        SettingsRig rig;
+        rig.Profile() = std::string("[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=") + c.record + "\r\n";
+        AppSettings s = rig.Load();
+        rig.ticks.now += 5000;
+        SaveSettings(s, rig.Context());
+        EXPECT_EQ(Saved(rig, "ExitRecord"), c.saved) << c.record;
+    }
+}
+
+}  // namespace
+}  // namespace quillet

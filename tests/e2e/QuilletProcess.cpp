@@ -1,0 +1,168 @@
+#include "QuilletProcess.h"
+
+#include "app/frmMainIds.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/WinText.h"
+#include "settings/IniDocument.h"
+
+namespace quillet::e2e {
+namespace {
+
+std::wstring ThisFolder() {
+    wchar_t self[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring path(self, n);
+    return path.substr(0, path.find_last_of(L'\\'));
+}
+
+std::string SendGetText(HWND hwnd) {
+    if (!hwnd) return "<no window>";
+    wchar_t buf[1024] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf), SMTO_ABORTIFHUNG, 2000, &copied);
+    return WideToUtf8(std::wstring(buf, static_cast<std::size_t>(copied)));
+}
+
+struct FindData {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp) {
+    auto* data = reinterpret_cast<FindData*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t cls[64] = {};
+    GetClassNameW(hwnd, cls, 64);
+    if (pid == data->pid && std::wstring(cls) == frmMainIds::kWindowClass && IsWindowVisible(hwnd)) {
+        data->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+ProgramFolderCopy::ProgramFolderCopy(const wchar_t* exeName) : exeName_(exeName) {
+    static int counter = 0;
+    wchar_t base[MAX_PATH];
+    GetTempPathW(MAX_PATH, base);
+    path_ = std::wstring(base) + L"quillet-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(counter++);
+    CreateDirectoryW(path_.c_str(), nullptr);
+    CopyFileW((ThisFolder() + L"\\" + exeName_).c_str(), Exe().c_str(), FALSE);
+}
+
+ProgramFolderCopy::~ProgramFolderCopy() {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = fd.cFileName;
+            if (name != L"." && name != L"..") {
+                SetFileAttributesW((path_ + L"\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW((path_ + L"\\" + name).c_str());
+            }
+        } while (FindNextFileW(h, &fd));
+        FindClose(h);
+    }
+    RemoveDirectoryW(path_.c_str());
+}
+
+bool ProgramFolderCopy::HasProfile() const { return GetFileAttributesW(ProfilePath().c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string ProgramFolderCopy::ProfileBytes() const {
+    Win32ProfileStorage storage;
+    return storage.ReadAll(WideToUtf8(ProfilePath())).value_or("<unreadable>");
+}
+
+std::string ProgramFolderCopy::ProfileText() const { return Cp932Codec().ToUtf8(ProfileBytes()); }
+
+void ProgramFolderCopy::WriteProfileBytes(const std::string& bytes) const {
+    Win32ProfileStorage storage;
+    storage.ReplaceAll(WideToUtf8(ProfilePath()), bytes);
+}
+
+void ProgramFolderCopy::WriteProfile(const std::string& utf8) const { WriteProfileBytes(Cp932Codec().FromUtf8(utf8)); }
+
+QuilletProcess::QuilletProcess(const ProgramFolderCopy& folder) : QuilletProcess(folder.Exe(), folder.Path()) {}
+
+QuilletProcess::QuilletProcess(const std::wstring& exe, const std::wstring& folder) {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::wstring commandLine = L"\"" + exe + L"\"";
+    if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si,
+                       &pi)) {
+        CloseHandle(pi.hThread);
+        process_.reset(pi.hProcess);
+        id_ = pi.dwProcessId;
+        WaitForInputIdle(pi.hProcess, 10000);
+    }
+}
+
+QuilletProcess::~QuilletProcess() {
+    if (Running()) {
+        TerminateProcess(process_.get(), 99);
+        WaitForSingleObject(process_.get(), 5000);
+    }
+}
+
+bool QuilletProcess::WaitForWindow(DWORD timeoutMs) {
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    while (process_ && GetTickCount64() < end) {
+        FindData data{id_, nullptr};
+        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&data));
+        if (data.found) {
+            window_ = data.found;
+            return true;
+        }
+        if (!Running()) return false;
+        Sleep(20);
+    }
+    return false;
+}
+
+bool QuilletProcess::Running() const {
+    return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
+}
+
+bool QuilletProcess::WaitForExit(DWORD timeoutMs) const {
+    return process_ && WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
+}
+
+bool QuilletProcess::Close(DWORD timeoutMs) {
+    if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+    return WaitForExit(timeoutMs);
+}
+
+std::string QuilletProcess::Caption() const { return SendGetText(window_); }
+std::string QuilletProcess::ControlText(int id) const { return SendGetText(GetDlgItem(window_, id)); }
+bool QuilletProcess::ControlVisible(int id) const { return IsWindowVisible(GetDlgItem(window_, id)) != FALSE; }
+bool QuilletProcess::ControlEnabled(int id) const { return IsWindowEnabled(GetDlgItem(window_, id)) != FALSE; }
+
+std::vector<std::string> KeysInOrder(const std::string& profile) {
+    std::vector<std::string> keys;
+    std::string section;
+    std::size_t pos = 0;
+    while (pos < profile.size()) {
+        std::size_t nl = profile.find('\n', pos);
+        if (nl == std::string::npos) nl = profile.size();
+        std::string line = profile.substr(pos, nl - pos);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        pos = nl + 1;
+        if (line.size() > 1 && line.front() == '[' && line.back() == ']') {
+            section = line.substr(1, line.size() - 2);
+        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
+            keys.push_back(section + "/" + line.substr(0, eq));
+        }
+    }
+    return keys;
+}
+
+std::string ProfileValue(const std::string& profileBytes, const std::string& section, const std::string& key) {
+    const auto value = IniDocument(profileBytes).Get(section, key);
+    return value ? Cp932Codec().ToUtf8(*value) : "<missing>";
+}
+
+}  // namespace quillet::e2e

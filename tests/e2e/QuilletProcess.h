@@ -1,0 +1,74 @@
+// Runs the real program in a folder of its own and looks at it from outside.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/Handles.h"
+
+namespace quillet::e2e {
+
+// A fresh folder holding a copy of the program; removed afterwards.
+class ProgramFolderCopy {
+public:
+    explicit ProgramFolderCopy(const wchar_t* exeName = L"Quillet.exe");
+    ~ProgramFolderCopy();
+    ProgramFolderCopy(const ProgramFolderCopy&) = delete;
+    ProgramFolderCopy& operator=(const ProgramFolderCopy&) = delete;
+
+    const std::wstring& Path() const { return path_; }
+    std::wstring Exe() const { return path_ + L"\\" + exeName_; }
+    std::wstring ProfilePath() const { return path_ + L"\\Quillet.ini"; }
+
+    bool HasProfile() const;
+    // Raw bytes, and the same as UTF-8 (the file is in code page 932).
+    std::string ProfileBytes() const;
+    std::string ProfileText() const;
+    void WriteProfileBytes(const std::string& bytes) const;
+    // Writes UTF-8 text in code page 932.
+    void WriteProfile(const std::string& utf8) const;
+
+private:
+    std::wstring path_;
+    std::wstring exeName_;
+};
+
+class QuilletProcess {
+public:
+    // Starts the program and waits for its main window; nothing when it did not come.
+    explicit QuilletProcess(const ProgramFolderCopy& folder);
+    QuilletProcess(const std::wstring& exe, const std::wstring& folder);
+    ~QuilletProcess();  // ends the process if it still runs
+    QuilletProcess(const QuilletProcess&) = delete;
+    QuilletProcess& operator=(const QuilletProcess&) = delete;
+
+    bool WaitForWindow(DWORD timeoutMs = 15000);
+    HWND Window() const { return window_; }
+    DWORD Id() const { return id_; }
+
+    bool Running() const;
+    // Waits for the process to end by itself.
+    bool WaitForExit(DWORD timeoutMs = 10000) const;
+    // Asks for a close with WM_CLOSE and waits for the end.
+    bool Close(DWORD timeoutMs = 10000);
+
+    std::string Caption() const;
+    std::string ControlText(int id) const;
+    bool ControlVisible(int id) const;
+    bool ControlEnabled(int id) const;
+
+private:
+    UniqueKernelHandle process_;
+    DWORD id_ = 0;
+    HWND window_ = nullptr;
+};
+
+// The sections and keys of a profile in file order, as "Section/Key".
+std::vector<std::string> KeysInOrder(const std::string& profile);
+// A value of the profile's bytes as UTF-8, or "<missing>".
+std::string ProfileValue(const std::string& profileBytes, const std::string& section, const std::string& key);
+
+}  // namespace quillet::e2e

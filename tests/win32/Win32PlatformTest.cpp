@@ -1,0 +1,143 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "platform/win32/Handles.h"
+#include "platform/win32/WinText.h"
+
+namespace quillet {
+namespace {
+
+// A fresh folder under the temporary folder, removed with what it holds.
+class TempFolder {
+public:
+    TempFolder() {
+        wchar_t base[MAX_PATH];
+        GetTempPathW(MAX_PATH, base);
+        path_ = std::wstring(base) + L"quillet-w32-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(counter_++);
+        CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~TempFolder() {
+        WIN32_FIND_DATAW fd;
+        HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &fd);
+        if (h != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = fd.cFileName;
+                if (name != L"." && name != L"..") {
+                    SetFileAttributesW((path_ + L"\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW((path_ + L"\\" + name).c_str());
+                    RemoveDirectoryW((path_ + L"\\" + name).c_str());
+                }
+            } while (FindNextFileW(h, &fd));
+            FindClose(h);
+        }
+        RemoveDirectoryW(path_.c_str());
+    }
+    std::string File(const char* name) const { return WideToUtf8(path_) + "\\" + name; }
+    int Count() const {
+        int n = 0;
+        WIN32_FIND_DATAW fd;
+        HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE) return 0;
+        do {
+            const std::wstring name = fd.cFileName;
+            if (name != L"." && name != L"..") ++n;
+        } while (FindNextFileW(h, &fd));
+        FindClose(h);
+        return n;
+    }
+
+private:
+    static inline int counter_ = 0;
+    std::wstring path_;
+};
+
+UniqueFile OpenExclusive(const std::string& path) {
+    return UniqueFile(CreateFileW(Utf8ToWide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+TEST(Cp932Codec, UsesCodePage932WhateverTheSystemCodePage) {
+    // Wine here runs with code page 1252; the profile must still be Shift_JIS.
+    const Cp932Codec codec;
+    EXPECT_EQ(codec.FromUtf8("プログラム名"), "\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x96\xBC");
+    EXPECT_EQ(codec.ToUtf8("\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\x96\xBC"), "プログラム名");
+    EXPECT_EQ(codec.ToUtf8("\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"), "ＭＳ Ｐゴシック");
+    EXPECT_EQ(codec.FromUtf8("abc=1"), "abc=1");
+    EXPECT_EQ(codec.FromUtf8("café"), "caf?");  // not in the code page, and no look-alike
+}
+
+TEST(Win32ProfileStorage, TellsMissingFromUnreadable) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string path = dir.File("Quillet.ini");
+    EXPECT_FALSE(storage.IsOrdinaryFile(path));
+    EXPECT_EQ(storage.ReadAll(path), std::string());
+
+    ASSERT_TRUE(storage.ReplaceAll(path, "[S]\r\nK=1\r\n"));
+    EXPECT_TRUE(storage.IsOrdinaryFile(path));
+    EXPECT_EQ(storage.ReadAll(path), "[S]\r\nK=1\r\n");
+
+    const UniqueFile lock = OpenExclusive(path);
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(storage.ReadAll(path), std::nullopt);
+}
+
+TEST(Win32ProfileStorage, ReplacesInOneStepAndLeavesNoTemporaryFile) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string path = dir.File("Quillet.ini");
+    ASSERT_TRUE(storage.ReplaceAll(path, "old"));
+    ASSERT_TRUE(storage.ReplaceAll(path, std::string(100000, 'n')));
+    EXPECT_EQ(storage.ReadAll(path), std::string(100000, 'n'));
+    EXPECT_EQ(dir.Count(), 1);
+}
+
+TEST(Win32ProfileStorage, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string path = dir.File("Quillet.ini");
+    ASSERT_TRUE(storage.ReplaceAll(path, "old"));
+    {
+        const UniqueFile lock = OpenExclusive(path);
+        ASSERT_TRUE(lock);
+        EXPECT_FALSE(storage.ReplaceAll(path, "new"));
+    }
+    EXPECT_EQ(storage.ReadAll(path), "old");
+    EXPECT_EQ(dir.Count(), 1);
+}
+
+TEST(Win32ProfileStorage, HiddenFilesAndFoldersAreNotOrdinaryFiles) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string hidden = dir.File("hidden.ini");
+    ASSERT_TRUE(storage.ReplaceAll(hidden, "x"));
+    SetFileAttributesW(Utf8ToWide(hidden).c_str(), FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_FALSE(storage.IsOrdinaryFile(hidden));
+    const std::string folder = dir.File("folder.ini");
+    CreateDirectoryW(Utf8ToWide(folder).c_str(), nullptr);
+    EXPECT_FALSE(storage.IsOrdinaryFile(folder));
+}
+
+TEST(PerformanceTicks, CountsMillisecondsWithoutGoingBack) {
+    const PerformanceTicks ticks;
+    const std::uint64_t a = ticks.NowMs();
+    Sleep(30);
+    const std::uint64_t b = ticks.NowMs();
+    EXPECT_GE(b - a, 25u);
+    EXPECT_LT(b - a, 5000u);
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), '\\');
+    EXPECT_EQ(WideToUtf8(self).rfind(folder + "\\", 0), 0u);
+}
+
+}  // namespace
+}  // namespace quillet
