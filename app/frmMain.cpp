@@ -46,6 +46,10 @@ std::wstring WindowText(HWND hwnd) {
 frmMain::frmMain(const SettingsContext& context, const SingleInstance& instance)
     : context_(context), instance_(instance) {}
 
+frmMain::~frmMain() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
 bool frmMain::RegisterClass(HINSTANCE instance) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;

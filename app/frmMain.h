@@ -20,6 +20,7 @@ public:
 
     // `context` outlives the window.
     frmMain(const SettingsContext& context, const SingleInstance& instance);
+    ~frmMain();
 
     // Registers the window class; once per process.
     static bool RegisterClass(HINSTANCE instance);

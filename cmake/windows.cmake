@@ -4,7 +4,7 @@ enable_language(RC)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 if(MINGW)
   # Static libgcc, libstdc++ and winpthread: only Windows' own DLLs are imported.
-  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 endif()
 
 add_library(quillet_win32 STATIC
@@ -37,8 +37,23 @@ quillet_program(Quillet)
 quillet_program(Quillet_notaskbar)
 target_compile_definitions(Quillet_notaskbar PRIVATE QUILLET_NOTASKBAR)
 
-add_custom_command(TARGET Quillet POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUILLET_README} ${CMAKE_BINARY_DIR}/bin/Readme.txt)
+# The help text beside the programs, renewed whenever it changes.
+configure_file(${QUILLET_README} ${CMAKE_BINARY_DIR}/bin/Readme.txt COPYONLY)
 
-add_subdirectory(tests/win32)
-add_subdirectory(tests/e2e)
+# The zip users download: both programs and the help text.
+add_custom_target(package_zip
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/Quillet-${PROJECT_VERSION}.zip --format=zip
+          Quillet.exe Quillet_notaskbar.exe Readme.txt
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+  DEPENDS Quillet Quillet_notaskbar
+  COMMENT "Quillet-${PROJECT_VERSION}.zip")
+
+# The Windows suites need GoogleTest's sources (Debian's googletest package on Linux;
+# on Windows set QUILLET_GOOGLETEST_DIR to a GoogleTest source tree).
+set(QUILLET_GOOGLETEST_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources")
+if(EXISTS "${QUILLET_GOOGLETEST_DIR}/CMakeLists.txt")
+  add_subdirectory(tests/win32)
+  add_subdirectory(tests/e2e)
+else()
+  message(STATUS "GoogleTest sources not found in ${QUILLET_GOOGLETEST_DIR}: building the programs only")
+endif()

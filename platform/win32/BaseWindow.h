@@ -11,9 +11,9 @@ public:
     BaseWindow() = default;
     BaseWindow(const BaseWindow&) = delete;
     BaseWindow& operator=(const BaseWindow&) = delete;
-    ~BaseWindow() {
-        if (hwnd_) DestroyWindow(hwnd_);
-    }
+    // The derived class destroys its window in its own destructor, while its
+    // members still live for the messages that destruction sends.
+    ~BaseWindow() = default;
 
     HWND Window() const noexcept { return hwnd_; }
 
