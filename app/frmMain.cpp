@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "app/Stopwatch.h"
+#include "app/TitleText.h"
 #include "app/frmMainDesign.h"
 #include "app/frmMainIds.h"
 #include "platform/win32/WinText.h"
-#include "settings/SettingText.h"
 #include "resource.h"
+#include "settings/SettingText.h"
+#include "window/PlaceControl.h"
+#include "window/ReControllBox.h"
 
 namespace quillet {
 namespace {
@@ -35,16 +39,32 @@ UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, boo
     return UniqueFont(CreateFontIndirectW(&lf));
 }
 
-std::wstring WindowText(HWND hwnd) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
+LocalTime Now() {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
+}
+
+void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
+
+int WindowHeight(HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    return rc.bottom - rc.top;
+}
+
+int WindowWidth(HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    return rc.right - rc.left;
 }
 
 }  // namespace
 
 frmMain::frmMain(const SettingsContext& context, const SingleInstance& instance)
-    : context_(context), instance_(instance) {}
+    : context_(context), instance_(instance) {
+    caption_.reserve(64);
+}
 
 frmMain::~frmMain() {
     if (hwnd_) DestroyWindow(hwnd_);
@@ -90,10 +110,17 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_TIMER:
             OnTimer(wp);
             return 0;
-        case WM_CTLCOLORSTATIC:
-            return reinterpret_cast<LRESULT>(OnCtlColorLabel(reinterpret_cast<HDC>(wp)));
+        case WM_COMMAND:
+            OnCommand(LOWORD(wp), HIWORD(wp));
+            return 0;
+        case WM_DRAWITEM:
+            return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
         case WM_ERASEBKGND:
             return OnEraseBackground(reinterpret_cast<HDC>(wp)) ? 1 : 0;
+        case WM_SIZE:
+            // The Resize event: the layout and nothing else.
+            ReControllBox();
+            return 0;
         case WM_CLOSE:
             OnClose();
             return 0;
@@ -121,63 +148,47 @@ bool frmMain::OnCreate() {
     labelFont_ = MakeFont(design::kFontName, std::stof(std::string(design::kFontSize)), dpi_, design::kFontBold,
                           design::kFontItalic);
     buttonFont_ = MakeFont(design::kFontName, kButtonFontPoints, dpi_, false, false);
-    if (!backBrush_ || !labelFont_ || !buttonFont_) return false;
-    CreateControls();
-    for (HWND control : {lblCaption_[0], lblCaption_[1], cmdMode_, cmdSt_, cmdReset_, cmdOpt_}) {
-        if (!control) return false;
-    }
+    if (!backBrush_ || !labelFont_ || !buttonFont_ || !CreateControls()) return false;
     SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);
     SetTimer(hwnd_, ids::TimeTitle, kTitleMs, nullptr);
     SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);
     return true;
 }
 
-void frmMain::CreateControls() {
-    // Rectangles in twips as designed; the layout moves them once the settings are known.
-    const Control controls[] = {
-        {ids::lblCaption0, L"STATIC", design::kClockText, SS_CENTER | SS_NOPREFIX, {0, 120, 825, 240}, true},
-        {ids::lblCaption1, L"STATIC", design::kWatchText, SS_CENTER | SS_NOPREFIX, {0, 360, 1245, 240}, true},
-        {ids::cmdOpt, L"BUTTON", design::kOptCaption, BS_PUSHBUTTON, {0, 660, 1800, 255}, true},
-        {ids::cmdMode, L"BUTTON", design::kModeCaption, BS_PUSHBUTTON, {0, 915, 1800, 255}, true},
-        {ids::cmdSt, L"BUTTON", design::kStCaption, BS_PUSHBUTTON, {1050, 660, 375, 255}, false},
-        {ids::cmdReset, L"BUTTON", design::kResetCaption, BS_PUSHBUTTON, {1425, 660, 375, 255}, false},
+bool frmMain::CreateControls() {
+    const auto px = [this](int left, int top, int width, int height) {
+        return RECT{TwipsToPixels(static_cast<float>(left)), TwipsToPixels(static_cast<float>(top)),
+                    TwipsToPixels(static_cast<float>(left + width)), TwipsToPixels(static_cast<float>(top + height))};
     };
-    for (const Control& c : controls) {
-        const DWORD style = WS_CHILD | c.style | (c.visible ? WS_VISIBLE : 0);
-        HWND hwnd = CreateWindowExW(0, c.windowClass, Utf8ToWide(c.text).c_str(), style,
-                                    TwipsToPixels(static_cast<float>(c.twips.left)),
-                                    TwipsToPixels(static_cast<float>(c.twips.top)),
-                                    TwipsToPixels(static_cast<float>(c.twips.right)),
-                                    TwipsToPixels(static_cast<float>(c.twips.bottom)), hwnd_,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), nullptr, nullptr);
-        if (!hwnd) continue;
-        const bool label = c.id == ids::lblCaption0 || c.id == ids::lblCaption1;
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(label ? labelFont_.get() : buttonFont_.get()), FALSE);
-        switch (c.id) {
-            case ids::lblCaption0: lblCaption_[0] = hwnd; break;
-            case ids::lblCaption1: lblCaption_[1] = hwnd; break;
-            case ids::cmdMode: cmdMode_ = hwnd; break;
-            case ids::cmdSt: cmdSt_ = hwnd; break;
-            case ids::cmdReset: cmdReset_ = hwnd; break;
-            case ids::cmdOpt: cmdOpt_ = hwnd; break;
-        }
-    }
-    SizeLabelToText(0);
-    SizeLabelToText(1);
-}
+    // Rectangles in twips as designed; the layout moves them once the settings are known.
+    bool ok = lblCaption_[0].Create(hwnd_, ids::lblCaption0, design::kClockText, px(0, 120, 1800, 240),
+                                    labelFont_.get());
+    ok = lblCaption_[1].Create(hwnd_, ids::lblCaption1, design::kWatchText, px(0, 360, 1800, 240),
+                               labelFont_.get()) && ok;
 
-// The labels size themselves to their text in their font, as the layout reads their heights.
-void frmMain::SizeLabelToText(int index) {
-    HWND label = lblCaption_[static_cast<std::size_t>(index)];
-    if (!label) return;
-    const std::wstring text = WindowText(label);
-    const WindowDC dc(label);
-    const SelectedObject font(dc.get(), labelFont_.get());
-    SIZE size{};
-    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
-    TEXTMETRICW tm{};
-    GetTextMetricsW(dc.get(), &tm);
-    SetWindowPos(label, nullptr, 0, 0, size.cx, tm.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    struct Button {
+        HWND* hwnd;
+        int id;
+        std::string_view text;
+        RECT twips;  // left, top, width, height
+        bool visible;
+    };
+    const Button buttons[] = {
+        {&cmdOpt_, ids::cmdOpt, design::kOptCaption, {0, 660, 1095, 255}, true},
+        {&cmdMode_, ids::cmdMode, design::kModeCaption, {0, 915, 1815, 255}, true},
+        {&cmdSt_, ids::cmdSt, design::kStCaption, {1050, 660, 375, 255}, false},
+        {&cmdReset_, ids::cmdReset, design::kResetCaption, {1425, 660, 375, 255}, false},
+    };
+    for (const Button& b : buttons) {
+        const RECT rc = px(b.twips.left, b.twips.top, b.twips.right, b.twips.bottom);
+        *b.hwnd = CreateWindowExW(0, L"BUTTON", Utf8ToWide(b.text).c_str(),
+                                  WS_CHILD | BS_PUSHBUTTON | (b.visible ? WS_VISIBLE : 0), rc.left, rc.top,
+                                  rc.right - rc.left, rc.bottom - rc.top, hwnd_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), nullptr, nullptr);
+        if (!*b.hwnd) return false;
+        SendMessageW(*b.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), FALSE);
+    }
+    return ok;
 }
 
 void frmMain::Form_Load() {
@@ -192,19 +203,24 @@ void frmMain::Form_Load() {
 
     // 3. Placement (pFormLoadPosition).
     // 4. Appearance (pFormReload).
-    // 5. Mode (ApplyMode).
-    // 6. Layout (ReControllBox).
-    // 7. First clock tick.
-    // 8. First title tick.
+    ApplyMode();      // 5.
+    ReControllBox();  // 6.
+    timeTokei_Timer();  // 7. both readings at once
+    TimeTitle_Timer();  // 8. the caption at once
     // 9. Context menu and system menu.
     // 10. Hidden-frame size bookkeeping (timeSetSize).
-    // 11. A stopwatch saved running shows as running.
-
+    ShowStopwatchState();  // 11. a stopwatch saved running shows as running
     // 12. The caller shows the window.
 }
 
 void frmMain::OnTimer(UINT_PTR id) {
     switch (id) {
+        case ids::timeTokei:
+            timeTokei_Timer();
+            break;
+        case ids::TimeTitle:
+            TimeTitle_Timer();
+            break;
         case ids::timeEnd:
             // The closing save has run: end without raising anything more.
             KillTimer(hwnd_, ids::timeEnd);
@@ -215,10 +231,100 @@ void frmMain::OnTimer(UINT_PTR id) {
     }
 }
 
-HBRUSH frmMain::OnCtlColorLabel(HDC dc) {
-    SetTextColor(dc, textColor_);
-    SetBkColor(dc, backColor_);
-    return backBrush_.get();
+void frmMain::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return;
+    switch (id) {
+        case ids::cmdSt: cmdSt_Click(); break;
+        case ids::cmdReset: cmdReset_Click(); break;
+        case ids::cmdMode: cmdMode_Click(); break;
+        default: break;
+    }
+}
+
+// Both labels are rewritten on every tick; a label repaints only when its text changed.
+void frmMain::timeTokei_Timer() {
+    lblCaption_[0].SetText(ClockText(settings_, Now()));
+    const bool wasRunning = StopwatchRunning(settings_);
+    lblCaption_[1].SetText(WatchFormat(settings_, WatchReading(settings_, context_.ticks.NowMs())));
+    if (wasRunning && !StopwatchRunning(settings_)) ShowStopwatchState();  // stopped at the limit
+}
+
+void frmMain::TimeTitle_Timer() {
+    const std::string caption = TitleText(settings_, Now(), lblCaption_[1].Text());
+    // An unchanged caption is not written again: the title bar would only repaint.
+    if (caption == caption_) return;
+    caption_ = caption;
+    SetText(hwnd_, caption_);
+}
+
+void frmMain::cmdSt_Click() {
+    const StResult r = quillet::cmdSt_Click(settings_, context_.ticks.NowMs());
+    if (r == StResult::Ignored) return;
+    ShowStopwatchState();
+    if (r == StResult::Stopped) timeTokei_Timer();  // the display shows the reading at this moment
+}
+
+void frmMain::cmdReset_Click() {
+    if (quillet::cmdReset_Click(settings_)) lblCaption_[1].SetText(kWatchZero);
+}
+
+void frmMain::cmdMode_Click() {
+    context_.keys.Flush();
+    quillet::cmdMode_Click(settings_);
+    ApplyMode();
+    timeTokei_Timer();
+    TimeTitle_Timer();
+    ReControllBox();
+}
+
+void frmMain::ApplyMode() {
+    const auto buttons = quillet::ApplyMode(settings_);
+    if (!buttons) return;
+    SetText(cmdMode_, buttons->modeCaption);
+    if (buttons->stopwatchButtonsVisible) {
+        const int show = *buttons->stopwatchButtonsVisible ? SW_SHOWNA : SW_HIDE;
+        ShowWindow(cmdSt_, show);
+        ShowWindow(cmdReset_, show);
+    }
+}
+
+// "■" and reset disabled while running; "●" and reset enabled while stopped.
+void frmMain::ShowStopwatchState() {
+    const bool running = StopwatchRunning(settings_);
+    SetText(cmdSt_, running ? kStRunning : kStStopped);
+    EnableWindow(cmdReset_, running ? FALSE : TRUE);
+}
+
+void frmMain::ReControllBox() {
+    if (!cmdOpt_) return;  // WM_SIZE during creation, before the controls exist
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const LayoutSizes sizes{static_cast<float>(client.right),
+                            static_cast<float>(client.bottom),
+                            static_cast<float>(lblCaption_[0].LineHeight()),
+                            static_cast<float>(lblCaption_[1].LineHeight()),
+                            static_cast<float>(WindowHeight(cmdOpt_)),
+                            static_cast<float>(WindowWidth(cmdSt_)),
+                            static_cast<float>(WindowWidth(cmdReset_))};
+    const Layout layout = quillet::ReControllBox(settings_, sizes);
+    const std::pair<HWND, const ControlPlace*> places[] = {
+        {lblCaption_[0].Window(), &layout.clock}, {lblCaption_[1].Window(), &layout.stop},
+        {cmdOpt_, &layout.cmdOpt},                {cmdMode_, &layout.cmdMode},
+        {cmdSt_, &layout.cmdSt},                  {cmdReset_, &layout.cmdReset}};
+    for (const auto& [control, place] : places) HideIfAsked(control, *place);
+    PlaceControl(lblCaption_[0].Window(), layout.clock, lblCaption_[0].LineHeight());
+    PlaceControl(lblCaption_[1].Window(), layout.stop, lblCaption_[1].LineHeight());
+    for (const auto& [control, place] : places) {
+        if (control != lblCaption_[0].Window() && control != lblCaption_[1].Window()) PlaceControl(control, *place);
+    }
+}
+
+bool frmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    if (item.CtlID != static_cast<UINT>(ids::lblCaption0) && item.CtlID != static_cast<UINT>(ids::lblCaption1)) {
+        return false;
+    }
+    TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, labelFont_.get(), textColor_, backColor_);
+    return true;
 }
 
 bool frmMain::OnEraseBackground(HDC dc) {

@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 
 #include "app/SingleInstance.h"
 #include "platform/win32/BaseWindow.h"
 #include "platform/win32/Handles.h"
 #include "settings/modTokei.h"
+#include "window/TimeLabel.h"
 
 namespace quillet {
 
@@ -18,7 +20,7 @@ public:
         bool taskbarButton = true;  // false in Quillet_notaskbar
     };
 
-    // `context` outlives the window.
+    // `context` and `instance` outlive the window.
     frmMain(const SettingsContext& context, const SingleInstance& instance);
     ~frmMain();
 
@@ -32,26 +34,28 @@ public:
     const AppSettings& Settings() const noexcept { return settings_; }
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
-private:
-    struct Control {
-        int id;
-        const wchar_t* windowClass;
-        std::string_view text;
-        DWORD style;
-        RECT twips;  // left, top, width, height
-        bool visible;
-    };
+    void ReControllBox();
 
+private:
     bool OnCreate();
     void OnTimer(UINT_PTR id);
-    HBRUSH OnCtlColorLabel(HDC dc);
+    void OnCommand(int id, int code);
+    bool OnDrawItem(const DRAWITEMSTRUCT& item);
     bool OnEraseBackground(HDC dc);
     void OnClose();
     void OnEndSession(bool ending);
 
-    void CreateControls();
-    void SizeLabelToText(int index);
+    bool CreateControls();
     void ExitSave();
+
+    // The clock and title ticks, also run directly when something changed.
+    void timeTokei_Timer();
+    void TimeTitle_Timer();
+    void cmdSt_Click();
+    void cmdReset_Click();
+    void cmdMode_Click();
+    void ApplyMode();
+    void ShowStopwatchState();
 
     int TwipsToPixels(float twips) const noexcept;
     float PixelsToTwips(int pixels) const noexcept;
@@ -62,11 +66,12 @@ private:
     AppSettings settings_;
 
     int dpi_ = 96;
-    std::array<HWND, 2> lblCaption_{};
+    std::array<TimeLabel, 2> lblCaption_;
     HWND cmdMode_ = nullptr;
     HWND cmdSt_ = nullptr;
     HWND cmdReset_ = nullptr;
     HWND cmdOpt_ = nullptr;
+    std::string caption_;
 
     UniqueFont labelFont_;
     UniqueFont buttonFont_;

@@ -13,6 +13,8 @@ add_library(quillet_win32 STATIC
   app/SingleInstance.cpp
   app/frmMain.cpp
   keys/modInputKey.cpp
+  window/TimeLabel.cpp
+  window/PlaceControl.cpp
 )
 target_include_directories(quillet_win32 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 target_link_libraries(quillet_win32 PUBLIC quillet_core comctl32)

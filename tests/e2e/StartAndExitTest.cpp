@@ -117,7 +117,9 @@ TEST(Profile, HandEditedNonsenseDoesNotEndTheProgramAndIsWrittenBackAsItStands) 
     EXPECT_EQ(ProfileValue(profile, "FONT", "Size"), "huge");
     EXPECT_EQ(ProfileValue(profile, "Rayout", "Mode"), "9");
     EXPECT_EQ(ProfileValue(profile, "ShortCut", "StStart"), ",,,");
-    EXPECT_EQ(ProfileValue(profile, "StopWatch", "ExitRecord"), "2147483647");
+    // A reading past 32 bits counts as past the 100-hour limit: the running stopwatch stopped there.
+    EXPECT_EQ(ProfileValue(profile, "StopWatch", "ExitRecord"), "359999999");
+    EXPECT_EQ(ProfileValue(profile, "StopWatch", "Watching"), "0");
 }
 
 TEST(Profile, AFailedSaveLeavesTheOldProfileIntact) {

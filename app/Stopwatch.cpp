@@ -1,0 +1,107 @@
+#include "app/Stopwatch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "settings/SettingText.h"
+
+namespace quillet {
+namespace {
+
+constexpr std::string_view kTitleStopwatch = "ストップウォッチ";
+
+// Two digits, 00 to 99, for values that are always in that range.
+void PutTwo(char* at, int value) {
+    at[0] = static_cast<char>('0' + value / 10 % 10);
+    at[1] = static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+std::string ClockText(const AppSettings& s, const LocalTime& t) {
+    // Short enough for the small-string buffer: the tick allocates nothing.
+    char buf[8] = {0, 0, ':', 0, 0, ':', 0, 0};
+    PutTwo(buf, t.hour);
+    PutTwo(buf + 3, t.minute);
+    PutTwo(buf + 6, t.second);
+    return std::string(buf, s.TimeFormat == "0" ? 8 : 5);
+}
+
+bool StopwatchInView(const AppSettings& s) { return s.Title == kTitleStopwatch || s.RayoutMode != "0"; }
+
+bool StopwatchRunning(const AppSettings& s) { return s.Watching == "1"; }
+
+std::uint64_t ElapsedMs(std::uint64_t from, std::uint64_t to) { return to >= from ? to - from : 0; }
+
+std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick) {
+    const std::int64_t record = ToWholeMs(s.ExitRecord);
+    if (!StopwatchRunning(s)) return static_cast<std::int32_t>(record);
+    const std::uint64_t segment = std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick),
+                                                          std::numeric_limits<std::int32_t>::max());
+    const std::int64_t sum = record + static_cast<std::int64_t>(segment);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string WatchFormat(AppSettings& s, std::int32_t ms) {
+    const std::int32_t hours = ms / 3'600'000;
+    if (hours >= 100) {
+        if (StopwatchRunning(s)) {
+            s.ExitRecord = "359999999";
+            s.Watching = "0";
+        }
+        return "99:59:59.999";
+    }
+    if (ms <= 0) return std::string(kWatchZero);
+    char buf[12] = {0, 0, ':', 0, 0, ':', 0, 0, '.', 0, 0, 0};
+    PutTwo(buf, hours);
+    PutTwo(buf + 3, ms / 60'000 % 60);
+    PutTwo(buf + 6, ms / 1000 % 60);
+    const int milli = ms % 1000;
+    buf[9] = static_cast<char>('0' + milli / 100);
+    PutTwo(buf + 10, milli % 100);
+    return std::string(buf, sizeof buf);
+}
+
+StResult cmdSt_Click(AppSettings& s, std::uint64_t nowTick) {
+    if (!StopwatchInView(s)) return StResult::Ignored;
+    if (s.Watching == "0") {
+        s.StartTick = nowTick;
+        s.Watching = "1";
+        return StResult::Started;
+    }
+    // A Watching other than "1" (hand-edited) has no running segment to add.
+    const std::int64_t segment =
+        StopwatchRunning(s) ? static_cast<std::int64_t>(std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick),
+                                                                                 kWatchLimitMs))
+                            : 0;
+    // The limit holds here too, as when a running stopwatch reaches it.
+    const std::int64_t total = std::min<std::int64_t>(std::int64_t{ToWholeMs(s.ExitRecord)} + segment, kWatchLimitMs);
+    s.ExitRecord = std::to_string(total);
+    s.Watching = "0";
+    return StResult::Stopped;
+}
+
+bool cmdReset_Click(AppSettings& s) {
+    if (!StopwatchInView(s) || StopwatchRunning(s)) return false;
+    s.ExitRecord = "0";
+    return true;
+}
+
+void cmdMode_Click(AppSettings& s) {
+    if (s.RayoutMode == "0") {
+        s.RayoutMode = "1";
+    } else if (s.RayoutMode == "1") {
+        s.RayoutMode = "0";
+    }
+}
+
+std::optional<ModeButtons> ApplyMode(const AppSettings& s) {
+    if (s.RayoutMode != "0" && s.RayoutMode != "1") return std::nullopt;
+    const bool clock = s.RayoutMode == "0";
+    ModeButtons b{clock ? kTitleStopwatch : std::string_view("時計"), std::nullopt};
+    if (s.NotButton == "0") b.stopwatchButtonsVisible = !clock;
+    return b;
+}
+
+}  // namespace quillet

@@ -1,0 +1,55 @@
+// Clock text and stopwatch rules, stated on the settings record, the local time
+// and a tick count, so that they run without a window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/modTokei.h"
+
+namespace quillet {
+
+struct LocalTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+};
+
+inline constexpr std::int32_t kWatchLimitMs = 359'999'999;  // "99:59:59.999"
+inline constexpr std::string_view kWatchZero = "00:00:00.000";
+inline constexpr std::string_view kStStopped = "●";
+inline constexpr std::string_view kStRunning = "■";
+
+// "HH:MM:SS" when TimeFormat is "0", else "HH:MM".
+std::string ClockText(const AppSettings& s, const LocalTime& t);
+
+// Start/stop and reset act only while the stopwatch is in view.
+bool StopwatchInView(const AppSettings& s);
+bool StopwatchRunning(const AppSettings& s);
+
+// Milliseconds between two ticks of the 64-bit source; never negative.
+std::uint64_t ElapsedMs(std::uint64_t from, std::uint64_t to);
+// ExitRecord plus the running segment, as a signed 32-bit count.
+std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick);
+
+// The reading's text. A running stopwatch that has reached 100 hours is stopped
+// at the limit here; the window then shows the stopped state.
+std::string WatchFormat(AppSettings& s, std::int32_t ms);
+
+enum class StResult { Ignored, Started, Stopped };
+// Start or stop; the window runs a clock tick after a stop.
+StResult cmdSt_Click(AppSettings& s, std::uint64_t nowTick);
+// True when the reading was reset to zero (ignored while running or out of view).
+bool cmdReset_Click(AppSettings& s);
+// Switches "0" and "1"; any other layout stays.
+void cmdMode_Click(AppSettings& s);
+
+// What ApplyMode sets on the buttons; nothing for layouts other than "0" and "1".
+struct ModeButtons {
+    std::string_view modeCaption;
+    std::optional<bool> stopwatchButtonsVisible;  // left alone when NotButton is not "0"
+};
+std::optional<ModeButtons> ApplyMode(const AppSettings& s);
+
+}  // namespace quillet

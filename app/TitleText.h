@@ -1,0 +1,16 @@
+// The caption of the main window for each Title item.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/Stopwatch.h"
+
+namespace quillet {
+
+inline constexpr std::string_view kVersionTitle = "クイレット Ver1.06";
+
+// `watchLabel` is the stopwatch label's text as the clock tick last wrote it.
+std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel);
+
+}  // namespace quillet

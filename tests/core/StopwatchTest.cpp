@@ -1,0 +1,218 @@
+#include "app/Stopwatch.h"
+
+#include <gtest/gtest.h>
+
+#include "app/TitleText.h"
+
+namespace quillet {
+namespace {
+
+AppSettings Settings(const char* rayout = "1", const char* title = "プログラム名") {
+    AppSettings s;
+    s.RayoutMode = rayout;
+    s.Title = title;
+    s.NotButton = "0";
+    s.TimeFormat = "0";
+    s.Watching = "0";
+    s.ExitRecord = "0";
+    return s;
+}
+
+TEST(WatchFormat, WritesTheReading) {
+    struct Case {
+        std::int32_t ms;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "00:00:00.000"},
+        {-1, "00:00:00.000"},
+        {-2147483647 - 1, "00:00:00.000"},
+        {1, "00:00:00.001"},
+        {3'723'004, "01:02:03.004"},
+        {59'999, "00:00:59.999"},
+        {359'999'999, "99:59:59.999"},
+        {360'000'000, "99:59:59.999"},
+        {2147483647, "99:59:59.999"},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Settings();
+        EXPECT_EQ(WatchFormat(s, c.ms), c.text) << c.ms;
+        EXPECT_EQ(s.Watching, "0");
+        EXPECT_EQ(s.ExitRecord, "0");
+    }
+}
+
+TEST(WatchFormat, StopsARunningStopwatchAtTheLimitOnly) {
+    AppSettings s = Settings();
+    s.Watching = "1";
+    s.ExitRecord = "123";
+    EXPECT_EQ(WatchFormat(s, 359'999'999), "99:59:59.999");
+    EXPECT_EQ(s.Watching, "1");  // the last millisecond still runs
+    EXPECT_EQ(WatchFormat(s, 360'000'000), "99:59:59.999");
+    EXPECT_EQ(s.Watching, "0");
+    EXPECT_EQ(s.ExitRecord, "359999999");
+}
+
+TEST(Stopwatch, StartStopTwiceSumsBothSegments) {
+    AppSettings s = Settings();
+    EXPECT_EQ(cmdSt_Click(s, 1000), StResult::Started);
+    EXPECT_EQ(WatchReading(s, 1500), 500);
+    EXPECT_EQ(cmdSt_Click(s, 3500), StResult::Stopped);
+    EXPECT_EQ(s.ExitRecord, "2500");
+    EXPECT_EQ(WatchReading(s, 9999), 2500);  // stopped: time passing changes nothing
+    EXPECT_EQ(cmdSt_Click(s, 10'000), StResult::Started);
+    EXPECT_EQ(cmdSt_Click(s, 10'250), StResult::Stopped);
+    EXPECT_EQ(s.ExitRecord, "2750");
+    EXPECT_EQ(WatchFormat(s, WatchReading(s, 20'000)), "00:00:02.750");
+}
+
+TEST(Stopwatch, ASegmentAcrossThe32BitTickWrapIsMeasuredRight) {
+    AppSettings s = Settings();
+    const std::uint64_t beforeWrap = 0xFFFF'FF00ull;  // 49.7 days of uptime
+    cmdSt_Click(s, beforeWrap);
+    EXPECT_EQ(WatchReading(s, beforeWrap + 0x100 + 44), 0x100 + 44);
+    cmdSt_Click(s, beforeWrap + 1000);
+    EXPECT_EQ(s.ExitRecord, "1000");
+}
+
+TEST(Stopwatch, ATickBeforeTheStartNeverGivesANegativeReading) {
+    AppSettings s = Settings();
+    s.ExitRecord = "500";
+    cmdSt_Click(s, 5000);
+    EXPECT_EQ(WatchReading(s, 4000), 500);
+}
+
+TEST(Stopwatch, ResetOnlyWhileStoppedAndInView) {
+    AppSettings s = Settings();
+    s.ExitRecord = "777";
+    cmdSt_Click(s, 0);
+    EXPECT_FALSE(cmdReset_Click(s));  // running: ignored
+    cmdSt_Click(s, 10);
+    EXPECT_TRUE(cmdReset_Click(s));
+    EXPECT_EQ(s.ExitRecord, "0");
+}
+
+TEST(Stopwatch, StartStopAndResetActOnlyWhileInView) {
+    struct Case {
+        const char* rayout;
+        const char* title;
+        bool inView;
+    };
+    const Case cases[] = {
+        {"0", "プログラム名", false}, {"0", "時刻", false},        {"0", "ストップウォッチ", true},
+        {"1", "プログラム名", true},  {"2", "月日", true},        {"3", "プログラム名", true},
+        {"9", "プログラム名", true},  {"", "ストップウォッチ", true},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Settings(c.rayout, c.title);
+        s.ExitRecord = "42";
+        EXPECT_EQ(StopwatchInView(s), c.inView) << c.rayout << " " << c.title;
+        EXPECT_EQ(cmdReset_Click(s), c.inView);
+        EXPECT_EQ(s.ExitRecord, c.inView ? "0" : "42");
+        EXPECT_EQ(cmdSt_Click(s, 100), c.inView ? StResult::Started : StResult::Ignored);
+        EXPECT_EQ(s.Watching, c.inView ? "1" : "0");
+    }
+}
+
+TEST(Stopwatch, AStopAtOrPastTheLimitKeepsTheLimit) {
+    AppSettings s = Settings();
+    s.ExitRecord = "359999000";
+    cmdSt_Click(s, 0);
+    cmdSt_Click(s, 5000);
+    EXPECT_EQ(s.ExitRecord, "359999999");
+}
+
+TEST(Stopwatch, HandEditedRecordsShowByTheirValueOrAsZero) {
+    struct Case {
+        const char* record;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"abc", "00:00:00.000"},       {"", "00:00:00.000"},          {"1500.4", "00:00:01.500"},
+        {"-20", "00:00:00.000"},       {"360000000", "99:59:59.999"}, {"99999999999", "99:59:59.999"},
+        {"-99999999999", "00:00:00.000"},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Settings();
+        s.ExitRecord = c.record;
+        EXPECT_EQ(WatchFormat(s, WatchReading(s, 0)), c.shown) << c.record;
+    }
+}
+
+TEST(Stopwatch, AStopWithAHandEditedWatchingAddsNoSegment) {
+    AppSettings s = Settings();
+    s.Watching = "2";
+    s.ExitRecord = "100";
+    s.StartTick = 0;
+    EXPECT_EQ(cmdSt_Click(s, 1'000'000), StResult::Stopped);
+    EXPECT_EQ(s.ExitRecord, "100");
+    EXPECT_EQ(s.Watching, "0");
+}
+
+TEST(ClockText, FollowsTimeFormat) {
+    const LocalTime t{2006, 3, 7, 9, 5, 7};
+    AppSettings s = Settings();
+    EXPECT_EQ(ClockText(s, t), "09:05:07");
+    s.TimeFormat = "1";
+    EXPECT_EQ(ClockText(s, t), "09:05");
+    s.TimeFormat = "";
+    EXPECT_EQ(ClockText(s, t), "09:05");
+    s.TimeFormat = "0";
+    EXPECT_EQ(ClockText(s, LocalTime{2006, 3, 7, 23, 59, 59}), "23:59:59");
+}
+
+TEST(Mode, SwitchesOnlyBetweenClockAndStopwatch) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{"0", "1"}, {"1", "0"}, {"2", "2"}, {"3", "3"}, {"9", "9"}, {"", ""}};
+    for (const Case& c : cases) {
+        AppSettings s = Settings(c.before);
+        cmdMode_Click(s);
+        EXPECT_EQ(s.RayoutMode, c.after);
+    }
+}
+
+TEST(Mode, ApplyModeNamesTheOtherModeAndLeavesButtonsAloneWithoutButtons) {
+    AppSettings s = Settings("0");
+    auto b = ApplyMode(s);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->modeCaption, "ストップウォッチ");
+    EXPECT_EQ(b->stopwatchButtonsVisible, false);
+    s.RayoutMode = "1";
+    b = ApplyMode(s);
+    EXPECT_EQ(b->modeCaption, "時計");
+    EXPECT_EQ(b->stopwatchButtonsVisible, true);
+    s.NotButton = "1";
+    EXPECT_EQ(ApplyMode(s)->stopwatchButtonsVisible, std::nullopt);
+    for (const char* other : {"2", "3", "9"}) {
+        s.RayoutMode = other;
+        EXPECT_FALSE(ApplyMode(s)) << other;
+    }
+}
+
+TEST(TitleText, GivesEachItemsCaption) {
+    const LocalTime t{2006, 3, 7, 21, 4, 9};
+    struct Case {
+        const char* title;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"プログラム名", "クイレット Ver1.06"},
+        {"時刻", "21:04:09"},
+        {"月日", "2006/03/07"},
+        {"月日＋時刻", "2006/03/07 21:04:09"},
+        {"ストップウォッチ", "00:01:02.300"},
+        {"", "クイレット Ver1.06"},
+        {"0", "クイレット Ver1.06"},
+        {"ストップウォッチ ", "クイレット Ver1.06"},  // exact comparison
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Settings("0", c.title);
+        EXPECT_EQ(TitleText(s, t, "00:01:02.300"), c.caption) << c.title;
+    }
+}
+
+}  // namespace
+}  // namespace quillet

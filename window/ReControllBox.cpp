@@ -1,0 +1,101 @@
+#include "window/ReControllBox.h"
+
+namespace quillet {
+namespace {
+
+float NotNegative(float v) { return v < 0.0f ? 0.0f : v; }
+
+void Span(ControlPlace& label, float width) {
+    label.visible = true;
+    label.left = 0.0f;
+    label.width = width;
+}
+
+}  // namespace
+
+Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
+    Layout out;
+    const std::string& mode = s.RayoutMode;
+    const float W = z.clientWidth;
+
+    // Step 1: which labels show; every visible label spans the client width.
+    if (mode == "0") {
+        out.stop.visible = false;
+        Span(out.clock, W);
+    } else if (mode == "1") {
+        out.clock.visible = false;
+        Span(out.stop, W);
+    } else if (mode == "2" || mode == "3") {
+        Span(out.clock, W);
+        Span(out.stop, W);
+    }
+
+    // Step 2: without buttons the labels go to the top.
+    if (s.NotButton != "0") {
+        out.cmdReset.visible = false;
+        out.cmdSt.visible = false;
+        if (mode == "0") {
+            out.clock.top = 0.0f;
+        } else if (mode == "1") {
+            out.stop.top = 0.0f;
+        } else if (mode == "2") {
+            out.clock.top = 0.0f;
+            out.stop.top = z.hClock;
+        } else if (mode == "3") {
+            out.stop.top = 0.0f;
+            out.clock.top = z.hStop;
+        }
+        return out;
+    }
+
+    // Step 3a: the bottom button rows.
+    float optTop = 0.0f;
+    if (mode == "0" || mode == "1") {
+        const float modeTop = z.clientHeight - z.hOpt;
+        out.cmdMode = {true, 0.0f, modeTop, W};
+        optTop = modeTop - z.hOpt;
+        out.cmdOpt.left = 0.0f;
+        out.cmdOpt.top = optTop;
+    } else {
+        out.cmdMode.visible = false;
+        optTop = z.clientHeight - z.hOpt;
+        out.cmdOpt = {std::nullopt, 0.0f, optTop, W};
+    }
+
+    // Step 3b: start/stop and reset at the right end of the options row.
+    if (mode == "0" && s.Title != "ストップウォッチ") {
+        out.cmdSt.visible = false;
+        out.cmdReset.visible = false;
+        out.cmdOpt.width = W;
+    } else {
+        const float resetLeft = W - z.wReset;
+        const float stLeft = resetLeft - z.wSt;
+        out.cmdReset = {true, resetLeft, optTop, std::nullopt};
+        out.cmdSt = {true, stLeft, optTop, std::nullopt};
+        if (stLeft > 0.0f) {
+            out.cmdOpt.width = stLeft;
+        } else {
+            // Too narrow: a 10-pixel options button, the small buttons after it.
+            out.cmdOpt.width = 10.0f;
+            out.cmdSt.left = 10.0f;
+            out.cmdReset.left = z.wSt + 10.0f;
+        }
+    }
+
+    // Step 3c: the labels centred in the space above the options row.
+    const float A = optTop;
+    if (mode == "0") {
+        out.clock.top = NotNegative((A - z.hClock) / 2.0f);
+    } else if (mode == "1") {
+        out.stop.top = NotNegative((A - z.hStop) / 2.0f);
+    } else if (mode == "2") {
+        out.clock.top = NotNegative((A - z.hClock - z.hStop) / 2.0f);
+        out.stop.top = *out.clock.top + z.hClock;
+    } else if (mode == "3") {
+        out.stop.top = NotNegative((A - z.hStop - z.hClock) / 2.0f);
+        out.clock.top = *out.stop.top + z.hStop;
+    }
+    return out;
+}
+
+}  // namespace quillet

@@ -1,0 +1,35 @@
+// One of the two time labels: a Static child whose text is the reading, painted
+// centred in one opaque pass so that rewriting it 20 times a second never flashes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+class TimeLabel {
+public:
+    // An owner-drawn Static with its text set, so screen readers can read it.
+    bool Create(HWND parent, int id, std::string_view text, const RECT& pixels, HFONT font);
+    HWND Window() const noexcept { return hwnd_; }
+
+    // Rewrites the text only when it changed; short texts allocate nothing.
+    void SetText(std::string_view utf8);
+    const std::string& Text() const noexcept { return text_; }
+
+    // The height of one line of text in `font`, from a real measurement.
+    void SetFont(HFONT font);
+    int LineHeight() const noexcept { return lineHeight_; }
+
+    // Paints a label into any DC: background and text in one call.
+    static void Paint(HDC dc, const RECT& rc, HWND label, HFONT font, COLORREF text, COLORREF back);
+
+private:
+    HWND hwnd_ = nullptr;
+    std::string text_;
+    int lineHeight_ = 0;
+};
+
+}  // namespace quillet
