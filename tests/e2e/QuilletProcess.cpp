@@ -1,5 +1,7 @@
 #include "QuilletProcess.h"
 
+#include <cstdio>
+
 #include "app/frmMainIds.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinText.h"
@@ -163,6 +165,29 @@ std::vector<std::string> KeysInOrder(const std::string& profile) {
 std::string ProfileValue(const std::string& profileBytes, const std::string& section, const std::string& key) {
     const auto value = IniDocument(profileBytes).Get(section, key);
     return value ? Cp932Codec().ToUtf8(*value) : "<missing>";
+}
+
+}  // namespace quillet::e2e
+
+namespace quillet::e2e {
+
+long long ReadingMs(const std::string& text) {
+    int h = 0, m = 0, s = 0, ms = 0;
+    char tail = 0;
+    if (text.size() != 12 || std::sscanf(text.c_str(), "%2d:%2d:%2d.%3d%c", &h, &m, &s, &ms, &tail) != 4) return -1;
+    return ((h * 60LL + m) * 60 + s) * 1000 + ms;
+}
+
+void ClickWithMouse(HWND control) {
+    RECT rc{};
+    GetWindowRect(control, &rc);
+    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    Sleep(50);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
 }
 
 }  // namespace quillet::e2e

@@ -72,3 +72,22 @@ std::vector<std::string> KeysInOrder(const std::string& profile);
 std::string ProfileValue(const std::string& profileBytes, const std::string& section, const std::string& key);
 
 }  // namespace quillet::e2e
+
+namespace quillet::e2e {
+
+// "HH:MM:SS.mmm" in milliseconds, or -1 for any other text.
+long long ReadingMs(const std::string& text);
+// A real left click in the middle of a child control, through SendInput.
+void ClickWithMouse(HWND control);
+// Polls `condition` every 20 ms until it holds or `timeoutMs` has passed.
+template <class F>
+bool WaitFor(F condition, DWORD timeoutMs = 5000) {
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    do {
+        if (condition()) return true;
+        Sleep(20);
+    } while (GetTickCount64() < end);
+    return condition();
+}
+
+}  // namespace quillet::e2e

@@ -1,0 +1,156 @@
+// The real program: readings, stopwatch buttons, mode switch, caption items, the 100-hour limit.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "QuilletProcess.h"
+#include "app/frmMainIds.h"
+
+namespace quillet::e2e {
+namespace {
+
+namespace ids = frmMainIds;
+
+long long Reading(const QuilletProcess& app) { return ReadingMs(app.ControlText(ids::lblCaption1)); }
+
+void Click(const QuilletProcess& app, int id) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(GetDlgItem(app.Window(), id), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+}
+
+bool Matches(const std::string& text, const char* pattern) { return std::regex_match(text, std::regex(pattern)); }
+
+TEST(Stopwatch, ACarriedOverRunningStopwatchStartsFromTheSavedReadingAndCounts) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile("[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=10000\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    const long long first = Reading(app);
+    EXPECT_GE(first, 10000);
+    EXPECT_LT(first, 12000);
+    EXPECT_EQ(app.ControlText(ids::cmdSt), "■");
+    EXPECT_FALSE(app.ControlEnabled(ids::cmdReset));
+    EXPECT_TRUE(WaitFor([&] { return Reading(app) >= first + 500; }));
+    ASSERT_TRUE(app.Close());
+    const std::string profile = folder.ProfileBytes();
+    EXPECT_EQ(ProfileValue(profile, "StopWatch", "Watching"), "1");
+    EXPECT_GE(std::stoll(ProfileValue(profile, "StopWatch", "ExitRecord")), first + 500);
+}
+
+TEST(Stopwatch, TheButtonsStartStopAndResetIt) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile("[Rayout]\r\nMode=1\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    ASSERT_TRUE(app.ControlVisible(ids::cmdSt));
+    EXPECT_EQ(app.ControlText(ids::lblCaption1), "00:00:00.000");
+
+    SetForegroundWindow(app.Window());
+    ClickWithMouse(GetDlgItem(app.Window(), ids::cmdSt));  // a real click
+    ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "■"; }));
+    EXPECT_FALSE(app.ControlEnabled(ids::cmdReset));
+    EXPECT_TRUE(WaitFor([&] { return Reading(app) >= 300; }));
+    Click(app, ids::cmdReset);  // ignored while running
+    EXPECT_GE(Reading(app), 300);
+
+    Click(app, ids::cmdSt);
+    EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
+    EXPECT_TRUE(app.ControlEnabled(ids::cmdReset));
+    const long long stopped = Reading(app);
+    Sleep(200);
+    EXPECT_EQ(Reading(app), stopped);
+
+    Click(app, ids::cmdReset);
+    EXPECT_EQ(app.ControlText(ids::lblCaption1), "00:00:00.000");
+    ASSERT_TRUE(app.Close());
+}
+
+TEST(Mode, TheModeButtonSwitchesLabelButtonsAndCaption) {
+    ProgramFolderCopy folder;
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    EXPECT_TRUE(app.ControlVisible(ids::lblCaption0));
+    EXPECT_FALSE(app.ControlVisible(ids::lblCaption1));
+    EXPECT_EQ(app.ControlText(ids::cmdMode), "ストップウォッチ");
+    EXPECT_FALSE(app.ControlVisible(ids::cmdSt));
+
+    Click(app, ids::cmdMode);
+    EXPECT_FALSE(app.ControlVisible(ids::lblCaption0));
+    EXPECT_TRUE(app.ControlVisible(ids::lblCaption1));
+    EXPECT_EQ(app.ControlText(ids::cmdMode), "時計");
+    EXPECT_TRUE(app.ControlVisible(ids::cmdSt));
+    EXPECT_TRUE(app.ControlVisible(ids::cmdReset));
+
+    Click(app, ids::cmdMode);
+    EXPECT_TRUE(app.ControlVisible(ids::lblCaption0));
+    EXPECT_EQ(app.ControlText(ids::cmdMode), "ストップウォッチ");
+    Click(app, ids::cmdMode);
+    ASSERT_TRUE(app.Close());
+    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "Rayout", "Mode"), "1");
+}
+
+TEST(Clock, TimeFormatGivesSecondsOrNot) {
+    for (const auto& [format, pattern] : {std::pair{"0", R"(\d\d:\d\d:\d\d)"}, std::pair{"1", R"(\d\d:\d\d)"}}) {
+        ProgramFolderCopy folder;
+        folder.WriteProfile(std::string("[Window]\r\nTIME=") + format + "\r\n");
+        QuilletProcess app(folder);
+        ASSERT_TRUE(app.WaitForWindow());
+        EXPECT_TRUE(Matches(app.ControlText(ids::lblCaption0), pattern)) << app.ControlText(ids::lblCaption0);
+        ASSERT_TRUE(app.Close());
+    }
+}
+
+struct TitleCase {
+    const char* title;
+    const char* pattern;
+};
+
+class Caption : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(Caption, ShowsTheChosenItemFromTheStart) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(std::string("[Window]\r\nTitle=") + GetParam().title + "\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    EXPECT_TRUE(Matches(app.Caption(), GetParam().pattern)) << app.Caption();
+    ASSERT_TRUE(app.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTitle, Caption,
+    ::testing::Values(TitleCase{"プログラム名", "クイレット Ver1\\.06"}, TitleCase{"時刻", R"(\d\d:\d\d:\d\d)"},
+                      TitleCase{"月日", R"(\d{4}/\d\d/\d\d)"},
+                      TitleCase{"月日＋時刻", R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d)"},
+                      TitleCase{"ストップウォッチ", R"(00:00:00\.000)"}, TitleCase{"なにか", "クイレット Ver1\\.06"}));
+
+TEST(Caption, FollowsTheStopwatchInClockViewWhereItsButtonsWork) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile("[Window]\r\nTitle=ストップウォッチ\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    EXPECT_FALSE(app.ControlVisible(ids::lblCaption1));
+    ASSERT_TRUE(app.ControlVisible(ids::cmdSt));
+    Click(app, ids::cmdSt);
+    EXPECT_TRUE(WaitFor([&] { return ReadingMs(app.Caption()) >= 300; })) << app.Caption();
+    ASSERT_TRUE(app.Close());
+}
+
+TEST(Stopwatch, StopsAtTheHundredHourLimit) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(
+        "[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=359999400\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "●"; }, 5000));
+    EXPECT_EQ(app.ControlText(ids::lblCaption1), "99:59:59.999");
+    EXPECT_TRUE(app.ControlEnabled(ids::cmdReset));
+    Sleep(200);
+    EXPECT_EQ(app.ControlText(ids::lblCaption1), "99:59:59.999");
+    ASSERT_TRUE(app.Close());
+    const std::string profile = folder.ProfileBytes();
+    EXPECT_EQ(ProfileValue(profile, "StopWatch", "ExitRecord"), "359999999");
+    EXPECT_EQ(ProfileValue(profile, "StopWatch", "Watching"), "0");
+}
+
+}  // namespace
+}  // namespace quillet::e2e

@@ -1,0 +1,108 @@
+// The main window in this process: what one clock tick costs.
+#include "app/frmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/frmMainIds.h"
+#include "keys/modInputKey.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/WinText.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// Counts every C++ allocation of this test program.
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace quillet {
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t base[MAX_PATH];
+        GetTempPathW(MAX_PATH, base);
+        folder_ = std::wstring(base) + L"quillet-form-" + std::to_wstring(GetCurrentProcessId());
+        CreateDirectoryW(folder_.c_str(), nullptr);
+        profile_ = folder_ + L"\\Quillet.ini";
+        storage_.ReplaceAll(WideToUtf8(profile_),
+                            "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
+                            "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n");
+        context_ = std::make_unique<SettingsContext>(
+            SettingsContext{{storage_, codec_}, ticks_, keys_, WideToUtf8(folder_)});
+        ASSERT_TRUE(frmMain::RegisterClass(GetModuleHandleW(nullptr)));
+        form_ = std::make_unique<frmMain>(*context_, instance_);
+        ASSERT_TRUE(form_->Create(GetModuleHandleW(nullptr), frmMain::Options{}));
+        form_->Form_Load();
+        ShowWindow(form_->Window(), SW_SHOWNA);
+        Pump();
+    }
+    void TearDown() override {
+        form_.reset();
+        Pump();
+        DeleteFileW(profile_.c_str());
+        RemoveDirectoryW(folder_.c_str());
+    }
+    static void Pump() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    // One clock tick and the repaint it causes.
+    void Tick() {
+        SendMessageW(form_->Window(), WM_TIMER, frmMainIds::timeTokei, 0);
+        for (int id : {frmMainIds::lblCaption0, frmMainIds::lblCaption1}) UpdateWindow(GetDlgItem(form_->Window(), id));
+    }
+
+    Win32ProfileStorage storage_;
+    Cp932Codec codec_;
+    PerformanceTicks ticks_;
+    Win32KeyStates keys_;
+    SingleInstance instance_;
+    std::unique_ptr<SettingsContext> context_;
+    std::unique_ptr<frmMain> form_;
+    std::wstring folder_, profile_;
+};
+
+TEST_F(MainWindow, AClockTickAllocatesNothingAndCreatesNoGdiObject) {
+    ASSERT_EQ(form_->Settings().Watching, "1");
+    Tick();  // the first tick may size what later ticks reuse
+    const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const long before = g_allocations.load();
+    for (int i = 0; i < 200; ++i) {
+        Tick();
+        Sleep(1);  // the millisecond digits change on every tick
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    // Wine reports no GDI counts (0); Windows does, and then they must not grow.
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
+}
+
+TEST_F(MainWindow, TheLabelsKeepTheirPlaceAndWidthFromTickToTick) {
+    const HWND stop = GetDlgItem(form_->Window(), frmMainIds::lblCaption1);
+    RECT first{};
+    GetWindowRect(stop, &first);
+    RECT client{};
+    GetClientRect(form_->Window(), &client);
+    EXPECT_EQ(first.right - first.left, client.right);  // spans the client width
+    for (int i = 0; i < 20; ++i) {
+        Tick();
+        Sleep(7);
+        RECT now{};
+        GetWindowRect(stop, &now);
+        EXPECT_TRUE(EqualRect(&now, &first));
+    }
+}
+
+}  // namespace
+}  // namespace quillet
