@@ -32,17 +32,6 @@ bool StopwatchInView(const AppSettings& s) { return s.Title == kTitleStopwatch |
 
 bool StopwatchRunning(const AppSettings& s) { return s.Watching == "1"; }
 
-std::uint64_t ElapsedMs(std::uint64_t from, std::uint64_t to) { return to >= from ? to - from : 0; }
-
-std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick) {
-    const std::int64_t record = ToWholeMs(s.ExitRecord);
-    if (!StopwatchRunning(s)) return static_cast<std::int32_t>(record);
-    const std::uint64_t segment = std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick),
-                                                          std::numeric_limits<std::int32_t>::max());
-    const std::int64_t sum = record + static_cast<std::int64_t>(segment);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
-}
-
 std::string WatchFormat(AppSettings& s, std::int32_t ms) {
     const std::int32_t hours = ms / 3'600'000;
     if (hours >= 100) {

@@ -28,11 +28,6 @@ std::string ClockText(const AppSettings& s, const LocalTime& t);
 bool StopwatchInView(const AppSettings& s);
 bool StopwatchRunning(const AppSettings& s);
 
-// Milliseconds between two ticks of the 64-bit source; never negative.
-std::uint64_t ElapsedMs(std::uint64_t from, std::uint64_t to);
-// ExitRecord plus the running segment, as a signed 32-bit count.
-std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick);
-
 // The reading's text. A running stopwatch that has reached 100 hours is stopped
 // at the limit here; the window then shows the stopped state.
 std::string WatchFormat(AppSettings& s, std::int32_t ms);

@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     Win32KeyStates keys;
     const SettingsContext context{{storage, codec}, ticks, keys, ProgramFolder()};
 
-    if (!frmMain::RegisterClass(instance)) return 1;
+    if (!frmMain::RegisterWindowClass(instance)) return 1;
     frmMain form(context, single);
     if (!form.Create(instance, frmMain::Options{kTaskbarButton})) return 1;
     form.Form_Load();

@@ -70,7 +70,7 @@ frmMain::~frmMain() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-bool frmMain::RegisterClass(HINSTANCE instance) {
+bool frmMain::RegisterWindowClass(HINSTANCE instance) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_DBLCLKS;

@@ -25,7 +25,7 @@ public:
     ~frmMain();
 
     // Registers the window class; once per process.
-    static bool RegisterClass(HINSTANCE instance);
+    static bool RegisterWindowClass(HINSTANCE instance);
     // Creates the window with its controls as designed; false on failure.
     [[nodiscard]] bool Create(HINSTANCE instance, const Options& options);
     // The start sequence; the caller shows the window afterwards.

@@ -37,6 +37,9 @@ public:
     virtual std::uint64_t NowMs() const = 0;
 };
 
+// Milliseconds between two ticks; never negative.
+inline std::uint64_t ElapsedMs(std::uint64_t from, std::uint64_t to) { return to >= from ? to - from : 0; }
+
 // Forgets which keys were pressed since the last query.
 class KeyStates {
 public:

@@ -60,9 +60,64 @@ void SetMissingKeyDefaults(AppSettings& s, const StartGeometry& g) {
     SetCommonDefaults(s, g);
 }
 
-constexpr const char* kShortCutKeys[4] = {"ModeChange", "StStart", "StReset", "CallOption"};
+template <std::string AppSettings::*F>
+std::string& Field(AppSettings& s) {
+    return s.*F;
+}
+template <std::size_t I>
+std::string& ShortCutField(AppSettings& s) {
+    return s.ShortCut[I];
+}
+
+struct ProfileKey {
+    const char* section;
+    const char* key;
+    std::string& (*field)(AppSettings&);
+};
+
+// Every key but the stopwatch state, in the order a save writes them.
+constexpr ProfileKey kKeys[] = {
+    {"FONT", "Name", &Field<&AppSettings::FontName>},
+    {"FONT", "Size", &Field<&AppSettings::FontSize>},
+    {"FONT", "Bold", &Field<&AppSettings::FontBold>},
+    {"FONT", "Italic", &Field<&AppSettings::FontItalic>},
+    {"FONT", "UnderLine", &Field<&AppSettings::FontUnderLine>},
+    {"FONT", "Color", &Field<&AppSettings::FontColor>},
+    {"Window", "BackColor", &Field<&AppSettings::BackColor>},
+    {"Window", "Transparent", &Field<&AppSettings::Transparent>},
+    {"Window", "NotButton", &Field<&AppSettings::NotButton>},
+    {"Window", "Fore", &Field<&AppSettings::Fore>},
+    {"Window", "Title", &Field<&AppSettings::Title>},
+    {"Window", "SCREEN_X", &Field<&AppSettings::ScreenX>},
+    {"Window", "SCREEN_Y", &Field<&AppSettings::ScreenY>},
+    {"Window", "SCREEN_W", &Field<&AppSettings::ScreenW>},
+    {"Window", "SCREEN_H", &Field<&AppSettings::ScreenH>},
+    {"Window", "TIME", &Field<&AppSettings::TimeFormat>},
+    {"Window", "DoubleRun", &Field<&AppSettings::DoubleRun>},
+    {"Window", "WindowWaku", &Field<&AppSettings::WindowWaku>},
+    {"Window", "WindowWakuAX", &Field<&AppSettings::WindowWakuAX>},
+    {"Window", "WindowWakuAY", &Field<&AppSettings::WindowWakuAY>},
+    {"Window", "WindowWakuAW", &Field<&AppSettings::WindowWakuAW>},
+    {"Window", "WindowWakuAH", &Field<&AppSettings::WindowWakuAH>},
+    {"ShortCut", "ModeChange", &ShortCutField<0>},
+    {"ShortCut", "StStart", &ShortCutField<1>},
+    {"ShortCut", "StReset", &ShortCutField<2>},
+    {"ShortCut", "CallOption", &ShortCutField<3>},
+    {"Option", "CallOption", &Field<&AppSettings::CallOption>},  // the mouse rule, not the shortcut
+    {"Rayout", "Mode", &Field<&AppSettings::RayoutMode>},
+    {"StopWatch", "ExitOption", &Field<&AppSettings::ExitOption>},
+};
 
 }  // namespace
+
+std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick) {
+    const std::int64_t record = ToWholeMs(s.ExitRecord);
+    if (s.Watching != "1") return static_cast<std::int32_t>(record);
+    const std::uint64_t segment =
+        std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick), std::numeric_limits<std::int32_t>::max());
+    const std::int64_t sum = record + static_cast<std::int64_t>(segment);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+}
 
 std::string PathJoin(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
@@ -81,32 +136,8 @@ void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometr
     // Every key not found keeps the default set here.
     SetMissingKeyDefaults(s, geometry);
     const ProfileFile f(ctx.profile, path);
-    f.Read("FONT", "Name", s.FontName);
-    f.Read("FONT", "Size", s.FontSize);
-    f.Read("FONT", "Bold", s.FontBold);
-    f.Read("FONT", "Italic", s.FontItalic);
-    f.Read("FONT", "UnderLine", s.FontUnderLine);
-    f.Read("FONT", "Color", s.FontColor);
-    f.Read("Window", "BackColor", s.BackColor);
-    f.Read("Window", "Transparent", s.Transparent);
-    f.Read("Window", "NotButton", s.NotButton);
-    f.Read("Window", "Fore", s.Fore);
-    f.Read("Window", "Title", s.Title);
-    f.Read("Window", "SCREEN_X", s.ScreenX);
-    f.Read("Window", "SCREEN_Y", s.ScreenY);
-    f.Read("Window", "SCREEN_W", s.ScreenW);
-    f.Read("Window", "SCREEN_H", s.ScreenH);
-    f.Read("Window", "DoubleRun", s.DoubleRun);
-    for (int i = 0; i < 4; ++i) f.Read("ShortCut", kShortCutKeys[i], s.ShortCut[i]);
-    f.Read("Window", "WindowWaku", s.WindowWaku);
-    f.Read("Window", "WindowWakuAX", s.WindowWakuAX);
-    f.Read("Window", "WindowWakuAY", s.WindowWakuAY);
-    f.Read("Window", "WindowWakuAW", s.WindowWakuAW);
-    f.Read("Window", "WindowWakuAH", s.WindowWakuAH);
-    f.Read("Window", "TIME", s.TimeFormat);
-    f.Read("Option", "CallOption", s.CallOption);
-    f.Read("Rayout", "Mode", s.RayoutMode);
-    f.Read("StopWatch", "ExitOption", s.ExitOption);
+    // The whole file was read at once: the order of the look-ups changes nothing.
+    for (const ProfileKey& k : kKeys) f.Read(k.section, k.key, k.field(s));
     f.Read("StopWatch", "Watching", s.Watching);
     // A stopwatch saved running resumes from this moment; time spent not running is not counted.
     if (s.Watching == "1") s.StartTick = ctx.ticks.NowMs();
@@ -117,32 +148,7 @@ bool SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     s.IniPath = PathJoin(ctx.programFolder, std::string(kProfileName));
     // Written in memory in the order of key-by-key writes, then replaced in one step.
     ProfileFile f(ctx.profile, s.IniPath);
-    f.Write("FONT", "Name", s.FontName);
-    f.Write("FONT", "Size", s.FontSize);
-    f.Write("FONT", "Bold", s.FontBold);
-    f.Write("FONT", "Italic", s.FontItalic);
-    f.Write("FONT", "UnderLine", s.FontUnderLine);
-    f.Write("FONT", "Color", s.FontColor);
-    f.Write("Window", "BackColor", s.BackColor);
-    f.Write("Window", "Transparent", s.Transparent);
-    f.Write("Window", "NotButton", s.NotButton);
-    f.Write("Window", "Fore", s.Fore);
-    f.Write("Window", "Title", s.Title);
-    f.Write("Window", "SCREEN_X", s.ScreenX);
-    f.Write("Window", "SCREEN_Y", s.ScreenY);
-    f.Write("Window", "SCREEN_W", s.ScreenW);
-    f.Write("Window", "SCREEN_H", s.ScreenH);
-    f.Write("Window", "TIME", s.TimeFormat);
-    f.Write("Window", "DoubleRun", s.DoubleRun);
-    f.Write("Window", "WindowWaku", s.WindowWaku);
-    f.Write("Window", "WindowWakuAX", s.WindowWakuAX);
-    f.Write("Window", "WindowWakuAY", s.WindowWakuAY);
-    f.Write("Window", "WindowWakuAW", s.WindowWakuAW);
-    f.Write("Window", "WindowWakuAH", s.WindowWakuAH);
-    for (int i = 0; i < 4; ++i) f.Write("ShortCut", kShortCutKeys[i], s.ShortCut[i]);
-    f.Write("Option", "CallOption", s.CallOption);
-    f.Write("Rayout", "Mode", s.RayoutMode);
-    f.Write("StopWatch", "ExitOption", s.ExitOption);
+    for (const ProfileKey& k : kKeys) f.Write(k.section, k.key, k.field(s));
     if (s.ExitOption != "1") {
         f.Write("StopWatch", "Watching", "0");
         f.Write("StopWatch", "ExitRecord", "0");
@@ -152,10 +158,7 @@ bool SaveSettings(AppSettings& s, const SettingsContext& ctx) {
             // Fold the running segment in and restart it, so that it counts once
             // however often the profile is saved.
             const std::uint64_t now = ctx.ticks.NowMs();
-            const std::uint64_t segment = now >= s.StartTick ? now - s.StartTick : 0;
-            const std::int64_t folded = std::int64_t{ToWholeMs(s.ExitRecord)} +
-                                        static_cast<std::int64_t>(std::min<std::uint64_t>(segment, INT32_MAX));
-            s.ExitRecord = std::to_string(std::min<std::int64_t>(folded, std::numeric_limits<std::int32_t>::max()));
+            s.ExitRecord = std::to_string(WatchReading(s, now));
             s.StartTick = now;
         }
         f.Write("StopWatch", "ExitRecord", s.ExitRecord);

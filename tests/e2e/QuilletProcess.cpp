@@ -46,29 +46,7 @@ BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp) {
 }  // namespace
 
 ProgramFolderCopy::ProgramFolderCopy(const wchar_t* exeName) : exeName_(exeName) {
-    static int counter = 0;
-    wchar_t base[MAX_PATH];
-    GetTempPathW(MAX_PATH, base);
-    path_ = std::wstring(base) + L"quillet-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::to_wstring(counter++);
-    CreateDirectoryW(path_.c_str(), nullptr);
     CopyFileW((ThisFolder() + L"\\" + exeName_).c_str(), Exe().c_str(), FALSE);
-}
-
-ProgramFolderCopy::~ProgramFolderCopy() {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = fd.cFileName;
-            if (name != L"." && name != L"..") {
-                SetFileAttributesW((path_ + L"\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileW((path_ + L"\\" + name).c_str());
-            }
-        } while (FindNextFileW(h, &fd));
-        FindClose(h);
-    }
-    RemoveDirectoryW(path_.c_str());
 }
 
 bool ProgramFolderCopy::HasProfile() const { return GetFileAttributesW(ProfilePath().c_str()) != INVALID_FILE_ATTRIBUTES; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/Handles.h"
+#include "tests/support/TempFolder.h"
 
 namespace quillet::e2e {
 
@@ -15,13 +16,10 @@ namespace quillet::e2e {
 class ProgramFolderCopy {
 public:
     explicit ProgramFolderCopy(const wchar_t* exeName = L"Quillet.exe");
-    ~ProgramFolderCopy();
-    ProgramFolderCopy(const ProgramFolderCopy&) = delete;
-    ProgramFolderCopy& operator=(const ProgramFolderCopy&) = delete;
 
-    const std::wstring& Path() const { return path_; }
-    std::wstring Exe() const { return path_ + L"\\" + exeName_; }
-    std::wstring ProfilePath() const { return path_ + L"\\Quillet.ini"; }
+    const std::wstring& Path() const { return folder_.Path(); }
+    std::wstring Exe() const { return Path() + L"\\" + exeName_; }
+    std::wstring ProfilePath() const { return Path() + L"\\Quillet.ini"; }
 
     bool HasProfile() const;
     // Raw bytes, and the same as UTF-8 (the file is in code page 932).
@@ -32,7 +30,7 @@ public:
     void WriteProfile(const std::string& utf8) const;
 
 private:
-    std::wstring path_;
+    test::TempFolder folder_{L"quillet-e2e-"};
     std::wstring exeName_;
 };
 

@@ -5,53 +5,16 @@
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/WinText.h"
+#include "tests/support/TempFolder.h"
 
 namespace quillet {
 namespace {
 
-// A fresh folder under the temporary folder, removed with what it holds.
-class TempFolder {
+// A fresh folder; File() names a file in it, as UTF-8.
+class TempFolder : public test::TempFolder {
 public:
-    TempFolder() {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        path_ = std::wstring(base) + L"quillet-w32-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(counter_++);
-        CreateDirectoryW(path_.c_str(), nullptr);
-    }
-    ~TempFolder() {
-        WIN32_FIND_DATAW fd;
-        HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &fd);
-        if (h != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = fd.cFileName;
-                if (name != L"." && name != L"..") {
-                    SetFileAttributesW((path_ + L"\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-                    DeleteFileW((path_ + L"\\" + name).c_str());
-                    RemoveDirectoryW((path_ + L"\\" + name).c_str());
-                }
-            } while (FindNextFileW(h, &fd));
-            FindClose(h);
-        }
-        RemoveDirectoryW(path_.c_str());
-    }
-    std::string File(const char* name) const { return WideToUtf8(path_) + "\\" + name; }
-    int Count() const {
-        int n = 0;
-        WIN32_FIND_DATAW fd;
-        HANDLE h = FindFirstFileW((path_ + L"\\*").c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE) return 0;
-        do {
-            const std::wstring name = fd.cFileName;
-            if (name != L"." && name != L"..") ++n;
-        } while (FindNextFileW(h, &fd));
-        FindClose(h);
-        return n;
-    }
-
-private:
-    static inline int counter_ = 0;
-    std::wstring path_;
+    TempFolder() : test::TempFolder(L"quillet-w32-") {}
+    std::string File(const char* name) const { return WideToUtf8(Path()) + "\\" + name; }
 };
 
 UniqueFile OpenExclusive(const std::string& path) {

@@ -11,6 +11,7 @@
 #include "keys/modInputKey.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinText.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -31,17 +32,12 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        folder_ = std::wstring(base) + L"quillet-form-" + std::to_wstring(GetCurrentProcessId());
-        CreateDirectoryW(folder_.c_str(), nullptr);
-        profile_ = folder_ + L"\\Quillet.ini";
-        storage_.ReplaceAll(WideToUtf8(profile_),
+        storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"),
                             "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
                             "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n");
         context_ = std::make_unique<SettingsContext>(
-            SettingsContext{{storage_, codec_}, ticks_, keys_, WideToUtf8(folder_)});
-        ASSERT_TRUE(frmMain::RegisterClass(GetModuleHandleW(nullptr)));
+            SettingsContext{{storage_, codec_}, ticks_, keys_, WideToUtf8(folder_.Path())});
+        ASSERT_TRUE(frmMain::RegisterWindowClass(GetModuleHandleW(nullptr)));
         form_ = std::make_unique<frmMain>(*context_, instance_);
         ASSERT_TRUE(form_->Create(GetModuleHandleW(nullptr), frmMain::Options{}));
         form_->Form_Load();
@@ -51,8 +47,6 @@ protected:
     void TearDown() override {
         form_.reset();
         Pump();
-        DeleteFileW(profile_.c_str());
-        RemoveDirectoryW(folder_.c_str());
     }
     static void Pump() {
         MSG msg;
@@ -64,6 +58,7 @@ protected:
         for (int id : {frmMainIds::lblCaption0, frmMainIds::lblCaption1}) UpdateWindow(GetDlgItem(form_->Window(), id));
     }
 
+    test::TempFolder folder_{L"quillet-form-"};
     Win32ProfileStorage storage_;
     Cp932Codec codec_;
     PerformanceTicks ticks_;
@@ -71,7 +66,6 @@ protected:
     SingleInstance instance_;
     std::unique_ptr<SettingsContext> context_;
     std::unique_ptr<frmMain> form_;
-    std::wstring folder_, profile_;
 };
 
 TEST_F(MainWindow, AClockTickAllocatesNothingAndCreatesNoGdiObject) {
