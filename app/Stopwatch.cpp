@@ -1,7 +1,6 @@
 #include "app/Stopwatch.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 #include "settings/SettingText.h"
