@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/Stopwatch.h"
 #include "app/TitleText.h"
@@ -62,9 +63,7 @@ int WindowWidth(HWND hwnd) {
 }  // namespace
 
 frmMain::frmMain(const SettingsContext& context, const SingleInstance& instance)
-    : context_(context), instance_(instance) {
-    caption_.reserve(64);
-}
+    : context_(context), instance_(instance) {}
 
 frmMain::~frmMain() {
     if (hwnd_) DestroyWindow(hwnd_);
@@ -250,10 +249,10 @@ void frmMain::timeTokei_Timer() {
 }
 
 void frmMain::TimeTitle_Timer() {
-    const std::string caption = TitleText(settings_, Now(), lblCaption_[1].Text());
+    std::string caption = TitleText(settings_, Now(), lblCaption_[1].Text());
     // An unchanged caption is not written again: the title bar would only repaint.
     if (caption == caption_) return;
-    caption_ = caption;
+    caption_ = std::move(caption);
     SetText(hwnd_, caption_);
 }
 
@@ -307,16 +306,20 @@ void frmMain::ReControllBox() {
                             static_cast<float>(WindowWidth(cmdSt_)),
                             static_cast<float>(WindowWidth(cmdReset_))};
     const Layout layout = quillet::ReControllBox(settings_, sizes);
-    const std::pair<HWND, const ControlPlace*> places[] = {
-        {lblCaption_[0].Window(), &layout.clock}, {lblCaption_[1].Window(), &layout.stop},
-        {cmdOpt_, &layout.cmdOpt},                {cmdMode_, &layout.cmdMode},
-        {cmdSt_, &layout.cmdSt},                  {cmdReset_, &layout.cmdReset}};
-    for (const auto& [control, place] : places) HideIfAsked(control, *place);
-    PlaceControl(lblCaption_[0].Window(), layout.clock, lblCaption_[0].LineHeight());
-    PlaceControl(lblCaption_[1].Window(), layout.stop, lblCaption_[1].LineHeight());
-    for (const auto& [control, place] : places) {
-        if (control != lblCaption_[0].Window() && control != lblCaption_[1].Window()) PlaceControl(control, *place);
-    }
+    struct Placed {
+        HWND control;
+        const ControlPlace& place;
+        int height;  // < 0: the control keeps its height
+    };
+    const Placed placed[] = {{lblCaption_[0].Window(), layout.clock, lblCaption_[0].LineHeight()},
+                             {lblCaption_[1].Window(), layout.stop, lblCaption_[1].LineHeight()},
+                             {cmdOpt_, layout.cmdOpt, -1},
+                             {cmdMode_, layout.cmdMode, -1},
+                             {cmdSt_, layout.cmdSt, -1},
+                             {cmdReset_, layout.cmdReset, -1}};
+    // What goes hidden goes first, so nothing shows in a place about to be taken.
+    for (const Placed& p : placed) HideIfAsked(p.control, p.place);
+    for (const Placed& p : placed) PlaceControl(p.control, p.place, p.height);
 }
 
 bool frmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {

@@ -25,7 +25,6 @@ void PlaceControl(HWND control, const ControlPlace& place, int height) {
         SetWindowPos(control, nullptr, left, top, width, h, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (place.visible == true) ShowWindow(control, SW_SHOWNA);
-    if (place.visible == false) ShowWindow(control, SW_HIDE);
 }
 
 }  // namespace quillet

@@ -7,8 +7,8 @@
 
 namespace quillet {
 
-// Values left empty stay as they are; fractions snap to the nearest pixel.
-// `height` < 0 keeps the control's height.
+// Moves and shows; values left empty stay as they are; fractions snap to the
+// nearest pixel. `height` < 0 keeps the control's height. Hiding is HideIfAsked's.
 void PlaceControl(HWND control, const ControlPlace& place, int height = -1);
 // The hiding half alone, so that hidden controls go before others show.
 void HideIfAsked(HWND control, const ControlPlace& place);
