@@ -5,7 +5,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/frmMain.h"
-#include "keys/modInputKey.h"
+#include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
 
 namespace {

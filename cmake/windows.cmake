@@ -7,15 +7,7 @@ if(MINGW)
   add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
 endif()
 
-add_library(quillet_win32 STATIC
-  platform/win32/WinText.cpp
-  platform/win32/Win32Platform.cpp
-  app/SingleInstance.cpp
-  app/frmMain.cpp
-  keys/modInputKey.cpp
-  window/TimeLabel.cpp
-  window/PlaceControl.cpp
-)
+add_library(quillet_win32 STATIC ${QUILLET_WIN32_SOURCES})
 target_include_directories(quillet_win32 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 target_link_libraries(quillet_win32 PUBLIC quillet_core comctl32)
 

@@ -1,16 +1,20 @@
-// Key-state access on Windows.
+// Key names and the display text of a shortcut.
 #pragma once
 
-#include "platform/Platform.h"
+#include <cstdint>
+#include <string>
+
+#include "keys/ShortCutText.h"
 
 namespace quillet {
 
-// Clears the pressed-since-last-query state of every key.
-void KeyStateFlush();
+// Display name of a virtual-key code, laid out for the Japanese keyboard; UTF-8.
+std::string KeyName(std::int32_t code);
 
-class Win32KeyStates final : public KeyStates {
-public:
-    void Flush() override { KeyStateFlush(); }
-};
+// "SHIFT + ALT + CTRL + " for the modifiers of entry i.
+std::string ShiftText(const ShortCutArrays& keys, int i);
+
+// ShiftText followed by the key's name: "SHIFT + A"; empty when not set.
+std::string ShortCutDisplayText(const ShortCutArrays& keys, int i);
 
 }  // namespace quillet

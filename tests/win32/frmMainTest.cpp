@@ -8,7 +8,7 @@
 #include <new>
 
 #include "app/frmMainIds.h"
-#include "keys/modInputKey.h"
+#include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinText.h"
 #include "tests/support/TempFolder.h"

@@ -1,0 +1,8 @@
+list(APPEND QUILLET_CORE_SOURCES
+  app/Stopwatch.cpp
+  app/TitleText.cpp
+)
+list(APPEND QUILLET_WIN32_SOURCES
+  app/SingleInstance.cpp
+  app/frmMain.cpp
+)

@@ -1,0 +1,7 @@
+list(APPEND QUILLET_CORE_SOURCES
+  keys/ShortCutText.cpp
+  keys/modInputKey.cpp
+)
+list(APPEND QUILLET_WIN32_SOURCES
+  keys/Win32KeyStates.cpp
+)

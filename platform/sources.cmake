@@ -1,0 +1,4 @@
+list(APPEND QUILLET_WIN32_SOURCES
+  platform/win32/WinText.cpp
+  platform/win32/Win32Platform.cpp
+)
