@@ -10,8 +10,10 @@
 #include "platform/win32/WinText.h"
 #include "resource.h"
 #include "settings/SettingText.h"
+#include "window/Appearance.h"
 #include "window/PlaceControl.h"
 #include "window/ReControllBox.h"
+#include "window/modAPI.h"
 
 namespace quillet {
 namespace {
@@ -19,25 +21,40 @@ namespace {
 namespace ids = frmMainIds;
 namespace design = frmMainDesign;
 
-constexpr UINT kTokeiMs = 50;
-constexpr UINT kTitleMs = 250;
-constexpr UINT kShortCutMs = 100;
-constexpr UINT kEndMs = 100;
+using ids::kEndMs;
+using ids::kShortCutMs;
+using ids::kSizeMs;
+using ids::kTitleMs;
+using ids::kTokeiMs;
 constexpr float kButtonFontPoints = 9.0f;
 
-// Border style 5: a sizable tool window without a maximise box.
-constexpr DWORD kFramedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+// Border style 5 at creation: a sizable tool window without a maximise box.
+const DWORD kFramedStyle = BorderStyleBits(false);
 
-UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, bool italic) {
-    LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(points * static_cast<float>(dpi) / 72.0f));
-    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = italic ? TRUE : FALSE;
-    lf.lfCharSet = SHIFTJIS_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    const std::wstring wide = Utf8ToWide(face);
-    wcsncpy_s(lf.lfFaceName, wide.c_str(), _TRUNCATE);
+// The window as designed, before any setting is applied.
+Appearance DesignAppearance() {
+    Appearance a;
+    a.fontName = design::kFontName;
+    a.fontSize = std::stof(std::string(design::kFontSize));
+    a.bold = design::kFontBold;
+    a.italic = design::kFontItalic;
+    a.underline = design::kFontUnderLine;
+    a.backColor = design::kBackColor;
+    a.fontColor = design::kFontColor;
+    return a;
+}
+
+UniqueFont MakeButtonFont(int dpi) {
+    Appearance a = DesignAppearance();
+    a.fontSize = kButtonFontPoints;
+    a.underline = false;
+    const LOGFONTW lf = LabelLogFont(a, dpi);
     return UniqueFont(CreateFontIndirectW(&lf));
+}
+
+POINT PointOf(LPARAM lp) {
+    // Signed: a captured pointer left or above the window gives negative values.
+    return POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
 }
 
 LocalTime Now() {
@@ -116,6 +133,19 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
         case WM_ERASEBKGND:
             return OnEraseBackground(reinterpret_cast<HDC>(wp)) ? 1 : 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            OnLeftButtonDown(PointOf(lp), msg == WM_LBUTTONDBLCLK);
+            return 0;
+        case WM_MOUSEMOVE:
+            OnMouseMove(PointOf(lp), wp);
+            return 0;
+        case WM_LBUTTONUP:
+            if (GetCapture() == hwnd_) ReleaseCapture();
+            return 0;
+        case WM_RBUTTONDOWN:
+            OnRightButtonDown();
+            return 0;
         case WM_SIZE:
             // The Resize event: the layout and nothing else.
             ReControllBox();
@@ -141,13 +171,9 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool frmMain::OnCreate() {
-    backColor_ = static_cast<COLORREF>(design::kBackColor);
-    textColor_ = static_cast<COLORREF>(design::kFontColor);
-    backBrush_.reset(CreateSolidBrush(backColor_));
-    labelFont_ = MakeFont(design::kFontName, std::stof(std::string(design::kFontSize)), dpi_, design::kFontBold,
-                          design::kFontItalic);
-    buttonFont_ = MakeFont(design::kFontName, kButtonFontPoints, dpi_, false, false);
-    if (!backBrush_ || !labelFont_ || !buttonFont_ || !CreateControls()) return false;
+    appearance_.Update(DesignAppearance(), dpi_);
+    buttonFont_ = MakeButtonFont(dpi_);
+    if (!appearance_.BackBrush() || !appearance_.LabelFont() || !buttonFont_ || !CreateControls()) return false;
     SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);
     SetTimer(hwnd_, ids::TimeTitle, kTitleMs, nullptr);
     SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);
@@ -161,9 +187,9 @@ bool frmMain::CreateControls() {
     };
     // Rectangles in twips as designed; the layout moves them once the settings are known.
     bool ok = lblCaption_[0].Create(hwnd_, ids::lblCaption0, design::kClockText, px(0, 120, 1800, 240),
-                                    labelFont_.get());
+                                    appearance_.LabelFont());
     ok = lblCaption_[1].Create(hwnd_, ids::lblCaption1, design::kWatchText, px(0, 360, 1800, 240),
-                               labelFont_.get()) && ok;
+                               appearance_.LabelFont()) && ok;
 
     struct Button {
         HWND* hwnd;
@@ -200,14 +226,15 @@ void frmMain::Form_Load() {
         return;
     }
 
-    // 3. Placement (pFormLoadPosition).
-    // 4. Appearance (pFormReload).
-    ApplyMode();      // 5.
+    pFormLoadPosition();  // 3.
+    pFormReload();        // 4.
+    ApplyMode();          // 5.
     ReControllBox();  // 6.
     timeTokei_Timer();  // 7. both readings at once
     TimeTitle_Timer();  // 8. the caption at once
     // 9. Context menu and system menu.
-    // 10. Hidden-frame size bookkeeping (timeSetSize).
+    // 10. Without a frame the window was just shrunk by removing it: put it back.
+    if (settings_.WindowWaku == "1") SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
     ShowStopwatchState();  // 11. a stopwatch saved running shows as running
     // 12. The caller shows the window.
 }
@@ -219,6 +246,12 @@ void frmMain::OnTimer(UINT_PTR id) {
             break;
         case ids::TimeTitle:
             TimeTitle_Timer();
+            break;
+        case ids::timeGetSize:
+            timeGetSize_Timer();
+            break;
+        case ids::timeSetSize:
+            timeSetSize_Timer();
             break;
         case ids::timeEnd:
             // The closing save has run: end without raising anything more.
@@ -236,6 +269,7 @@ void frmMain::OnCommand(int id, int code) {
         case ids::cmdSt: cmdSt_Click(); break;
         case ids::cmdReset: cmdReset_Click(); break;
         case ids::cmdMode: cmdMode_Click(); break;
+        case ids::cmdOpt: cmdOpt_Click(); break;
         default: break;
     }
 }
@@ -252,6 +286,11 @@ void frmMain::TimeTitle_Timer() {
     std::string caption = TitleText(settings_, Now(), lblCaption_[1].Text());
     // An unchanged caption is not written again: the title bar would only repaint.
     if (caption == caption_) return;
+    SetCaption(std::move(caption));
+}
+
+// Every caption write goes through here, so the title tick knows what is shown.
+void frmMain::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     SetText(hwnd_, caption_);
 }
@@ -294,6 +333,13 @@ void frmMain::ShowStopwatchState() {
     EnableWindow(cmdReset_, running ? FALSE : TRUE);
 }
 
+// The options dialog arrives with its own module; the entry is here already for
+// the button, the menus, the shortcut and the time text.
+void frmMain::cmdOpt_Click() {}
+
+// The right-click menu arrives with the menus.
+void frmMain::OpenContextMenu() {}
+
 void frmMain::ReControllBox() {
     if (!cmdOpt_) return;  // WM_SIZE during creation, before the controls exist
     RECT client{};
@@ -326,14 +372,15 @@ bool frmMain::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.CtlID != static_cast<UINT>(ids::lblCaption0) && item.CtlID != static_cast<UINT>(ids::lblCaption1)) {
         return false;
     }
-    TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, labelFont_.get(), textColor_, backColor_);
+    TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, appearance_.LabelFont(), appearance_.TextColor(),
+                     appearance_.BackColor());
     return true;
 }
 
 bool frmMain::OnEraseBackground(HDC dc) {
     RECT rc{};
     GetClientRect(hwnd_, &rc);
-    FillRect(dc, &rc, backBrush_.get());
+    FillRect(dc, &rc, appearance_.BackBrush());
     return true;
 }
 

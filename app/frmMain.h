@@ -7,9 +7,12 @@
 #include <string>
 
 #include "app/SingleInstance.h"
+#include "keys/ShortCutText.h"
 #include "platform/win32/BaseWindow.h"
 #include "platform/win32/Handles.h"
 #include "settings/modTokei.h"
+#include "window/MainAppearance.h"
+#include "window/Placement.h"
 #include "window/TimeLabel.h"
 
 namespace quillet {
@@ -35,6 +38,9 @@ public:
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
     void ReControllBox();
+    // Re-applies font, colours, buttons, frame, shortcuts, caption, topmost band
+    // and transparency from the settings.
+    void pFormReload();
 
 private:
     bool OnCreate();
@@ -44,6 +50,9 @@ private:
     bool OnEraseBackground(HDC dc);
     void OnClose();
     void OnEndSession(bool ending);
+    void OnLeftButtonDown(POINT client, bool doubleClick);
+    void OnMouseMove(POINT client, WPARAM buttons);
+    void OnRightButtonDown();
 
     bool CreateControls();
     void ExitSave();
@@ -56,6 +65,28 @@ private:
     void cmdMode_Click();
     void ApplyMode();
     void ShowStopwatchState();
+    void SetCaption(std::string caption);
+
+    // The options action and the right-click menu.
+    void cmdOpt_Click();
+    void OpenContextMenu();
+
+    // Toggles of the menus; each ends in pFormReload and ReControllBox.
+    void pToggleFore();
+    void pToggleTransparent();
+    void pToggleNotButton();
+    void pToggleWindowWaku();
+    void Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle);
+
+    // Placement and the hidden-frame bookkeeping.
+    void pFormLoadPosition();
+    void pSaveWakuSize();
+    void StartGetSizeIfSaved();
+    void timeGetSize_Timer();
+    void timeSetSize_Timer();
+    TwipsRect WindowTwips() const;
+    void MoveWindowTwips(const TwipsRect& r);
+    bool OnTimeLabel(POINT client) const;
 
     int TwipsToPixels(float twips) const noexcept;
     float PixelsToTwips(int pixels) const noexcept;
@@ -73,11 +104,14 @@ private:
     HWND cmdOpt_ = nullptr;
     std::string caption_;
 
-    UniqueFont labelFont_;
+    MainAppearance appearance_;
     UniqueFont buttonFont_;
-    UniqueBrush backBrush_;
-    COLORREF backColor_ = 0;
-    COLORREF textColor_ = 0;
+    ShortCutArrays shortcuts_;
+    WakuSave waku_;
+    POINT DragPos{0, 0};  // screen pixels at the last drag step
+
+    // Mouse buttons only; Shift and Ctrl in the same flags are keys.
+    static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 };
 
 }  // namespace quillet

@@ -5,4 +5,6 @@ list(APPEND QUILLET_CORE_SOURCES
 list(APPEND QUILLET_WIN32_SOURCES
   app/SingleInstance.cpp
   app/frmMain.cpp
+  app/frmMainAppearance.cpp
+  app/frmMainPlacement.cpp
 )

@@ -15,9 +15,53 @@ std::string SingleText(float value) {
     return std::string(buf, end);
 }
 
-std::int32_t ToWholeMs(std::string_view text) {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> ToNumber(std::string_view text) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> ToLong(std::string_view text) {
+    const std::optional<double> number = ToNumber(text);
+    if (!number) return std::nullopt;
+    const double value = std::nearbyint(*number);  // the default rounding mode rounds half to even
+    if (value > 2147483647.0 || value < -2147483648.0) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<bool> ToBoolean(std::string_view text) {
+    const std::string_view t = Trimmed(text);
+    if (EqualsIgnoringCase(t, "True")) return true;
+    if (EqualsIgnoringCase(t, "False")) return false;
+    if (const std::optional<double> number = ToNumber(t)) return *number != 0.0;
+    return std::nullopt;
+}
+
+std::int32_t ToWholeMs(std::string_view text) {
+    text = Trimmed(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return 0;
     double value = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,13 @@ std::string SingleText(float value);
 // a decimal number (a fraction rounds half to even) clamped to 32 bits; 0 for
 // text that is not a number.
 std::int32_t ToWholeMs(std::string_view text);
+
+// A decimal number, blanks around it allowed; nothing for any other text.
+std::optional<double> ToNumber(std::string_view text);
+// A number rounded half to even to 32 bits; nothing when it is no number or
+// does not fit.
+std::optional<std::int32_t> ToLong(std::string_view text);
+// "True"/"False" in any case, or a number (non-zero is true); nothing otherwise.
+std::optional<bool> ToBoolean(std::string_view text);
 
 }  // namespace quillet

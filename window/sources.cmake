@@ -1,7 +1,11 @@
 list(APPEND QUILLET_CORE_SOURCES
   window/ReControllBox.cpp
+  window/Appearance.cpp
+  window/Placement.cpp
 )
 list(APPEND QUILLET_WIN32_SOURCES
   window/TimeLabel.cpp
   window/PlaceControl.cpp
+  window/modAPI.cpp
+  window/MainAppearance.cpp
 )

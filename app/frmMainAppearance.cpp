@@ -1,0 +1,61 @@
+// frmMain: re-applying the appearance from the settings, and the four toggles.
+#include "app/TitleText.h"
+#include "app/frmMain.h"
+#include "app/frmMainIds.h"
+#include "window/Appearance.h"
+#include "window/modAPI.h"
+
+namespace quillet {
+
+namespace ids = frmMainIds;
+
+void frmMain::pFormReload() {
+    const Appearance a = AppearanceFrom(settings_);
+
+    // 1, 2. Both labels and the window share one font and one back colour.
+    appearance_.Update(a, dpi_);
+    for (TimeLabel& label : lblCaption_) label.SetFont(appearance_.LabelFont());
+
+    // 3. The stopwatch buttons are the layout's and the mode's affair.
+    const int show = a.buttonsHidden ? SW_HIDE : SW_SHOWNA;
+    ShowWindow(cmdMode_, show);
+    ShowWindow(cmdOpt_, show);
+
+    // 4. Frame, then a full repaint in the new colours.
+    SetBorderStyle(hwnd_, a.frameless);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+
+    // 5. The shortcut numbers follow their stored texts.
+    for (int i = 0; i < kShortCutCount; ++i) {
+        const ParsedShortCut parsed = ParseShortCutText(settings_.ShortCut[static_cast<std::size_t>(i)]);
+        shortcuts_.ShortCutShift[static_cast<std::size_t>(i)] = parsed.shift;
+        shortcuts_.ShortCutKeyCode[static_cast<std::size_t>(i)] = parsed.keyCode;
+    }
+
+    // 6.
+    if (a.versionCaption) SetCaption(std::string(kVersionTitle));
+
+    // 7, 8. Every 64-bit Windows is of the NT family, which has layered windows.
+    SetFormTopMost(hwnd_, a.topmost);
+    SetTransparency(hwnd_, appearance_.BackColor(), a.transparent);
+}
+
+void frmMain::Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle) {
+    KillTimer(hwnd_, ids::timeTokei);
+    KillTimer(hwnd_, ids::timeShortCutKey);
+    SetFormTopMost(hwnd_, false);
+    ToggleFlag(settings_.*flag);
+    pFormReload();
+    ReControllBox();
+    SetTimer(hwnd_, ids::timeTokei, ids::kTokeiMs, nullptr);
+    if (shortcutsBeforeTitle) SetTimer(hwnd_, ids::timeShortCutKey, ids::kShortCutMs, nullptr);
+    TimeTitle_Timer();
+    if (!shortcutsBeforeTitle) SetTimer(hwnd_, ids::timeShortCutKey, ids::kShortCutMs, nullptr);
+}
+
+void frmMain::pToggleFore() { Toggle(&AppSettings::Fore, false); }
+void frmMain::pToggleTransparent() { Toggle(&AppSettings::Transparent, false); }
+void frmMain::pToggleNotButton() { Toggle(&AppSettings::NotButton, false); }
+void frmMain::pToggleWindowWaku() { Toggle(&AppSettings::WindowWaku, true); }
+
+}  // namespace quillet

@@ -1,0 +1,122 @@
+#include "window/Appearance.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/SettingText.h"
+
+namespace quillet {
+namespace {
+
+AppSettings Ordinary() {
+    AppSettings s;
+    s.FontName = "ＭＳ Ｐゴシック";
+    s.FontSize = "12";
+    s.FontBold = s.FontItalic = s.FontUnderLine = "False";
+    s.FontColor = "65280";
+    s.BackColor = "0";
+    s.NotButton = s.WindowWaku = s.Fore = s.Transparent = "0";
+    s.Title = "時刻";
+    return s;
+}
+
+TEST(Appearance, FlagsConvertAsNumbersOrText) {
+    struct Case {
+        const char* value;
+        bool exactlyOne;  // NotButton, Fore, Transparent
+        bool frameless;   // WindowWaku
+    };
+    const Case cases[] = {
+        {"1", true, true},   {"0", false, false}, {"2", false, false}, {"", false, false},
+        {"1.0", true, false}, {" 1 ", true, false}, {"abc", false, false}, {"-1", false, false},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        s.NotButton = s.Fore = s.Transparent = s.WindowWaku = c.value;
+        const Appearance a = AppearanceFrom(s);
+        EXPECT_EQ(a.buttonsHidden, c.exactlyOne) << c.value;
+        EXPECT_EQ(a.topmost, c.exactlyOne) << c.value;
+        EXPECT_EQ(a.transparent, c.exactlyOne) << c.value;
+        EXPECT_EQ(a.frameless, c.frameless) << c.value;
+    }
+}
+
+TEST(Appearance, FontStylesAreBooleansWithNumbersAllowed) {
+    struct Case {
+        const char* value;
+        bool expected;
+    };
+    const Case cases[] = {{"True", true}, {"False", false}, {"true", true}, {"FALSE", false},
+                          {"1", true},    {"-1", true},     {"0", false},   {"maybe", false}};
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        s.FontBold = s.FontItalic = s.FontUnderLine = c.value;
+        const Appearance a = AppearanceFrom(s);
+        EXPECT_EQ(a.bold, c.expected) << c.value;
+        EXPECT_EQ(a.italic, c.expected) << c.value;
+        EXPECT_EQ(a.underline, c.expected) << c.value;
+    }
+}
+
+TEST(Appearance, UnreadableNumbersTakeTheDesignValues) {
+    AppSettings s = Ordinary();
+    s.FontSize = "big";
+    s.BackColor = "black";
+    s.FontColor = "99999999999";  // beyond 32 bits
+    s.FontName = "";
+    const Appearance a = AppearanceFrom(s);
+    EXPECT_EQ(a.fontSize, 12.0f);
+    EXPECT_EQ(a.backColor, 0);
+    EXPECT_EQ(a.fontColor, 0x00FF00);
+    EXPECT_EQ(a.fontName, "ＭＳ Ｐゴシック");
+
+    s.FontSize = "0";
+    EXPECT_EQ(AppearanceFrom(s).fontSize, 12.0f);
+    s.FontSize = "20.25";
+    EXPECT_EQ(AppearanceFrom(s).fontSize, 20.25f);
+}
+
+TEST(Appearance, ColoursAreThePlatformsNumbers) {
+    AppSettings s = Ordinary();
+    s.BackColor = "-2147483633";  // button face
+    s.FontColor = "16711680";     // blue
+    const Appearance a = AppearanceFrom(s);
+    const ColorNumber back = ToColorNumber(a.backColor);
+    EXPECT_TRUE(back.system);
+    EXPECT_EQ(back.systemIndex, 15);
+    const ColorNumber text = ToColorNumber(a.fontColor);
+    EXPECT_FALSE(text.system);
+    EXPECT_EQ(text.rgb, 0xFF0000u);
+    EXPECT_EQ(ToColorNumber(-2147483630).systemIndex, 18);  // button text
+    EXPECT_EQ(ToColorNumber(0x7F00FF00).rgb, 0x00FF00u);    // stray high byte
+}
+
+TEST(Appearance, VersionCaptionOnlyForTitleZero) {
+    AppSettings s = Ordinary();
+    s.Title = "0";
+    EXPECT_TRUE(AppearanceFrom(s).versionCaption);
+    s.Title = "00";
+    EXPECT_FALSE(AppearanceFrom(s).versionCaption);
+}
+
+TEST(Appearance, ToggleTurnsOneIntoZeroAndAnythingElseIntoOne) {
+    for (const auto& [before, after] : {std::pair{"1", "0"}, {"0", "1"}, {"2", "1"}, {"", "1"}, {"yes", "1"}}) {
+        std::string flag = before;
+        ToggleFlag(flag);
+        EXPECT_EQ(flag, after) << before;
+    }
+}
+
+TEST(SettingText, NumberConversions) {
+    EXPECT_EQ(ToLong("2.5"), 2);
+    EXPECT_EQ(ToLong("3.5"), 4);
+    EXPECT_EQ(ToLong("-2147483648"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(ToLong("2147483648"), std::nullopt);
+    EXPECT_EQ(ToLong("12abc"), std::nullopt);
+    EXPECT_EQ(ToNumber(" +7 "), 7.0);
+    EXPECT_EQ(ToNumber(""), std::nullopt);
+    EXPECT_EQ(ToBoolean("2"), true);
+    EXPECT_EQ(ToBoolean("x"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quillet

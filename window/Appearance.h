@@ -1,0 +1,37 @@
+// What the appearance settings ask of the main window, decided without a window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "settings/modTokei.h"
+
+namespace quillet {
+
+// A platform colour number: 0x00BBGGRR, or 0x80000000 plus a system-colour index.
+struct ColorNumber {
+    bool system = false;
+    int systemIndex = 0;    // when system
+    std::uint32_t rgb = 0;  // 0x00BBGGRR when not system
+};
+ColorNumber ToColorNumber(std::int32_t value);
+
+struct Appearance {
+    std::string fontName;
+    float fontSize = 12;  // points
+    bool bold = false, italic = false, underline = false;
+    std::int32_t backColor = 0, fontColor = 0;  // platform colour numbers
+    bool buttonsHidden = false;   // cmdMode and cmdOpt
+    bool frameless = false;       // border style 0 instead of 5
+    bool versionCaption = false;  // the caption becomes the version title at once
+    bool topmost = false;
+    bool transparent = false;     // the back colour is see-through
+};
+
+// Settings that do not convert (a hand-edited profile) take the window's design values.
+Appearance AppearanceFrom(const AppSettings& s);
+
+// The toggles' flip: "1" becomes "0", any other text "1".
+void ToggleFlag(std::string& flag);
+
+}  // namespace quillet

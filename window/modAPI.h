@@ -1,0 +1,25 @@
+// The main window's frame, topmost band and transparency on Windows.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace quillet {
+
+// Into or out of the topmost band, keeping place and size; also shows the window.
+void SetFormTopMost(HWND hwnd, bool on);
+
+// Border style 0 (no caption, no border) or 5 (sizable tool window). The client
+// area stays where it is on the screen, so the outer rectangle changes.
+void SetBorderStyle(HWND hwnd, bool frameless);
+DWORD BorderStyleBits(bool frameless);
+
+// Layered: `key` see-through when `transparent`, else fully opaque.
+void SetTransparency(HWND hwnd, COLORREF key, bool transparent);
+
+// A platform colour number as the colour it paints now: system colours are
+// looked up, so the value is also usable as a colour key.
+COLORREF PaintedColor(std::int32_t colorNumber);
+
+}  // namespace quillet
