@@ -42,6 +42,9 @@ add_custom_target(package_zip
   DEPENDS Quillet Quillet_notaskbar
   COMMENT "Quillet-${PROJECT_VERSION}.zip")
 
+# Benchmark programs, built with the programs; CTest does not run them.
+add_subdirectory(tests/bench)
+
 # The Windows suites need GoogleTest's sources (Debian's googletest package on Linux;
 # on Windows set QUILLET_GOOGLETEST_DIR to a GoogleTest source tree).
 set(QUILLET_GOOGLETEST_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources")

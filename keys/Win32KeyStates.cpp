@@ -4,10 +4,6 @@
 
 namespace quillet {
 
-void KeyStateFlush() {
-    // Virtual-key codes stop at 0xFE; asking for the 32 000 codes above them
-    // only costs time and reports nothing.
-    for (int code = 0; code < 256; ++code) GetAsyncKeyState(code);
-}
+std::int16_t Win32KeyStates::Query(std::int32_t code) { return GetAsyncKeyState(code); }
 
 }  // namespace quillet

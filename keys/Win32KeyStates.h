@@ -1,16 +1,13 @@
-// Key-state access on Windows.
+// Key states on Windows: GetAsyncKeyState.
 #pragma once
 
 #include "platform/Platform.h"
 
 namespace quillet {
 
-// Clears the pressed-since-last-query state of every key.
-void KeyStateFlush();
-
 class Win32KeyStates final : public KeyStates {
 public:
-    void Flush() override { KeyStateFlush(); }
+    std::int16_t Query(std::int32_t code) override;
 };
 
 }  // namespace quillet

@@ -85,4 +85,51 @@ std::string ShortCutDisplayText(const ShortCutArrays& keys, int i) {
     return ShiftText(keys, i) + KeyName(keys.ShortCutKeyCode[static_cast<std::size_t>(i)]);
 }
 
+bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates) {
+    const auto entry = static_cast<std::size_t>(i);
+    bool& latch = keys.ShortCutLatch[entry];
+    int m = keys.ShortCutShift[entry];
+    // The main key first, then only the modifiers the combination needs, and no
+    // query beyond the first one that is up: a query forgets a key's press.
+    const auto released = [&latch] {
+        latch = false;
+        return false;
+    };
+    if (keyStates.Query(keys.ShortCutKeyCode[entry]) == 0) return released();
+    if (m >= 100) {
+        if (keyStates.Query(kVkShift) == 0) return released();
+        m -= 100;
+    }
+    if (m >= 10) {
+        if (keyStates.Query(kVkMenu) == 0) return released();
+        m -= 10;
+    }
+    if (m >= 1 && keyStates.Query(kVkControl) == 0) return released();
+    if (latch) return false;  // still the same press
+    latch = true;
+    return true;
+}
+
+void KeyStateFlush(KeyStates& keyStates) {
+    // Codes above 255 name no key, so asking for them too would clear nothing more.
+    for (std::int32_t code = 0; code < kKeyCodeCount; ++code) keyStates.Query(code);
+}
+
+void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys) {
+    for (std::size_t i = 0; i < s.ShortCut.size(); ++i) {
+        const ParsedShortCut parsed = ParseShortCutText(s.ShortCut[i]);
+        keys.ShortCutShift[i] = parsed.shift;
+        keys.ShortCutKeyCode[i] = parsed.keyCode;
+    }
+}
+
+void SetShortCut(int i, std::int16_t shift, std::int32_t keyCode, AppSettings& s, ShortCutArrays& keys) {
+    const auto entry = static_cast<std::size_t>(i);
+    keys.ShortCutShift[entry] = shift;
+    keys.ShortCutKeyCode[entry] = keyCode;
+    s.ShortCut[entry] = ShortCutStoredText(shift, keyCode);
+}
+
+void KeyStates::Flush() { KeyStateFlush(*this); }
+
 }  // namespace quillet

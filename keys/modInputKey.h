@@ -1,12 +1,21 @@
-// Key names and the display text of a shortcut.
+// Key names, the display text of a shortcut, the press test and the key-state flush.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "keys/ShortCutText.h"
+#include "platform/Platform.h"
+#include "settings/modTokei.h"
 
 namespace quillet {
+
+// Virtual-key codes are 0..255; KeyStateFlush asks for each of them.
+inline constexpr std::int32_t kKeyCodeCount = 256;
+
+inline constexpr std::int32_t kVkShift = 0x10;
+inline constexpr std::int32_t kVkControl = 0x11;
+inline constexpr std::int32_t kVkMenu = 0x12;  // Alt
 
 // Display name of a virtual-key code, laid out for the Japanese keyboard; UTF-8.
 std::string KeyName(std::int32_t code);
@@ -16,5 +25,19 @@ std::string ShiftText(const ShortCutArrays& keys, int i);
 
 // ShiftText followed by the key's name: "SHIFT + A"; empty when not set.
 std::string ShortCutDisplayText(const ShortCutArrays& keys, int i);
+
+// True once per press of entry i's combination: the key and every modifier of
+// the combination held; other modifiers may be held too. Updates the latch.
+bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates);
+
+// Clears the pressed-since-last-query state of every key.
+void KeyStateFlush(KeyStates& keyStates);
+
+// ShortCutShift and ShortCutKeyCode of all four entries from AppSettings::ShortCut;
+// the latches stay as they are.
+void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys);
+
+// Entry i becomes shift + keyCode: both numbers and the stored text together.
+void SetShortCut(int i, std::int16_t shift, std::int32_t keyCode, AppSettings& s, ShortCutArrays& keys);
 
 }  // namespace quillet

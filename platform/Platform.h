@@ -40,11 +40,15 @@ public:
 // Milliseconds between two ticks; never negative.
 inline std::uint64_t ElapsedMs(std::uint64_t from, std::uint64_t to) { return to >= from ? to - from : 0; }
 
-// Forgets which keys were pressed since the last query.
+// The state of one key, as GetAsyncKeyState gives it.
 class KeyStates {
 public:
     virtual ~KeyStates() = default;
-    virtual void Flush() = 0;
+    // Non-zero when the key is down now or has been pressed since the previous
+    // query of it; every query forgets that press.
+    virtual std::int16_t Query(std::int32_t code) = 0;
+    // Forgets which keys were pressed since the last query: KeyStateFlush.
+    void Flush();
 };
 
 }  // namespace quillet

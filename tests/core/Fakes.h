@@ -1,8 +1,11 @@
 // In-memory stand-ins for the platform seam.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/posix/IconvCodec.h"
@@ -37,11 +40,41 @@ public:
     std::uint64_t NowMs() const override { return now; }
 };
 
-class CountingKeys final : public KeyStates {
+// Keys as GetAsyncKeyState reports them: down now, or pressed since the last query.
+class FakeKeys final : public KeyStates {
 public:
-    int flushes = 0;
-    void Flush() override { ++flushes; }
+    std::set<std::int32_t> down;
+    std::set<std::int32_t> pressed;  // forgotten by the next query of the key
+    std::vector<std::int32_t> queries;
+
+    void Hold(std::int32_t code) {
+        down.insert(code);
+        pressed.insert(code);
+    }
+    void Release(std::int32_t code) { down.erase(code); }
+    // Pressed and released again before anyone asked.
+    void Tap(std::int32_t code) { pressed.insert(code); }
+
+    std::int16_t Query(std::int32_t code) override {
+        queries.push_back(code);
+        const bool wasPressed = pressed.erase(code) != 0;
+        return static_cast<std::int16_t>((down.count(code) ? 0x8000 : 0) | (wasPressed ? 1 : 0));
+    }
+    // Complete runs of the codes 0 to 255 in order among the queries.
+    int Flushes() const {
+        int runs = 0;
+        std::int32_t next = 0;
+        for (std::int32_t code : queries) {
+            next = code == next ? next + 1 : (code == 0 ? 1 : 0);
+            if (next == 256) {
+                ++runs;
+                next = 0;
+            }
+        }
+        return runs;
+    }
 };
+using CountingKeys = FakeKeys;
 
 // A program folder with its own storage, clock and key states.
 struct SettingsRig {

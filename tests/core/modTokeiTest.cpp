@@ -38,7 +38,7 @@ TEST(LoadSettings, FirstRunTakesTheDesignAndAFirstSaveWritesEveryKeyInOrder) {
     rig.geometry.screenHeight = 11520.0f;
     rig.geometry.windowHeight = 1575.0f;  // odd difference: .5
     AppSettings s = rig.Load();
-    EXPECT_EQ(rig.keys.flushes, 1);
+    EXPECT_EQ(rig.keys.Flushes(), 1);
     EXPECT_EQ(s.IniPath, "");  // left as it was
     EXPECT_EQ(s.FontName, "ＭＳ Ｐゴシック");
     EXPECT_EQ(s.FontColor, "65280");

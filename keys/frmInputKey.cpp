@@ -1,0 +1,226 @@
+#include "keys/frmInputKey.h"
+
+#include <cmath>
+
+#include "keys/modInputKey.h"
+#include "platform/win32/WinText.h"
+
+namespace quillet {
+namespace {
+
+namespace ids = frmInputKeyIds;
+
+constexpr UINT kHojoKeyMs = 100;
+constexpr UINT kUnloadMs = 250;
+constexpr int kClientWidthTwips = 3570;
+constexpr int kClientHeightTwips = 735;
+constexpr float kFontPoints = 9.0f;
+constexpr char kDesignCaption[] = "キー入力画面";
+constexpr char kPrompt[] = "キーを入力してください。";
+
+// A fixed dialog frame: a caption with no buttons, no system menu, not sizable.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
+
+struct ControlDesign {
+    const wchar_t* className;
+    int id;
+    DWORD style;
+    int x, y, width, height;  // twips
+};
+
+constexpr ControlDesign kLabel1{L"Static", ids::Label1, SS_CENTER | SS_NOPREFIX, 0, 120, 3495, 255};
+constexpr ControlDesign kLblInputString{L"Static", ids::lblInputString, SS_CENTER | SS_NOPREFIX, 0, 480, 3615, 255};
+// Below the visible client area: it holds the focus and shows nothing.
+constexpr ControlDesign kTxtDumy{L"Edit", ids::txtDumy, WS_TABSTOP | ES_AUTOHSCROLL, 960, 840, 375, 375};
+
+bool IsKeyMessage(UINT msg) {
+    switch (msg) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_CHAR:
+        case WM_SYSCHAR:
+        case WM_DEADCHAR:
+        case WM_SYSDEADCHAR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
+
+bool RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = ids::kWindowClass;
+    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace
+
+std::string frmInputKey::Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
+                              ShortCutArrays& keys, KeyStates& keyStates) {
+    frmInputKey form(entry, settings, keys, keyStates);
+    // Form load: a key pressed before the dialog opened must not count.
+    KeyStateFlush(keyStates);
+    if (!RegisterWindowClass(GetModuleHandleW(nullptr), &frmInputKey::WindowProc) || !form.Create(owner, caption))
+        return ShortCutDisplayText(keys, entry);
+    form.RunModal(owner);
+    return form.result_;
+}
+
+frmInputKey::frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates)
+    : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates) {}
+
+frmInputKey::~frmInputKey() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+int frmInputKey::TwipsToPixels(int twips) const noexcept {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / 1440.0));
+}
+
+bool frmInputKey::Create(HWND owner, const std::string& caption) {
+    {
+        const WindowDC screen(nullptr);
+        dpi_ = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
+        if (dpi_ <= 0) dpi_ = 96;
+    }
+    // An owned window has no taskbar button; without an owner a tool window has none.
+    const DWORD exStyle = WS_EX_DLGMODALFRAME | (owner ? 0 : WS_EX_TOOLWINDOW);
+    RECT rc{0, 0, TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
+    AdjustWindowRectEx(&rc, kStyle, FALSE, exStyle);
+    const int width = rc.right - rc.left;
+    const int height = rc.bottom - rc.top;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    const int x = screen.left + (screen.right - screen.left - width) / 2;
+    const int y = screen.top + (screen.bottom - screen.top - height) / 2;
+    const std::string& title = caption.empty() ? std::string(kDesignCaption) : caption;
+    CreateWindowExW(exStyle, ids::kWindowClass, Utf8ToWide(title).c_str(), kStyle, x, y, width, height, owner,
+                    nullptr, GetModuleHandleW(nullptr), this);
+    if (!hwnd_) return false;
+    if (!CreateControls()) return false;
+    if (!SetTimer(hwnd_, ids::timeInputHojoKey, kHojoKeyMs, nullptr)) return false;
+    return true;
+}
+
+bool frmInputKey::CreateControls() {
+    LOGFONTW lf{};
+    lf.lfHeight = -static_cast<LONG>(std::lround(kFontPoints * static_cast<float>(dpi_) / 72.0f));
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    wcsncpy_s(lf.lfFaceName, Utf8ToWide("ＭＳ Ｐゴシック").c_str(), _TRUNCATE);
+    font_.reset(CreateFontIndirectW(&lf));
+
+    const auto make = [this](const ControlDesign& d, const char* text) {
+        const HWND control = CreateWindowExW(
+            0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, TwipsToPixels(d.x),
+            TwipsToPixels(d.y), TwipsToPixels(d.width), TwipsToPixels(d.height), hwnd_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), GetModuleHandleW(nullptr), nullptr);
+        if (control && font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        return control;
+    };
+    const HWND label1 = make(kLabel1, kPrompt);
+    lblInputString_ = make(kLblInputString, "");
+    txtDumy_ = make(kTxtDumy, "");
+    return label1 && lblInputString_ && txtDumy_;
+}
+
+void frmInputKey::RunModal(HWND owner) {
+    // The owner is re-enabled before the dialog goes, so that it gets the activation back.
+    const bool disableOwner = owner && IsWindowEnabled(owner);
+    if (disableOwner) EnableWindow(owner, FALSE);
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+    SetFocus(txtDumy_);
+
+    MSG msg{};
+    while (!done_ && hwnd_) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
+            break;
+        }
+        if (got == -1) break;
+        // The form sees every key before its controls, and no key reaches a
+        // control or the system's handling (Alt, F10, Alt+F4, Escape, Enter).
+        if (IsKeyMessage(msg.message) && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) {
+            if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) Form_KeyDown(static_cast<int>(msg.wParam));
+            continue;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (!done_) result_ = ShortCutDisplayText(keys_, entry_);  // closed without a key: nothing recorded
+    if (disableOwner) EnableWindow(owner, TRUE);
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+LRESULT frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_TIMER:
+            if (wp == ids::timeInputHojoKey) timeInputHojoKey_Timer();
+            if (wp == ids::timeUnload) timeUnload_Timer();
+            return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            Form_KeyDown(static_cast<int>(wp));
+            return 0;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+        case WM_SYSCHAR:
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wp) != WA_INACTIVE && txtDumy_) SetFocus(txtDumy_);
+            return 0;
+        case WM_SETFOCUS:
+            if (txtDumy_) SetFocus(txtDumy_);
+            return 0;
+        case WM_CLOSE:
+            return 0;  // the only way out is a key
+        case WM_DESTROY:
+            KillTimer(hwnd_, ids::timeInputHojoKey);
+            KillTimer(hwnd_, ids::timeUnload);
+            return 0;
+        default:
+            return DefWindowProcW(hwnd_, msg, wp, lp);
+    }
+}
+
+void frmInputKey::Form_KeyDown(int keyCode) {
+    if (done_ || !capture_.KeyDown(keyCode)) return;
+    ShowInputString();
+    // A running timer is left alone: the dialog closes 250 ms after the first key.
+    if (!unloadRunning_) unloadRunning_ = SetTimer(hwnd_, ids::timeUnload, kUnloadMs, nullptr) != 0;
+    KillTimer(hwnd_, ids::timeInputHojoKey);
+}
+
+void frmInputKey::timeInputHojoKey_Timer() {
+    capture_.RefreshHojoKey(keyStates_);
+    ShowInputString();
+}
+
+void frmInputKey::timeUnload_Timer() {
+    KillTimer(hwnd_, ids::timeUnload);
+    capture_.Finish(entry_, settings_, keys_);
+    result_ = capture_.Caption();
+    done_ = true;
+}
+
+void frmInputKey::ShowInputString() {
+    // Rewritten only when it changed: the label would repaint ten times a second.
+    if (capture_.Caption() == shown_) return;
+    shown_ = capture_.Caption();
+    SetText(lblInputString_, shown_);
+}
+
+}  // namespace quillet

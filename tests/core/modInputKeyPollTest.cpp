@@ -1,0 +1,228 @@
+// The shortcut timer's tick and the capture dialog's rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Fakes.h"
+#include "app/Stopwatch.h"
+#include "keys/InputKeyCapture.h"
+#include "keys/modInputKey.h"
+#include "keys/timeShortCutKey.h"
+
+namespace quillet {
+namespace {
+
+using test::FakeKeys;
+
+constexpr std::int32_t kF2 = 113, kF5 = 116, kF6 = 117, kF8 = 119, kF9 = 120;
+
+// The main window's actions as far as the tick can tell: the mode action
+// flushes and switches the layout, as the window's own does.
+class RecordingActions final : public ShortCutActions {
+public:
+    RecordingActions(AppSettings& s, KeyStates& keyStates) : s_(s), keyStates_(keyStates) {}
+    std::vector<std::string> log;
+
+    void cmdMode_Click() override {
+        log.push_back("mode");
+        keyStates_.Flush();
+        quillet::cmdMode_Click(s_);
+    }
+    void cmdSt_Click() override { log.push_back("st"); }
+    void cmdReset_Click() override { log.push_back("reset"); }
+    void cmdOpt_Click() override { log.push_back("opt"); }
+
+private:
+    AppSettings& s_;
+    KeyStates& keyStates_;
+};
+
+struct Rig {
+    Rig() {
+        s.RayoutMode = "0";
+        s.Title = "時刻";
+        // F2 mode, F5 start/stop, F8 reset, Ctrl+F9 options.
+        SetShortCut(0, 0, kF2, s, keys);
+        SetShortCut(1, 0, kF5, s, keys);
+        SetShortCut(2, 0, kF8, s, keys);
+        SetShortCut(3, 1, kF9, s, keys);
+    }
+    std::vector<std::string> Tick() {
+        actions.log.clear();
+        timeShortCutKey_Timer(s, keys, state, actions);
+        return actions.log;
+    }
+
+    AppSettings s;
+    ShortCutArrays keys;
+    FakeKeys state;
+    RecordingActions actions{s, state};
+};
+
+using Log = std::vector<std::string>;
+
+TEST(timeShortCutKey, RunsTheHeldShortCutsInEntryOrderWhereTheStopwatchIsInView) {
+    struct Case {
+        const char* layout;
+        const char* title;
+        Log expected;
+    };
+    // F5, F8 and Ctrl+F9 held; the mode shortcut is not.
+    const Case cases[] = {
+        {"0", "時刻", {"opt"}},
+        {"0", "プログラム名", {"opt"}},
+        {"0", "ストップウォッチ", {"st", "reset", "opt"}},
+        {"1", "時刻", {"st", "reset", "opt"}},
+        {"2", "時刻", {"st", "reset", "opt"}},
+        {"3", "プログラム名", {"st", "reset", "opt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.title);
+        Rig rig;
+        rig.s.RayoutMode = c.layout;
+        rig.s.Title = c.title;
+        for (std::int32_t code : {kF5, kF8, kF9, kVkControl}) rig.state.Hold(code);
+        EXPECT_EQ(rig.Tick(), c.expected);
+    }
+}
+
+TEST(timeShortCutKey, AModeChangeInTheSameTickAlreadyBringsTheStopwatchShortCutsIn) {
+    Rig rig;
+    rig.state.Hold(kF2);
+    rig.state.Hold(kF5);
+    EXPECT_EQ(rig.Tick(), Log({"mode", "st"}));
+    EXPECT_EQ(rig.s.RayoutMode, "1");
+    EXPECT_EQ(rig.Tick(), Log{});  // both still held: neither fires again
+}
+
+TEST(timeShortCutKey, OutOfViewTheStopwatchEntriesAreNotAskedAndKeepTheirLatches) {
+    Rig rig;
+    rig.keys.ShortCutLatch[1] = true;  // fired, then the view changed while held
+    rig.keys.ShortCutLatch[2] = true;
+    rig.state.Tap(kF5);
+    EXPECT_EQ(rig.Tick(), Log{});
+    EXPECT_TRUE(rig.keys.ShortCutLatch[1]);
+    EXPECT_TRUE(rig.keys.ShortCutLatch[2]);
+    // Before the flush, only the mode and options keys were asked.
+    const std::vector<std::int32_t> asked(rig.state.queries.begin(), rig.state.queries.end() - 256);
+    EXPECT_EQ(asked, std::vector<std::int32_t>({kF2, kF9}));
+}
+
+TEST(timeShortCutKey, EndsWithOneFlushSoThatAnOldPressNeverFiresLater) {
+    Rig rig;
+    rig.s.RayoutMode = "1";
+    rig.state.Tap(kF6);  // not a shortcut
+    rig.state.Tap(kF2);  // pressed and released before the tick: fires once
+    EXPECT_EQ(rig.Tick(), Log({"mode"}));
+    EXPECT_EQ(rig.state.Flushes(), 2);  // the mode action's own and the tick's
+    EXPECT_TRUE(rig.state.pressed.empty());
+    const std::vector<std::int32_t> tail(rig.state.queries.end() - 256, rig.state.queries.end());
+    for (std::int32_t code = 0; code < 256; ++code) EXPECT_EQ(tail[static_cast<std::size_t>(code)], code);
+    EXPECT_EQ(rig.Tick(), Log{});
+}
+
+TEST(timeShortCutKey, AHeldOptionsShortCutOpensTheDialogOnceUntilReleasedForATick) {
+    Rig rig;
+    rig.state.Hold(kVkControl);
+    rig.state.Hold(kF9);
+    EXPECT_EQ(rig.Tick(), Log({"opt"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rig.Tick(), Log{});
+    rig.state.Release(kVkControl);
+    EXPECT_EQ(rig.Tick(), Log{});
+    rig.state.Hold(kVkControl);
+    EXPECT_EQ(rig.Tick(), Log({"opt"}));
+}
+
+TEST(timeShortCutKey, CtrlF5FiresBothAnF5AndACtrlF5Entry) {
+    Rig rig;
+    rig.s.RayoutMode = "2";  // the mode action leaves this layout alone
+    SetShortCut(0, 0, kF5, rig.s, rig.keys);
+    SetShortCut(1, 1, kF5, rig.s, rig.keys);
+    rig.state.Hold(kVkControl);
+    rig.state.Hold(kF5);
+    EXPECT_EQ(rig.Tick(), Log({"mode", "st"}));
+}
+
+TEST(timeShortCutKey, UnsetShortCutsNeverFire) {
+    Rig rig;
+    rig.s.RayoutMode = "2";
+    for (int i = 0; i < kShortCutCount; ++i) SetShortCut(i, 111, 0, rig.s, rig.keys);
+    for (std::int32_t code = 1; code < 256; ++code) rig.state.Hold(code);  // 0 is no key
+    EXPECT_EQ(rig.Tick(), Log{});
+}
+
+TEST(InputKeyCapture, ShowsTheHeldModifiersThenRecordsThemWithTheKey) {
+    FakeKeys state;
+    InputKeyCapture capture;
+    capture.RefreshHojoKey(state);
+    EXPECT_EQ(capture.Caption(), "");
+    state.Hold(kVkShift);
+    capture.RefreshHojoKey(state);
+    EXPECT_EQ(capture.Caption(), "SHIFT + ");
+    EXPECT_TRUE(capture.KeyDown(kVkShift) == false);  // the key-down of Shift itself
+    EXPECT_TRUE(capture.KeyDown(65));
+    EXPECT_EQ(capture.Caption(), "SHIFT + A");
+
+    AppSettings s;
+    ShortCutArrays keys;
+    keys.ShortCutLatch[2] = true;
+    capture.Finish(2, s, keys);
+    EXPECT_EQ(s.ShortCut[2], "00100,00000000065");
+    EXPECT_EQ(keys.ShortCutShift[2], 100);
+    EXPECT_EQ(keys.ShortCutKeyCode[2], 65);
+    EXPECT_TRUE(keys.ShortCutLatch[2]);  // not the dialog's to touch
+}
+
+TEST(InputKeyCapture, AllThreeModifiersInOrder) {
+    FakeKeys state;
+    for (std::int32_t code : {kVkControl, kVkMenu, kVkShift}) state.Hold(code);
+    InputKeyCapture capture;
+    capture.RefreshHojoKey(state);
+    EXPECT_EQ(capture.InputShiftText, "SHIFT + ALT + CTRL + ");
+    EXPECT_EQ(capture.InputShift, 111);
+}
+
+TEST(InputKeyCapture, ModifiersAndInputModeKeysAreNotRecorded) {
+    for (std::int32_t code : {16, 17, 18, 25, 242, 243, 244, 248}) {
+        InputKeyCapture capture;
+        EXPECT_FALSE(capture.KeyDown(code)) << code;
+        EXPECT_FALSE(capture.Captured());
+    }
+    for (std::int32_t code : {27, 13, 9, 121, 49, 0xF5, 0xF9}) {
+        InputKeyCapture capture;
+        EXPECT_TRUE(capture.KeyDown(code)) << code;
+    }
+}
+
+TEST(InputKeyCapture, ALaterKeyReplacesTheFirstWithTheModifiersOfTheFirst) {
+    FakeKeys state;
+    state.Hold(kVkShift);
+    InputKeyCapture capture;
+    capture.RefreshHojoKey(state);
+    EXPECT_TRUE(capture.KeyDown(kF5));
+    state.Release(kVkShift);
+    state.Hold(kVkControl);
+    capture.RefreshHojoKey(state);  // a tick already queued when the key came
+    EXPECT_TRUE(capture.KeyDown(kF6));
+    EXPECT_EQ(capture.Caption(), "SHIFT + F6");
+    AppSettings s;
+    ShortCutArrays keys;
+    capture.Finish(0, s, keys);
+    EXPECT_EQ(s.ShortCut[0], "00100,00000000117");
+}
+
+TEST(InputKeyCapture, EscapeIsAKeyLikeAnyOther) {
+    InputKeyCapture capture;
+    FakeKeys state;
+    capture.RefreshHojoKey(state);
+    EXPECT_TRUE(capture.KeyDown(27));
+    EXPECT_EQ(capture.Caption(), "ESC");
+    AppSettings s;
+    ShortCutArrays keys;
+    capture.Finish(3, s, keys);
+    EXPECT_EQ(s.ShortCut[3], "00000,00000000027");
+}
+
+}  // namespace
+}  // namespace quillet
