@@ -247,6 +247,11 @@ void frmMain::OnTimer(UINT_PTR id) {
         case ids::TimeTitle:
             TimeTitle_Timer();
             break;
+        case ids::timeShortCutKey:
+            // Polled, so the shortcuts work whatever window has the focus, and
+            // other programs still get the keys.
+            timeShortCutKey_Timer(settings_, shortcuts_, context_.keys, *this);
+            break;
         case ids::timeGetSize:
             timeGetSize_Timer();
             break;

@@ -8,6 +8,7 @@
 
 #include "app/SingleInstance.h"
 #include "keys/ShortCutText.h"
+#include "keys/timeShortCutKey.h"
 #include "platform/win32/BaseWindow.h"
 #include "platform/win32/Handles.h"
 #include "settings/modTokei.h"
@@ -17,7 +18,7 @@
 
 namespace quillet {
 
-class frmMain : public BaseWindow<frmMain> {
+class frmMain : public BaseWindow<frmMain>, private ShortCutActions {
 public:
     struct Options {
         bool taskbarButton = true;  // false in Quillet_notaskbar
@@ -60,15 +61,16 @@ private:
     // The clock and title ticks, also run directly when something changed.
     void timeTokei_Timer();
     void TimeTitle_Timer();
-    void cmdSt_Click();
-    void cmdReset_Click();
-    void cmdMode_Click();
+    // The buttons' Click actions; the shortcuts run them too.
+    void cmdSt_Click() override;
+    void cmdReset_Click() override;
+    void cmdMode_Click() override;
     void ApplyMode();
     void ShowStopwatchState();
     void SetCaption(std::string caption);
 
     // The options action and the right-click menu.
-    void cmdOpt_Click();
+    void cmdOpt_Click() override;
     void OpenContextMenu();
 
     // Toggles of the menus; each ends in pFormReload and ReControllBox.

@@ -2,6 +2,7 @@
 #include "app/TitleText.h"
 #include "app/frmMain.h"
 #include "app/frmMainIds.h"
+#include "keys/modInputKey.h"
 #include "window/Appearance.h"
 #include "window/modAPI.h"
 
@@ -26,11 +27,7 @@ void frmMain::pFormReload() {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 
     // 5. The shortcut numbers follow their stored texts.
-    for (int i = 0; i < kShortCutCount; ++i) {
-        const ParsedShortCut parsed = ParseShortCutText(settings_.ShortCut[static_cast<std::size_t>(i)]);
-        shortcuts_.ShortCutShift[static_cast<std::size_t>(i)] = parsed.shift;
-        shortcuts_.ShortCutKeyCode[static_cast<std::size_t>(i)] = parsed.keyCode;
-    }
+    ParseShortCuts(settings_, shortcuts_);
 
     // 6.
     if (a.versionCaption) SetCaption(std::string(kVersionTitle));

@@ -1,0 +1,83 @@
+// The real program's global shortcuts, pressed with SendInput while the test has the focus.
+#include <gtest/gtest.h>
+
+#include "QuilletProcess.h"
+#include "app/frmMainIds.h"
+
+namespace quillet::e2e {
+namespace {
+
+namespace ids = frmMainIds;
+
+void Key(WORD vk, bool down) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &in, sizeof in);
+}
+
+// Down long enough for one poll (every 100 ms) to see it held.
+void Press(WORD vk, DWORD heldMs = 250) {
+    Key(vk, true);
+    Sleep(heldMs);
+    Key(vk, false);
+    Sleep(250);
+}
+
+std::string Profile(const char* mode, const char* title) {
+    return std::string("[Window]\r\nDoubleRun=1\r\nTitle=") + title + "\r\n[Rayout]\r\nMode=" + mode +
+           "\r\n[ShortCut]\r\nModeChange=00000,00000000117\r\nStStart=00000,00000000116\r\n";
+}
+
+TEST(ShortCutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(Profile("1", "時刻"));
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    Sleep(300);
+
+    Press(VK_F5);
+    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "■"; }, 2000));
+    // Held for a second: one start/stop only, so it stays stopped after one more press.
+    Press(VK_F5, 1000);
+    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "●"; }, 2000));
+    Sleep(400);
+    EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
+    const long long stopped = ReadingMs(app.ControlText(ids::lblCaption1));
+    EXPECT_GT(stopped, 0);
+    ASSERT_TRUE(app.Close());
+    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "Watching"), "0");
+}
+
+TEST(ShortCutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(Profile("0", "時刻") + "[StopWatch]\r\nExitOption=1\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    Sleep(300);
+    Press(VK_F5);
+    Sleep(300);
+    ASSERT_TRUE(app.Close());
+    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "Watching"), "0");
+    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "0");
+}
+
+TEST(ShortCutKeys, TheModeShortcutSwitchesTheLayout) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(Profile("0", "時刻"));
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    Sleep(300);
+    ASSERT_FALSE(app.ControlVisible(ids::lblCaption1));
+    Press(VK_F6);
+    EXPECT_TRUE(WaitFor([&] { return app.ControlVisible(ids::lblCaption1); }, 2000));
+    EXPECT_FALSE(app.ControlVisible(ids::lblCaption0));
+    Press(VK_F6);
+    EXPECT_TRUE(WaitFor([&] { return app.ControlVisible(ids::lblCaption0); }, 2000));
+    ASSERT_TRUE(app.Close());
+    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "Rayout", "Mode"), "0");
+}
+
+}  // namespace
+}  // namespace quillet::e2e
