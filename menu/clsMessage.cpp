@@ -115,6 +115,8 @@ void clsMessage::DeleteWhenIdle() noexcept {
 
 LRESULT clsMessage::CallBackWindow(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
     ++depth_;
+    // Taken now: a client may unhook during the dispatch, and the message still goes on.
+    const WNDPROC previous = previous_;
     bool booReturn = false;
     LRESULT result = 0;
     if (!busy_) {
@@ -142,8 +144,6 @@ LRESULT clsMessage::CallBackWindow(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM l
         busy_ = false;
     }
     if (!booReturn) {
-        // A copy: the previous procedure may unhook, and even delete, this object.
-        const WNDPROC previous = previous_;
         result = previous ? CallWindowProcW(previous, hWnd, uMsg, wParam, lParam)
                           : DefWindowProcW(hWnd, uMsg, wParam, lParam);
     }
