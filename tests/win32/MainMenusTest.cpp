@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,72 @@ TEST_F(MainMenusTest, HelpWithoutTheFileShowsTheErrorBox) {
               "ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。");
     EXPECT_TRUE(commands_.calls.empty());
     EXPECT_EQ(window_.CountOf(WM_CLOSE), 0);
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// For looking at the menus (tools/menu-screenshots): each holds a menu open for
+// QUILLET_SHOT_MS milliseconds. Disabled in ordinary runs.
+struct HeldMenu {
+    static inline int elapsed = 0;
+    static inline int holdMs = 0;
+    static inline bool wasOpen = false;
+    static inline bool openSubmenu = false;
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        elapsed += 100;
+        const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        if (menuWindow && IsWindowVisible(menuWindow)) wasOpen = true;
+        if (openSubmenu && elapsed == 300) {
+            // Up to the last item, then open it: the right-click menu as a submenu.
+            for (WORD key : {VK_UP, VK_RIGHT}) {
+                INPUT in[2] = {};
+                in[0].type = in[1].type = INPUT_KEYBOARD;
+                in[0].ki.wVk = in[1].ki.wVk = key;
+                in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+                SendInput(2, in, sizeof(INPUT));
+            }
+        }
+        if (elapsed >= holdMs) EndMenu();
+    }
+};
+
+class DISABLED_MainMenusShot : public MainMenusTest {
+protected:
+    void SetUp() override {
+        const char* ms = std::getenv("QUILLET_SHOT_MS");
+        HeldMenu::holdMs = ms ? std::atoi(ms) : 1000;
+        HeldMenu::elapsed = 0;
+        HeldMenu::wasOpen = false;
+        settings_.Fore = "1";
+        settings_.Transparent = "1";
+        settings_.Watching = "1";  // "レコード編集" grayed
+        SetWindowPos(window_.get(), nullptr, 40, 40, 360, 120, SWP_NOZORDER);
+        ShowWindow(window_.get(), SW_SHOWNORMAL);
+        SetForegroundWindow(window_.get());
+        MenuTestWindow::Pump();
+        Make();
+    }
+};
+
+TEST_F(DISABLED_MainMenusShot, RightClickMenu) {
+    SetCursorPos(120, 100);
+    HeldMenu::openSubmenu = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, &HeldMenu::Tick);
+    EXPECT_TRUE(menus_->PopUpAtPointer());
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(HeldMenu::wasOpen);
+}
+
+TEST_F(DISABLED_MainMenusShot, SystemMenu) {
+    HeldMenu::openSubmenu = true;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, &HeldMenu::Tick);
+    SendMessageW(window_.get(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);  // Alt+Space
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(HeldMenu::wasOpen);
 }
 
 }  // namespace
