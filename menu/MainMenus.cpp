@@ -1,0 +1,79 @@
+#include "menu/MainMenus.h"
+
+#include <shellapi.h>
+
+#include "menu/MenuRules.h"
+#include "menu/modSysMenu.h"
+#include "platform/win32/WinText.h"
+
+namespace quillet {
+
+MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string programFolder,
+                     MainMenuCommands& commands)
+    : hwnd_(hwnd), settings_(settings), programFolder_(std::move(programFolder)), commands_(commands) {
+    pMakeMenu();
+}
+
+void MainMenus::pMakeMenu() {
+    modSysMenu::DeleteSysMenu(hwnd_, kScMinimize);
+    mclsPopUp1.Create(hwnd_, clsMenu::kPopUp);
+    for (const MenuItemSpec& item : kPopUpItems)
+        mclsPopUp1.AddItem(item.key, -1, item.caption, {}, nullptr, item.type, nullptr);
+    mclsMnuSys.Create(hwnd_, clsMenu::kSystemMenu);
+    mclsMnuSys.AddItem(kSysMenuPopUpItem.key, -1, kSysMenuPopUpItem.caption, {}, nullptr, kSysMenuPopUpItem.type,
+                       mclsPopUp1.hMenu());
+    pMenuRefresh();
+}
+
+bool MainMenus::PopUpAtPointer() noexcept { return mclsPopUp1.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr); }
+
+void MainMenus::pMenuRefresh() noexcept {
+    const PopUpStates states = MenuStates(settings_);
+    mclsPopUp1.ItemChecked(13, MF_BYCOMMAND, states.fore);
+    mclsPopUp1.ItemChecked(14, MF_BYCOMMAND, states.notButton);
+    mclsPopUp1.ItemChecked(15, MF_BYCOMMAND, states.windowWaku);
+    mclsPopUp1.ItemChecked(16, MF_BYCOMMAND, states.transparent);
+    mclsPopUp1.ItemEnabled(17, MF_BYCOMMAND, states.recordEdit);
+}
+
+void MainMenus::InitMenu(clsMenu& sender) {
+    commands_.pSaveWakuSize();
+    if (&sender == &mclsPopUp1) pMenuRefresh();
+}
+
+void MainMenus::MenuClick(clsMenu& sender, std::int32_t Key, bool& /*Cancel*/) {
+    // No handler claims a message: the window's own procedure always gets it too.
+    RunCommand(Key);
+    // Close from the system menu, the close box or Alt+F4; the close request that
+    // follows saves once more.
+    if (&sender == &mclsMnuSys && Key == kScClose) commands_.ExitSave();
+}
+
+void MainMenus::RunCommand(std::int32_t key) {
+    switch (CommandOfKey(key)) {
+        case MenuCommand::Close: commands_.CloseMainWindow(); break;
+        case MenuCommand::Options: commands_.cmdOpt_Click(); break;
+        case MenuCommand::ToggleFore: commands_.pToggleFore(); break;
+        case MenuCommand::ToggleNotButton: commands_.pToggleNotButton(); break;
+        case MenuCommand::ToggleWindowWaku:
+            commands_.pToggleWindowWaku();
+            if (StartGetSizeAfterWakuToggle(settings_, commands_.WakuSaved())) commands_.StartGetSize();
+            break;
+        case MenuCommand::ToggleTransparent: commands_.pToggleTransparent(); break;
+        case MenuCommand::RecordEdit: commands_.RecordEdit(); break;
+        case MenuCommand::Help: OpenHelp(); break;
+        case MenuCommand::None: break;
+    }
+}
+
+void MainMenus::OpenHelp() {
+    const std::wstring path = Utf8ToWide(PathJoin(programFolder_, std::string(kHelpFileName)));
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(hwnd_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (result <= 32) {
+        MessageBoxW(hwnd_, Utf8ToWide(kHelpErrorText).c_str(), Utf8ToWide(kHelpErrorCaption).c_str(),
+                    kHelpErrorStyle);
+    }
+}
+
+}  // namespace quillet

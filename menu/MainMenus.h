@@ -1,0 +1,65 @@
+// The main window's right-click menu and system menu, and what their commands run.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "menu/clsMenu.h"
+#include "settings/modTokei.h"
+
+namespace quillet {
+
+// What the menus run on the main window; frmMain implements it.
+class MainMenuCommands {
+public:
+    virtual void CloseMainWindow() = 0;     // key 10: a close request
+    virtual void cmdOpt_Click() = 0;        // key 11: the options action
+    virtual void pToggleFore() = 0;         // 13
+    virtual void pToggleNotButton() = 0;    // 14
+    virtual void pToggleWindowWaku() = 0;   // 15
+    virtual void pToggleTransparent() = 0;  // 16
+    virtual void RecordEdit() = 0;          // 17
+    virtual void pSaveWakuSize() = 0;       // whenever either menu opens
+    virtual bool WakuSaved() const = 0;
+    virtual void StartGetSize() = 0;        // starts timeGetSize
+    virtual void ExitSave() = 0;            // SC_CLOSE from the system menu
+
+protected:
+    ~MainMenuCommands() = default;
+};
+
+class MainMenus final : private clsMenuEvents {
+public:
+    // Builds both menus on `hwnd` (pMakeMenu), which hooks the window's messages.
+    // `settings` and `commands` outlive this object; destroy it before the window.
+    MainMenus(HWND hwnd, const AppSettings& settings, std::string programFolder, MainMenuCommands& commands);
+    MainMenus(const MainMenus&) = delete;
+    MainMenus& operator=(const MainMenus&) = delete;
+
+    // The right button on the window or a label: the right-click menu at the pointer.
+    bool PopUpAtPointer() noexcept;
+    // Check marks and the record editor's state from the settings.
+    void pMenuRefresh() noexcept;
+
+    const clsMenu& PopUp1() const noexcept { return mclsPopUp1; }
+    const clsMenu& MnuSys() const noexcept { return mclsMnuSys; }
+
+private:
+    void pMakeMenu();
+    void MenuClick(clsMenu& sender, std::int32_t Key, bool& Cancel) override;
+    void InitMenu(clsMenu& sender) override;
+    void RunCommand(std::int32_t key);
+    void OpenHelp();
+
+    HWND hwnd_;
+    const AppSettings& settings_;
+    std::string programFolder_;
+    MainMenuCommands& commands_;
+    // The popup registers first, so it sees every message before the system menu does;
+    // the system menu, which carries the popup, goes first.
+    clsMenu mclsPopUp1{this};
+    clsMenu mclsMnuSys{this};
+};
+
+}  // namespace quillet

@@ -1,0 +1,88 @@
+// What the right-click and system menus show and run, stated on the settings record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "settings/modTokei.h"
+
+namespace quillet {
+
+inline constexpr std::uint32_t kMenuTypeText = 0;         // MFT_STRING
+inline constexpr std::uint32_t kMenuTypeSeparator = 0x800;  // MFT_SEPARATOR
+
+struct MenuItemSpec {
+    std::int32_t key;
+    std::string_view caption;  // empty for a separator
+    std::uint32_t type;
+};
+
+// The right-click menu, top to bottom.
+inline constexpr std::array<MenuItemSpec, 10> kPopUpItems{{
+    {10, "終了", kMenuTypeText},
+    {11, "オプション", kMenuTypeText},
+    {12, "", kMenuTypeSeparator},
+    {13, "常に手前", kMenuTypeText},
+    {14, "ボタン非表示", kMenuTypeText},
+    {15, "画面枠非表示", kMenuTypeText},
+    {16, "背景を透明にする(Win2000,XP専用)", kMenuTypeText},
+    {17, "レコード編集", kMenuTypeText},
+    {18, "", kMenuTypeSeparator},
+    {19, "ヘルプ", kMenuTypeText},
+}};
+
+// The one item appended to the system menu; it opens the right-click menu.
+inline constexpr MenuItemSpec kSysMenuPopUpItem{43, "右クリックメニュー", kMenuTypeText};
+
+inline constexpr std::int32_t kScMinimize = 0xF020;
+inline constexpr std::int32_t kScClose = 0xF060;
+
+inline constexpr std::string_view kHelpFileName = "Readme.txt";
+inline constexpr std::string_view kHelpErrorText =
+    "ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。";
+inline constexpr std::string_view kHelpErrorCaption = "ファイルエラー";
+inline constexpr std::uint32_t kHelpErrorStyle = 0x30;  // exclamation icon, OK button
+
+enum class MenuCommand {
+    None,
+    Close,              // 10
+    Options,            // 11
+    ToggleFore,         // 13
+    ToggleNotButton,    // 14
+    ToggleWindowWaku,   // 15
+    ToggleTransparent,  // 16
+    RecordEdit,         // 17
+    Help,               // 19
+};
+
+// The command a key of either menu runs; separators and system commands run none.
+MenuCommand CommandOfKey(std::int32_t key) noexcept;
+
+// A check-mark setting as a 32-bit integer; text that is not one counts as 0.
+std::int32_t MenuFlagValue(std::string_view text) noexcept;
+
+// The state pMenuRefresh gives the right-click menu.
+struct PopUpStates {
+    std::int32_t fore = 0, notButton = 0, windowWaku = 0, transparent = 0;  // non-zero: checked
+    std::int32_t recordEdit = 0;                                            // 0 enabled, 1 grayed
+};
+PopUpStates MenuStates(const AppSettings& s);
+
+// After the frame toggle: start timeGetSize when the frame is now hidden and its
+// geometry was saved.
+bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept;
+
+}  // namespace quillet
+
+namespace quillet {
+
+// An item's text is caption TAB access caption.
+std::string_view pBeforeTab(std::string_view text) noexcept;   // before the first TAB, or all
+std::string_view pAfterTab(std::string_view text) noexcept;    // after the first TAB, or empty
+std::string_view pCutAtNull(std::string_view text) noexcept;   // before the first NUL, or all
+// caption, then TAB and the access caption when there is one.
+std::string JoinItemText(std::string_view caption, std::string_view access);
+
+}  // namespace quillet

@@ -1,0 +1,169 @@
+#include "menu/clsMessage.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "menu/modWord.h"
+
+namespace quillet {
+namespace {
+
+// Built on the stack: WindowProc runs for every message and must not allocate.
+struct PropertyName {
+    explicit PropertyName(HWND hwnd) {
+        const std::string digits = HookPropertyName(reinterpret_cast<std::intptr_t>(hwnd));  // fits the SSO buffer
+        std::size_t i = 0;
+        for (; i < digits.size() && i + 1 < text.size(); ++i) text[i] = static_cast<wchar_t>(digits[i]);
+        text[i] = L'\0';
+    }
+    const wchar_t* get() const noexcept { return text.data(); }
+    std::array<wchar_t, 16> text{};
+};
+
+}  // namespace
+
+clsMessage::~clsMessage() {
+    if (hooked_) pUnhook();
+}
+
+clsMessage* clsMessage::MessageClass(HWND lngDesthWnd) noexcept {
+    if (!lngDesthWnd) return nullptr;
+    try {
+        return static_cast<clsMessage*>(GetPropW(lngDesthWnd, PropertyName(lngDesthWnd).get()));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+clsMessage* clsMessage::SharedFor(HWND lngDesthWnd) {
+    if (clsMessage* existing = MessageClass(lngDesthWnd)) return existing;
+    auto* created = new clsMessage;
+    created->selfOwned_ = true;
+    return created;
+}
+
+bool clsMessage::AddMessage(MessageClient* objDest, HWND lngDesthWnd, bool booMessage) {
+    // One hook object serves one window.
+    const bool otherWindow = std::any_of(messages_.begin(), messages_.end(),
+                                         [&](const Entry& e) { return e.window != lngDesthWnd; });
+    if (otherWindow) return false;
+    messages_.push_back({objDest, lngDesthWnd, booMessage});
+    if (messages_.size() == 1) pHook(lngDesthWnd);
+    return true;
+}
+
+bool clsMessage::DeleteMessage(MessageClient* objDest, HWND /*lngDesthWnd*/) {
+    const auto before = messages_.size();
+    std::erase_if(messages_, [&](const Entry& e) { return e.client == objDest; });
+    if (messages_.size() == before) return false;
+    if (messages_.empty()) {
+        pUnhook();
+        DeleteWhenIdle();
+    }
+    return true;
+}
+
+bool clsMessage::DeleteChildMessage(MessageClient* /*objDest*/, HWND lngDestChildhWnd) {
+    const auto before = children_.size();
+    std::erase_if(children_, [&](const Entry& e) { return e.window == lngDestChildhWnd; });
+    return children_.size() != before;
+}
+
+bool clsMessage::AddChildMessage(MessageClient* objDest, HWND lngDestChildhWnd, bool booMessage) {
+    if (std::any_of(children_.begin(), children_.end(),
+                    [&](const Entry& e) { return e.window == lngDestChildhWnd; }))
+        return false;
+    children_.push_back({objDest, lngDestChildhWnd, booMessage});
+    return true;
+}
+
+bool clsMessage::pHook(HWND hWnd) noexcept {
+    hooked_ = hWnd;
+    // The property first: the first message through WindowProc must find this object.
+    if (!SetPropW(hWnd, PropertyName(hWnd).get(), this)) return false;
+    previous_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&mojMessage::WindowProc)));
+    return previous_ != nullptr;
+}
+
+bool clsMessage::pUnhook() noexcept {
+    if (!hooked_) return false;
+    // The procedure first: no message may reach WindowProc without a property to find.
+    bool ok = SetWindowLongPtrW(hooked_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_)) != 0;
+    ok = RemovePropW(hooked_, PropertyName(hooked_).get()) != nullptr && ok;
+    previous_ = nullptr;
+    hooked_ = nullptr;
+    return ok;
+}
+
+MessageClient* clsMessage::pFindChild(HWND child) const noexcept {
+    for (const Entry& e : children_)
+        if (e.window == child && e.booMessage) return e.client;
+    return nullptr;
+}
+
+void clsMessage::DeleteWhenIdle() noexcept {
+    if (!selfOwned_) return;
+    // Never under a running dispatch: the outermost CallBackWindow finishes the job.
+    if (depth_ > 0) {
+        deletePending_ = true;
+        return;
+    }
+    delete this;
+}
+
+LRESULT clsMessage::CallBackWindow(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
+    ++depth_;
+    // Taken now: a client may unhook during the dispatch, and the message still goes on.
+    const WNDPROC previous = previous_;
+    bool booReturn = false;
+    LRESULT result = 0;
+    if (!busy_) {
+        busy_ = true;
+        auto call = [&](MessageClient* client) {
+            try {
+                result = client->CallBackWindow(hWnd, uMsg, wParam, lParam, booReturn);
+            } catch (...) {
+                // A failing client keeps the result of the last call that returned.
+            }
+        };
+        MessageClient* child = nullptr;
+        if (uMsg == WM_COMMAND) {
+            child = pFindChild(reinterpret_cast<HWND>(lParam));
+        } else if (uMsg == WM_NOTIFY && lParam != 0) {
+            child = pFindChild(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
+        }
+        if (child) call(child);
+        // By index on the live list: a client that leaves during the dispatch is never
+        // called afterwards.
+        for (std::size_t i = 0; i < messages_.size(); ++i) {
+            const Entry entry = messages_[i];
+            if (entry.booMessage) call(entry.client);
+        }
+        busy_ = false;
+    }
+    if (!booReturn) {
+        result = previous ? CallWindowProcW(previous, hWnd, uMsg, wParam, lParam)
+                          : DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    }
+    if (uMsg == WM_NCDESTROY && hWnd == hooked_) {
+        // The window is gone: nothing may find this object through its handle any more.
+        pUnhook();
+        messages_.clear();
+        children_.clear();
+        deletePending_ = selfOwned_;
+    }
+    if (--depth_ == 0 && deletePending_ && messages_.empty()) delete this;
+    return result;
+}
+
+namespace mojMessage {
+
+LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
+    if (clsMessage* hook = clsMessage::MessageClass(hWnd)) return hook->CallBackWindow(hWnd, uMsg, wParam, lParam);
+    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+}
+
+}  // namespace mojMessage
+}  // namespace quillet

@@ -1,0 +1,169 @@
+#include "menu/MenuRules.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+TEST(MenuRules, KeysRunTheirCommands) {
+    struct Case {
+        std::int32_t key;
+        MenuCommand command;
+    };
+    const Case cases[] = {
+        {10, MenuCommand::Close},
+        {11, MenuCommand::Options},
+        {12, MenuCommand::None},  // separator
+        {13, MenuCommand::ToggleFore},
+        {14, MenuCommand::ToggleNotButton},
+        {15, MenuCommand::ToggleWindowWaku},
+        {16, MenuCommand::ToggleTransparent},
+        {17, MenuCommand::RecordEdit},
+        {18, MenuCommand::None},  // separator
+        {19, MenuCommand::Help},
+        {43, MenuCommand::None},  // the system menu's submenu item
+        {0, MenuCommand::None},
+        {9, MenuCommand::None},
+        {20, MenuCommand::None},
+        {kScClose, MenuCommand::None},
+        {kScMinimize, MenuCommand::None},
+        {0xF093, MenuCommand::None},  // the system menu opened by a click
+        {-4000, MenuCommand::None},
+        {0x1000A, MenuCommand::None},  // 10 in the low word only
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommandOfKey(c.key), c.command) << c.key;
+}
+
+TEST(MenuRules, FlagTextAsInteger) {
+    struct Case {
+        const char* text;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"1", 1},
+        {"2", 2},
+        {"-1", -1},
+        {"+1", 1},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},  // not a 32-bit integer
+        {"99999999999", 0},
+        {"", 0},
+        {"True", 0},
+        {"1.5", 0},
+        {"1a", 0},
+        {" 1", 0},
+        {"1 ", 0},
+        {"+", 0},
+        {"-", 0},
+        {"+-1", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MenuFlagValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+AppSettings Record(const char* fore, const char* notButton, const char* waku, const char* transparent) {
+    AppSettings s;
+    s.Fore = fore;
+    s.NotButton = notButton;
+    s.WindowWaku = waku;
+    s.Transparent = transparent;
+    s.Title = "プログラム名";
+    s.RayoutMode = "1";
+    s.Watching = "0";
+    return s;
+}
+
+TEST(MenuRules, CheckMarksFollowTheFourFlags) {
+    struct Case {
+        AppSettings s;
+        bool fore, notButton, waku, transparent;
+    };
+    const Case cases[] = {
+        {Record("0", "0", "0", "0"), false, false, false, false},
+        {Record("1", "0", "0", "0"), true, false, false, false},
+        {Record("0", "1", "0", "0"), false, true, false, false},
+        {Record("0", "0", "1", "0"), false, false, true, false},
+        {Record("0", "0", "0", "1"), false, false, false, true},
+        {Record("1", "1", "1", "1"), true, true, true, true},
+        {Record("2", "-1", "x", ""), true, true, false, false},  // hand-edited profile
+    };
+    for (const Case& c : cases) {
+        const PopUpStates states = MenuStates(c.s);
+        EXPECT_EQ(states.fore != 0, c.fore) << c.s.Fore;
+        EXPECT_EQ(states.notButton != 0, c.notButton) << c.s.NotButton;
+        EXPECT_EQ(states.windowWaku != 0, c.waku) << c.s.WindowWaku;
+        EXPECT_EQ(states.transparent != 0, c.transparent) << c.s.Transparent;
+    }
+}
+
+TEST(MenuRules, RecordEditIsGrayedWhileRunningOrOutOfView) {
+    struct Case {
+        const char* title;
+        const char* rayout;
+        const char* watching;
+        std::int32_t recordEdit;  // 0 enabled, 1 grayed
+    };
+    const Case cases[] = {
+        {"プログラム名", "0", "0", 1},       // the clock alone in view
+        {"プログラム名", "0", "1", 1},
+        {"ストップウォッチ", "0", "0", 0},   // the stopwatch in the title bar
+        {"ストップウォッチ", "0", "1", 1},
+        {"プログラム名", "1", "0", 0},
+        {"プログラム名", "1", "1", 1},
+        {"時計", "2", "0", 0},
+        {"時計", "3", "1", 1},
+        {"プログラム名", "x", "0", 0},       // any layout but "0" shows it
+        {"プログラム名", "1", "2", 0},       // only "1" runs
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Record("0", "0", "0", "0");
+        s.Title = c.title;
+        s.RayoutMode = c.rayout;
+        s.Watching = c.watching;
+        EXPECT_EQ(MenuStates(s).recordEdit, c.recordEdit) << c.title << ' ' << c.rayout << ' ' << c.watching;
+    }
+}
+
+TEST(MenuRules, FrameBookkeepingStartsOnlyWhenHiddenAndSaved) {
+    struct Case {
+        const char* waku;
+        bool saved;
+        bool start;
+    };
+    const Case cases[] = {
+        {"1", true, true}, {"1", false, false}, {"0", true, false}, {"0", false, false}, {"01", true, false},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Record("0", "0", c.waku, "0");
+        EXPECT_EQ(StartGetSizeAfterWakuToggle(s, c.saved), c.start) << c.waku << ' ' << c.saved;
+    }
+}
+
+TEST(MenuRules, ItemTextIsCaptionTabAccessCaption) {
+    struct Case {
+        const char* text;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"終了", "終了", ""},
+        {"開く\tCtrl+O", "開く", "Ctrl+O"},
+        {"a\tb\tc", "a", "b\tc"},
+        {"\tx", "", "x"},
+        {"x\t", "x", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pBeforeTab(c.text), c.before) << c.text;
+        EXPECT_EQ(pAfterTab(c.text), c.after) << c.text;
+    }
+    EXPECT_EQ(JoinItemText("開く", "Ctrl+O"), "開く\tCtrl+O");
+    EXPECT_EQ(JoinItemText("開く", ""), "開く");
+    EXPECT_EQ(pCutAtNull(std::string_view("ab\0cd", 5)), "ab");
+    EXPECT_EQ(pCutAtNull("abc"), "abc");
+}
+
+}  // namespace
+}  // namespace quillet

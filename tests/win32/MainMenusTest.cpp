@@ -1,0 +1,351 @@
+// The main window's two menus on a plain test window, with fake commands.
+#include "menu/MainMenus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/win32/WinText.h"
+#include "tests/support/MenuTestWindow.h"
+#include "tests/support/TempFolder.h"
+
+namespace quillet {
+namespace {
+
+using test::MenuTestWindow;
+
+class FakeCommands final : public MainMenuCommands {
+public:
+    explicit FakeCommands(AppSettings& s) : s_(s) {}
+    void CloseMainWindow() override { calls.push_back("Close"); }
+    void cmdOpt_Click() override { calls.push_back("cmdOpt_Click"); }
+    void pToggleFore() override { calls.push_back("pToggleFore"); }
+    void pToggleNotButton() override { calls.push_back("pToggleNotButton"); }
+    void pToggleWindowWaku() override {
+        calls.push_back("pToggleWindowWaku");
+        s_.WindowWaku = s_.WindowWaku == "1" ? "0" : "1";
+    }
+    void pToggleTransparent() override { calls.push_back("pToggleTransparent"); }
+    void RecordEdit() override { calls.push_back("RecordEdit"); }
+    void pSaveWakuSize() override { calls.push_back("pSaveWakuSize"); }
+    bool WakuSaved() const override { return wakuSaved; }
+    void StartGetSize() override { calls.push_back("StartGetSize"); }
+    void ExitSave() override { calls.push_back("ExitSave"); }
+
+    std::vector<std::string> calls;
+    bool wakuSaved = true;
+
+private:
+    AppSettings& s_;
+};
+
+std::string TextAt(HMENU menu, int position) {
+    wchar_t buffer[256] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), buffer, 256, MF_BYPOSITION);
+    return WideToUtf8(buffer);
+}
+
+bool Checked(HMENU menu, UINT key) { return (GetMenuState(menu, key, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+bool Grayed(HMENU menu, UINT key) { return (GetMenuState(menu, key, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+
+class MainMenusTest : public ::testing::Test {
+protected:
+    MainMenusTest() {
+        settings_.Fore = "0";
+        settings_.NotButton = "0";
+        settings_.WindowWaku = "0";
+        settings_.Transparent = "0";
+        settings_.Title = "プログラム名";
+        settings_.RayoutMode = "1";
+        settings_.Watching = "0";
+    }
+    void Make() {
+        menus_ = std::make_unique<MainMenus>(window_.get(), settings_, WideToUtf8(folder_.Path()), commands_);
+    }
+    HMENU PopUp() const { return menus_->PopUp1().hMenu(); }
+    void Post(UINT msg, WPARAM wp) {
+        PostMessageW(window_.get(), msg, wp, 0);
+        MenuTestWindow::Pump();
+    }
+
+    MenuTestWindow window_;
+    test::TempFolder folder_{L"quillet-menus-"};  // no Readme.txt in it
+    AppSettings settings_;
+    FakeCommands commands_{settings_};
+    std::unique_ptr<MainMenus> menus_;
+};
+
+TEST_F(MainMenusTest, TheSystemMenuLosesMinimizeAndEndsWithTheRightClickMenu) {
+    const HMENU before = GetSystemMenu(window_.get(), FALSE);
+    ASSERT_NE(GetMenuState(before, SC_MINIMIZE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    Make();
+    const HMENU sys = GetSystemMenu(window_.get(), FALSE);
+    EXPECT_EQ(GetMenuState(sys, SC_MINIMIZE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_NE(GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    const int last = GetMenuItemCount(sys) - 1;
+    EXPECT_EQ(TextAt(sys, last), "右クリックメニュー");
+    EXPECT_EQ(GetSubMenu(sys, last), PopUp());
+    ASSERT_NE(PopUp(), nullptr);
+}
+
+TEST_F(MainMenusTest, TheRightClickMenuHasItsTenItems) {
+    Make();
+    struct Item {
+        UINT key;
+        const char* text;
+        bool separator;
+    };
+    const Item items[] = {
+        {10, "終了", false},         {11, "オプション", false},   {12, "", true},
+        {13, "常に手前", false},     {14, "ボタン非表示", false}, {15, "画面枠非表示", false},
+        {16, "背景を透明にする(Win2000,XP専用)", false},          {17, "レコード編集", false},
+        {18, "", true},              {19, "ヘルプ", false},
+    };
+    ASSERT_EQ(GetMenuItemCount(PopUp()), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(GetMenuItemID(PopUp(), i), items[i].key) << i;
+        EXPECT_EQ((GetMenuState(PopUp(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
+        if (!items[i].separator) {
+            EXPECT_EQ(TextAt(PopUp(), i), items[i].text) << i;
+        }
+    }
+}
+
+TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
+    Make();
+    struct Case {
+        WPARAM key;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {10, {"Close"}},
+        {11, {"cmdOpt_Click"}},
+        {12, {}},
+        {13, {"pToggleFore"}},
+        {14, {"pToggleNotButton"}},
+        {16, {"pToggleTransparent"}},
+        {17, {"RecordEdit"}},
+        {18, {}},
+        {43, {}},
+        {20, {}},
+    };
+    for (UINT msg : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_SYSCOMMAND)}) {
+        for (const Case& c : cases) {
+            commands_.calls.clear();
+            window_.Forget();
+            Post(msg, c.key);
+            EXPECT_EQ(commands_.calls, c.calls) << msg << " " << c.key;
+            EXPECT_EQ(window_.CountOf(msg), 1) << "never claimed: " << msg << " " << c.key;
+        }
+    }
+}
+
+TEST_F(MainMenusTest, CloseFromTheSystemMenuSavesBeforeTheCloseRequest) {
+    Make();
+    SendMessageW(window_.get(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"ExitSave"}));
+    EXPECT_EQ(window_.CountOf(WM_CLOSE), 1);  // the default processing asks to close as usual
+    // The same number as a menu command is nothing.
+    commands_.calls.clear();
+    Post(WM_COMMAND, SC_CLOSE);
+    EXPECT_TRUE(commands_.calls.empty());
+}
+
+TEST_F(MainMenusTest, TheFrameToggleStartsTheSizeBookkeepingWhenHiddenAndSaved) {
+    Make();
+    struct Case {
+        const char* before;
+        bool saved;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"0", true, {"pToggleWindowWaku", "StartGetSize"}},
+        {"0", false, {"pToggleWindowWaku"}},
+        {"1", true, {"pToggleWindowWaku"}},
+    };
+    for (const Case& c : cases) {
+        settings_.WindowWaku = c.before;
+        commands_.wakuSaved = c.saved;
+        commands_.calls.clear();
+        Post(WM_COMMAND, 15);
+        EXPECT_EQ(commands_.calls, c.calls) << c.before << " " << c.saved;
+    }
+}
+
+TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
+    settings_.Fore = "1";
+    Make();
+    EXPECT_TRUE(Checked(PopUp(), 13));  // already when built
+    EXPECT_FALSE(Checked(PopUp(), 14));
+
+    settings_.Fore = "0";
+    settings_.NotButton = "1";
+    settings_.WindowWaku = "1";
+    settings_.Transparent = "2";
+    // The system menu opening saves the frame size but leaves the marks alone.
+    SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(window_.get(), FALSE)), 0);
+    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
+    EXPECT_TRUE(Checked(PopUp(), 13));
+
+    commands_.calls.clear();
+    SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
+    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
+    EXPECT_FALSE(Checked(PopUp(), 13));
+    EXPECT_TRUE(Checked(PopUp(), 14));
+    EXPECT_TRUE(Checked(PopUp(), 15));
+    EXPECT_TRUE(Checked(PopUp(), 16));
+}
+
+TEST_F(MainMenusTest, RecordEditIsGrayedWhileRunningOrOutOfView) {
+    Make();
+    struct Case {
+        const char* title;
+        const char* rayout;
+        const char* watching;
+        bool grayed;
+    };
+    const Case cases[] = {
+        {"プログラム名", "1", "0", false},
+        {"プログラム名", "1", "1", true},
+        {"プログラム名", "0", "0", true},
+        {"ストップウォッチ", "0", "0", false},
+        {"ストップウォッチ", "0", "1", true},
+        {"プログラム名", "1", "0", false},  // back to enabled after grayed
+    };
+    for (const Case& c : cases) {
+        settings_.Title = c.title;
+        settings_.RayoutMode = c.rayout;
+        settings_.Watching = c.watching;
+        SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
+        EXPECT_EQ(Grayed(PopUp(), 17), c.grayed) << c.title << " " << c.rayout << " " << c.watching;
+    }
+}
+
+TEST_F(MainMenusTest, TheRightPressOpensTheRightClickMenuWithFreshMarks) {
+    ShowWindow(window_.get(), SW_SHOWNORMAL);
+    SetForegroundWindow(window_.get());
+    MenuTestWindow::Pump();
+    Make();
+    settings_.Fore = "1";
+    static bool open;
+    open = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+        const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        open = menuWindow && IsWindowVisible(menuWindow);
+        EndMenu();
+    });
+    EXPECT_TRUE(menus_->PopUpAtPointer());
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
+    EXPECT_TRUE(Checked(PopUp(), 13));
+}
+
+// Finds the help error box from a timer inside its modal loop, reads it and closes it;
+// whatever else turns up is closed too, so the test never waits on a box.
+struct BoxWatch {
+    static inline bool seen = false;
+    static inline std::string text;
+    static inline int ticks = 0;
+    static BOOL CALLBACK CloseAny(HWND hwnd, LPARAM) {
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
+        return TRUE;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        ++ticks;
+        if (HWND box = FindWindowW(L"#32770", L"ファイルエラー")) {
+            wchar_t buffer[512] = {};
+            GetDlgItemTextW(box, 0xFFFF, buffer, 512);  // a message box's text
+            text = WideToUtf8(buffer);
+            seen = true;
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        } else if (ticks > 50) {
+            EnumThreadWindows(GetCurrentThreadId(), &CloseAny, 0);
+        }
+    }
+};
+
+TEST_F(MainMenusTest, HelpWithoutTheFileShowsTheErrorBox) {
+    Make();
+    BoxWatch::seen = false;
+    BoxWatch::ticks = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, &BoxWatch::Tick);
+    SendMessageW(window_.get(), WM_COMMAND, 19, 0);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(BoxWatch::seen);
+    EXPECT_EQ(BoxWatch::text,
+              "ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。");
+    EXPECT_TRUE(commands_.calls.empty());
+    EXPECT_EQ(window_.CountOf(WM_CLOSE), 0);
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// For looking at the menus (tools/menu-screenshots): each holds a menu open for
+// QUILLET_SHOT_MS milliseconds. Disabled in ordinary runs.
+struct HeldMenu {
+    static inline int elapsed = 0;
+    static inline int holdMs = 0;
+    static inline bool wasOpen = false;
+    static inline bool openSubmenu = false;
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        elapsed += 100;
+        const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        if (menuWindow && IsWindowVisible(menuWindow)) wasOpen = true;
+        if (openSubmenu && elapsed == 300) {
+            // Up to the last item, then open it: the right-click menu as a submenu.
+            for (WORD key : {VK_UP, VK_RIGHT}) {
+                INPUT in[2] = {};
+                in[0].type = in[1].type = INPUT_KEYBOARD;
+                in[0].ki.wVk = in[1].ki.wVk = key;
+                in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+                SendInput(2, in, sizeof(INPUT));
+            }
+        }
+        if (elapsed >= holdMs) EndMenu();
+    }
+};
+
+class DISABLED_MainMenusShot : public MainMenusTest {
+protected:
+    void SetUp() override {
+        const char* ms = std::getenv("QUILLET_SHOT_MS");
+        HeldMenu::holdMs = ms ? std::atoi(ms) : 1000;
+        HeldMenu::elapsed = 0;
+        HeldMenu::wasOpen = false;
+        settings_.Fore = "1";
+        settings_.Transparent = "1";
+        settings_.Watching = "1";  // "レコード編集" grayed
+        SetWindowPos(window_.get(), nullptr, 40, 40, 360, 120, SWP_NOZORDER);
+        ShowWindow(window_.get(), SW_SHOWNORMAL);
+        SetForegroundWindow(window_.get());
+        MenuTestWindow::Pump();
+        Make();
+    }
+};
+
+TEST_F(DISABLED_MainMenusShot, RightClickMenu) {
+    SetCursorPos(120, 100);
+    HeldMenu::openSubmenu = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, &HeldMenu::Tick);
+    EXPECT_TRUE(menus_->PopUpAtPointer());
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(HeldMenu::wasOpen);
+}
+
+TEST_F(DISABLED_MainMenusShot, SystemMenu) {
+    HeldMenu::openSubmenu = true;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, &HeldMenu::Tick);
+    SendMessageW(window_.get(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);  // Alt+Space
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(HeldMenu::wasOpen);
+}
+
+}  // namespace
+}  // namespace quillet
