@@ -159,6 +159,7 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             OnEndSession(wp != FALSE);
             return 0;
         case WM_DESTROY:
+            menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::timeTokei, ids::TimeTitle, ids::timeShortCutKey, ids::timeEnd, ids::timeGetSize,
                             ids::timeSetSize}) {
                 KillTimer(hwnd_, id);
@@ -232,7 +233,9 @@ void frmMain::Form_Load() {
     ReControllBox();  // 6.
     timeTokei_Timer();  // 7. both readings at once
     TimeTitle_Timer();  // 8. the caption at once
-    // 9. Context menu and system menu.
+    // 9. Context menu and system menu; this hooks the window's messages.
+    MainMenuCommands& commands = *this;
+    menus_ = std::make_unique<MainMenus>(hwnd_, settings_, context_.programFolder, commands);
     // 10. Without a frame the window was just shrunk by removing it: put it back.
     if (settings_.WindowWaku == "1") SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
     ShowStopwatchState();  // 11. a stopwatch saved running shows as running
@@ -342,8 +345,15 @@ void frmMain::ShowStopwatchState() {
 // the button, the menus, the shortcut and the time text.
 void frmMain::cmdOpt_Click() {}
 
-// The right-click menu arrives with the menus.
-void frmMain::OpenContextMenu() {}
+// The record editor arrives with its own module.
+void frmMain::RecordEdit() {}
+
+void frmMain::OpenContextMenu() {
+    if (menus_) menus_->PopUpAtPointer();
+}
+
+// Posted: the menu that asked is still running when this returns.
+void frmMain::CloseMainWindow() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void frmMain::ReControllBox() {
     if (!cmdOpt_) return;  // WM_SIZE during creation, before the controls exist

@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "app/SingleInstance.h"
 #include "keys/ShortCutText.h"
 #include "keys/timeShortCutKey.h"
+#include "menu/MainMenus.h"
 #include "platform/win32/BaseWindow.h"
 #include "platform/win32/Handles.h"
 #include "settings/modTokei.h"
@@ -18,7 +20,7 @@
 
 namespace quillet {
 
-class frmMain : public BaseWindow<frmMain>, private ShortCutActions {
+class frmMain : public BaseWindow<frmMain>, private ShortCutActions, private MainMenuCommands {
 public:
     struct Options {
         bool taskbarButton = true;  // false in Quillet_notaskbar
@@ -56,7 +58,7 @@ private:
     void OnRightButtonDown();
 
     bool CreateControls();
-    void ExitSave();
+    void ExitSave() override;
 
     // The clock and title ticks, also run directly when something changed.
     void timeTokei_Timer();
@@ -69,20 +71,24 @@ private:
     void ShowStopwatchState();
     void SetCaption(std::string caption);
 
-    // The options action and the right-click menu.
+    // The options action, the record editor and the right-click menu.
     void cmdOpt_Click() override;
+    void RecordEdit() override;
     void OpenContextMenu();
+    void CloseMainWindow() override;
 
     // Toggles of the menus; each ends in pFormReload and ReControllBox.
-    void pToggleFore();
-    void pToggleTransparent();
-    void pToggleNotButton();
-    void pToggleWindowWaku();
+    void pToggleFore() override;
+    void pToggleTransparent() override;
+    void pToggleNotButton() override;
+    void pToggleWindowWaku() override;
     void Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle);
 
     // Placement and the hidden-frame bookkeeping.
     void pFormLoadPosition();
-    void pSaveWakuSize();
+    void pSaveWakuSize() override;
+    bool WakuSaved() const override { return waku_.WakuSaved; }
+    void StartGetSize() override;
     void StartGetSizeIfSaved();
     void timeGetSize_Timer();
     void timeSetSize_Timer();
@@ -111,6 +117,8 @@ private:
     ShortCutArrays shortcuts_;
     WakuSave waku_;
     POINT DragPos{0, 0};  // screen pixels at the last drag step
+    // Built at the end of start-up; gone before the window is.
+    std::unique_ptr<MainMenus> menus_;
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.
     static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;

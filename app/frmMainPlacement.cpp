@@ -85,8 +85,10 @@ void frmMain::OnRightButtonDown() { OpenContextMenu(); }
 
 void frmMain::pSaveWakuSize() { waku_ = quillet::pSaveWakuSize(settings_, WindowTwips()); }
 
+void frmMain::StartGetSize() { SetTimer(hwnd_, ids::timeGetSize, ids::kSizeMs, nullptr); }
+
 void frmMain::StartGetSizeIfSaved() {
-    if (settings_.WindowWaku == "1" && waku_.WakuSaved) SetTimer(hwnd_, ids::timeGetSize, ids::kSizeMs, nullptr);
+    if (settings_.WindowWaku == "1" && waku_.WakuSaved) StartGetSize();
 }
 
 void frmMain::timeGetSize_Timer() {

@@ -168,4 +168,50 @@ void ClickWithMouse(HWND control) {
     SendInput(2, in, sizeof(INPUT));
 }
 
+void RightClickAt(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    Sleep(50);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+void TapKey(WORD vk) {
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    Sleep(60);
+}
+
+namespace {
+struct WindowQuery {
+    DWORD pid;
+    const wchar_t* className;
+    const wchar_t* caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM lp) {
+    auto& q = *reinterpret_cast<WindowQuery*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != q.pid || !IsWindowVisible(hwnd)) return TRUE;
+    wchar_t text[256] = L"";
+    if (q.className && (!GetClassNameW(hwnd, text, 256) || wcscmp(text, q.className) != 0)) return TRUE;
+    if (q.caption && (GetWindowTextW(hwnd, text, 256), wcscmp(text, q.caption) != 0)) return TRUE;
+    q.found = hwnd;
+    return FALSE;
+}
+}  // namespace
+
+HWND ProcessWindow(DWORD pid, const wchar_t* className, const wchar_t* caption) {
+    WindowQuery q{pid, className, caption};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&q));
+    return q.found;
+}
+
 }  // namespace quillet::e2e

@@ -77,6 +77,12 @@ namespace quillet::e2e {
 long long ReadingMs(const std::string& text);
 // A real left click in the middle of a child control, through SendInput.
 void ClickWithMouse(HWND control);
+// A real right click at a screen point.
+void RightClickAt(POINT screen);
+// One key pressed and released, through SendInput.
+void TapKey(WORD vk);
+// A visible top-level window of process `pid` with this class and/or caption (either may be null).
+HWND ProcessWindow(DWORD pid, const wchar_t* className, const wchar_t* caption);
 // Polls `condition` every 20 ms until it holds or `timeoutMs` has passed.
 template <class F>
 bool WaitFor(F condition, DWORD timeoutMs = 5000) {

@@ -1,0 +1,153 @@
+// The real program's right-click and system menus, driven from outside as a user would.
+#include <gtest/gtest.h>
+
+#include "QuilletProcess.h"
+#include "app/frmMainIds.h"
+
+namespace quillet::e2e {
+namespace {
+
+namespace ids = frmMainIds;
+
+constexpr wchar_t kMenuClass[] = L"#32768";
+
+bool Topmost(HWND w) { return (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+bool Framed(HWND w) { return (GetWindowLongPtrW(w, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME)) != 0; }
+
+RECT WindowRect(HWND w) {
+    RECT rc{};
+    GetWindowRect(w, &rc);
+    return rc;
+}
+
+struct Running {
+    explicit Running(const std::string& profile) {
+        folder.WriteProfile("[Window]\r\nDoubleRun=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\n" + profile);
+        app = std::make_unique<QuilletProcess>(folder);
+    }
+    HWND Window() const { return app->Window(); }
+    DWORD Pid() const { return app->Id(); }
+    // Right click on the clock text; true when the right-click menu is open.
+    bool OpenContextMenu() const {
+        SetForegroundWindow(Window());
+        const RECT label = WindowRect(GetDlgItem(Window(), ids::lblCaption0));
+        RightClickAt({(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+        return WaitFor([&] { return ProcessWindow(Pid(), kMenuClass, nullptr) != nullptr; }, 3000);
+    }
+    // Opens the right-click menu and chooses the item `downs` steps from the top.
+    void Choose(int downs) const {
+        ASSERT_TRUE(OpenContextMenu());
+        for (int i = 0; i < downs; ++i) TapKey(VK_DOWN);
+        TapKey(VK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return ProcessWindow(Pid(), kMenuClass, nullptr) == nullptr; }, 3000));
+        Sleep(600);  // under Wine a right click straight after a toggle can be lost
+    }
+    void Post(UINT msg, WPARAM wp) const { PostMessageW(Window(), msg, wp, 0); }
+
+    ProgramFolderCopy folder;
+    std::unique_ptr<QuilletProcess> app;
+};
+
+// Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
+constexpr int kFore = 3;       // 常に手前
+constexpr int kWaku = 5;       // 画面枠非表示
+
+TEST(ContextMenu, ChosenTogglesChangeTheWindowAndComeBack) {
+    Running r("[Window]\r\nFore=0\r\n");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    ASSERT_FALSE(Topmost(r.Window()));
+    r.Choose(kFore);
+    EXPECT_TRUE(WaitFor([&] { return Topmost(r.Window()); }, 2000));
+    r.Choose(kFore);
+    EXPECT_TRUE(WaitFor([&] { return !Topmost(r.Window()); }, 2000));
+    // The same command arriving from the system menu's submenu.
+    r.Post(WM_SYSCOMMAND, 13);
+    EXPECT_TRUE(WaitFor([&] { return Topmost(r.Window()); }, 2000));
+    ASSERT_TRUE(r.app->Close());
+    EXPECT_EQ(ProfileValue(r.folder.ProfileBytes(), "Window", "Fore"), "1");
+}
+
+TEST(ContextMenu, HidingTheFrameMeasuresItOnceAndKeepsTheWindowUsable) {
+    Running r("[Window]\r\nWindowWaku=0\r\nWindowWakuAX=0\r\n");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    const RECT framed = WindowRect(r.Window());
+    r.Choose(kWaku);
+    ASSERT_TRUE(WaitFor([&] { return !Framed(r.Window()); }, 2000));
+    const RECT bare = WindowRect(r.Window());
+    EXPECT_LT(bare.right - bare.left, framed.right - framed.left);
+
+    // Still draggable by its body and still has its menu.
+    SetForegroundWindow(r.Window());
+    const POINT body{bare.left + 3, bare.top + 1};
+    SetCursorPos(body.x, body.y);
+    Sleep(50);
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &in, sizeof in);
+    Sleep(50);
+    SetCursorPos(body.x + 20, body.y + 20);
+    Sleep(80);
+    in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &in, sizeof in);
+    EXPECT_TRUE(WaitFor([&] { return WindowRect(r.Window()).left == bare.left + 20; }, 2000));
+
+    r.Choose(kWaku);  // the frame comes back: a normal sizable tool window
+    EXPECT_TRUE(WaitFor([&] { return Framed(r.Window()); }, 2000));
+    EXPECT_TRUE(GetWindowLongPtrW(r.Window(), GWL_STYLE) & WS_THICKFRAME);
+    ASSERT_TRUE(r.app->Close());
+
+    // The offsets measured are exactly what the frame took away.
+    const std::string profile = r.folder.ProfileBytes();
+    EXPECT_EQ(ProfileValue(profile, "Window", "WindowWaku"), "0");
+    EXPECT_EQ(ProfileValue(profile, "Window", "WindowWakuAX"), std::to_string((framed.left - bare.left) * 15));
+    EXPECT_EQ(ProfileValue(profile, "Window", "WindowWakuAW"),
+              std::to_string(((framed.right - framed.left) - (bare.right - bare.left)) * 15));
+}
+
+TEST(ContextMenu, ExitSavesAndTheCloseBoxCountsARunningSegmentOnce) {
+    for (const bool viaSystemClose : {false, true}) {
+        Running r("[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n");
+        ASSERT_TRUE(r.app->WaitForWindow());
+        ASSERT_TRUE(WaitFor([&] { return ReadingMs(r.app->ControlText(ids::lblCaption1)) >= 1500; }));
+        const long long before = ReadingMs(r.app->ControlText(ids::lblCaption1));
+        if (viaSystemClose) {
+            r.Post(WM_SYSCOMMAND, SC_CLOSE);  // saved twice on its way out
+        } else {
+            r.Post(WM_COMMAND, 10);  // 終了
+        }
+        ASSERT_TRUE(r.app->WaitForExit());
+        const long long saved = std::stoll(ProfileValue(r.folder.ProfileBytes(), "StopWatch", "ExitRecord"));
+        EXPECT_GE(saved, before) << viaSystemClose;
+        EXPECT_LT(saved, before + 700) << viaSystemClose;
+    }
+}
+
+TEST(ContextMenu, HelpWithoutReadmeShowsTheFileErrorBoxAndNothingElse) {
+    Running r("[Window]\r\nFore=0\r\n");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    const std::wstring readme = r.folder.Path() + L"\\Readme.txt";
+    DeleteFileW(readme.c_str());
+    r.Post(WM_COMMAND, 19);  // ヘルプ
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = ProcessWindow(r.Pid(), nullptr, L"ファイルエラー")) != nullptr; }));
+    wchar_t text[256] = L"";
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM lp) -> BOOL {
+            wchar_t buf[256] = L"";
+            GetWindowTextW(child, buf, 256);
+            if (wcsstr(buf, L"Readme.txt")) wcscpy_s(reinterpret_cast<wchar_t*>(lp), 256, buf);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, L"ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return ProcessWindow(r.Pid(), nullptr, L"ファイルエラー") == nullptr; }));
+    EXPECT_TRUE(r.app->Running());
+    EXPECT_FALSE(Topmost(r.Window()));
+    ASSERT_TRUE(r.app->Close());
+}
+
+}  // namespace
+}  // namespace quillet::e2e
