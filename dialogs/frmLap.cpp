@@ -16,7 +16,8 @@ namespace ids = frmLapIds;
 namespace design = frmLapDesign;
 
 // No control box; a sizing border so that a preview in a large clock font can be seen whole.
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME | WS_CLIPCHILDREN;
+// No WS_CLIPCHILDREN: the dialog's background shows through the preview labels.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
 
 UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, bool italic) {
@@ -56,6 +57,14 @@ HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view 
 
 void Move(HWND hwnd, int left, int top, int width, int height) {
     SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// How far the ink of `c` reaches past its advance: an italic slants beyond it.
+int InkBeyondAdvance(HDC dc, wchar_t c) {
+    GLYPHMETRICS gm{};
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    if (GetGlyphOutlineW(dc, c, GGO_METRICS, &gm, 0, nullptr, &identity) == GDI_ERROR) return 0;
+    return std::max(0, static_cast<int>(gm.gmptGlyphOrigin.x) + static_cast<int>(gm.gmBlackBoxX) - gm.gmCellIncX);
 }
 
 int WindowWidth(HWND hwnd) {
@@ -150,9 +159,8 @@ INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (!preview) return FALSE;  // the captions keep the system's look
             const HDC dc = reinterpret_cast<HDC>(wp);
             SetTextColor(dc, textColor_);
-            SetBkColor(dc, backColor_);
             SetBkMode(dc, TRANSPARENT);
-            return reinterpret_cast<INT_PTR>(backBrush_.get());
+            return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
         }
         default:
             return FALSE;
@@ -270,19 +278,24 @@ void frmLap::LapLayout() {
 
     const std::array<HWND, 7> line = {lblLap_[0], lblKanma_[0], lblLap_[1], lblKanma_[1],
                                       lblLap_[2], lblKanma_[2], lblLap_[3]};
-    // The preview labels are sized to their text.
-    std::array<SIZE, 7> extent{};
+    // The preview labels are sized to their text; a label's window also holds the ink
+    // an italic last character puts past its advance, over the start of the next one.
+    std::array<SIZE, 7> advance{};
+    std::array<int, 7> ink{};
     {
         const WindowDC dc(hwnd_);
         const SelectedObject font(dc.get(), previewFont_.get());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc.get(), &metrics);
         for (std::size_t k = 0; k < line.size(); ++k) {
             const std::wstring text = Utf8ToWide(GetText(line[k]));
-            GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent[k]);
+            GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &advance[k]);
+            ink[k] = (text.empty() ? 0 : InkBeyondAdvance(dc.get(), text.back())) + metrics.tmOverhang;
         }
     }
     LapSizes sizes;
     sizes.clientWidth = client.right;
-    for (std::size_t k = 0; k < line.size(); ++k) sizes.lineWidths[k] = extent[k].cx;
+    for (std::size_t k = 0; k < line.size(); ++k) sizes.lineWidths[k] = advance[k].cx;
     sizes.okWidth = WindowWidth(cmdOK_);
     sizes.boxWidth = WindowWidth(txtLap_[0]);
     sizes.captionWidth = WindowWidth(Label1_[0]);
@@ -296,8 +309,11 @@ void frmLap::LapLayout() {
     };
     const int previewTop = Px(design::kPreviewTop);
     for (std::size_t k = 0; k < line.size(); ++k) {
-        Move(line[k], places.lineLefts[k], previewTop, extent[k].cx, extent[k].cy);
+        Move(line[k], places.lineLefts[k], previewTop, advance[k].cx + ink[k], advance[k].cy);
     }
+    // Transparent labels do not wipe their old text: the line is painted again, background first.
+    const RECT strip{0, previewTop, client.right, client.bottom};
+    RedrawWindow(hwnd_, &strip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     keepTop(cmdOK_, places.okLeft, sizes.okWidth);
     keepTop(cmdCancel_, places.cancelLeft, WindowWidth(cmdCancel_));
     for (std::size_t u = 0; u < kLapUnits; ++u) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -315,16 +316,25 @@ void ExpectLaidOut(HWND d) {
         EXPECT_EQ(bar.right, box.left) << i;
         EXPECT_EQ(bar.left, caption0.right - caption0.left) << i;
     }
-    // The preview line is packed from the left edge, each part where the last one ends.
+    // The preview line is packed from the left edge, each part where the last one's text ends.
     const int line[] = {ids::lblLap,     ids::lblKanma,     ids::lblLap + 1, ids::lblKanma + 1,
                         ids::lblLap + 2, ids::lblKanma + 2, ids::lblLap + 3};
+    const HDC dc = GetDC(d);
     int left = 0;
     for (const int id : line) {
-        const RECT rc = RectIn(d, Item(d, id));
+        const HWND label = Item(d, id);
+        const RECT rc = RectIn(d, label);
+        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        const std::wstring text = Utf8ToWide(Text(label));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, old);
         EXPECT_EQ(rc.left, left) << id;
-        EXPECT_GT(rc.right, rc.left) << id;
-        left = rc.right;
+        EXPECT_GE(rc.right - rc.left, extent.cx) << id;
+        EXPECT_EQ(rc.bottom - rc.top, extent.cy) << id;
+        left += extent.cx;
     }
+    ReleaseDC(d, dc);
 }
 
 TEST_F(LapDialog, LaysOutOnOpenAndOnEveryResize) {
@@ -407,7 +417,7 @@ TEST_F(LapDialog, ThePreviewHasTheClocksFontAndColours) {
                     ASSERT_TRUE(brush) << id;
                     LOGBRUSH lb{};
                     GetObjectW(brush, sizeof lb, &lb);
-                    EXPECT_EQ(lb.lbColor, c.back) << id;
+                    EXPECT_EQ(lb.lbStyle, static_cast<UINT>(BS_NULL)) << id << ": transparent";
                     EXPECT_EQ(GetTextColor(dc), c.text) << id;
                     EXPECT_EQ(GetBkMode(dc), TRANSPARENT) << id;
                 }
@@ -422,6 +432,53 @@ TEST_F(LapDialog, ThePreviewHasTheClocksFontAndColours) {
             }},
             s);
     }
+}
+
+// The preview strip as it stands on the screen, pixel by pixel.
+std::vector<COLORREF> PreviewPixels(HWND d) {
+    RECT client{};
+    GetClientRect(d, &client);
+    const RECT first = RectIn(d, Item(d, ids::lblLap));
+    const int top = first.top, width = client.right, height = client.bottom - first.top;
+    const HDC screen = GetDC(d);
+    const HDC mem = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ old = SelectObject(mem, bitmap);
+    BitBlt(mem, 0, 0, width, height, screen, 0, top, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(mem, x, y));
+    }
+    SelectObject(mem, old);
+    DeleteObject(bitmap);
+    DeleteDC(mem);
+    ReleaseDC(d, screen);
+    return pixels;
+}
+
+TEST_F(LapDialog, ThePreviewRepaintsWithoutLeavingOldText) {
+    AppSettings s = ClockLook();
+    s.FontSize = "20";
+    s.FontBold = "True";
+    s.FontItalic = "True";
+    std::vector<COLORREF> fresh, edited;
+    const auto settle = [](HWND d) { RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW); };
+    Run("11:11:11.111", 0, {settle, [&fresh](HWND d) {
+        fresh = PreviewPixels(d);
+        Click(d, IDCANCEL);
+    }}, s);
+    Run("88:48:58.888", 0, {[](HWND d) {
+        for (int i = 0; i < 4; ++i) SetWindowTextW(Box(d, i), L"11");
+        SetWindowTextW(Box(d, kMilli), L"111");
+    }, [&edited](HWND d) {
+        edited = PreviewPixels(d);
+        Click(d, IDCANCEL);
+    }}, s);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_EQ(edited, fresh);
+    // Something of the text is there, on the clock's background.
+    EXPECT_NE(std::count(fresh.begin(), fresh.end(), RGB(0, 255, 0)), 0);
+    EXPECT_GT(std::count(fresh.begin(), fresh.end(), RGB(0, 0, 0)), static_cast<long>(fresh.size() / 2));
 }
 
 TEST_F(LapDialog, PaintingAndEditingCreateNoGdiObjects) {
