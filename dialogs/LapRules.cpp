@@ -106,9 +106,7 @@ std::string LapPreviewText(int unit, std::int32_t value) {
 
 std::string LapBoxText(std::int32_t value) { return std::to_string(value); }
 
-std::int32_t LapRecordOf(const LapValues& v) noexcept {
-    return v[3] + v[2] * 1000 + v[1] * 60'000 + v[0] * 3'600'000;
-}
+std::int32_t LapRecordOf(const LapValues& v) noexcept { return v[3] + v[2] * 1000 + v[1] * 60'000 + v[0] * 3'600'000; }
 
 LapPreviewLook LapPreviewLookOf(const AppSettings& s) {
     LapPreviewLook look;

@@ -47,8 +47,7 @@ std::string GetText(HWND hwnd) {
     return WideToUtf8(wide);
 }
 
-HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view text, DWORD style, int id,
-               HFONT font) {
+HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view text, DWORD style, int id, HFONT font) {
     HWND hwnd = CreateWindowExW(exStyle, cls, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     if (hwnd && font) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -134,23 +133,16 @@ INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             PlaceWindow(GetWindow(hwnd_, GW_OWNER));
             SetFocus(GetNextDlgTabItem(hwnd_, nullptr, FALSE));
             return FALSE;  // the focus is set
-        case WM_COMMAND:
-            OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
-            return TRUE;
-        case WM_HSCROLL:
-            OnHScroll(reinterpret_cast<HWND>(lp), LOWORD(wp), HIWORD(wp));
-            return TRUE;
-        case WM_SIZE:
-            LapLayout();
-            return TRUE;
+        case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return TRUE;
+        case WM_HSCROLL: OnHScroll(reinterpret_cast<HWND>(lp), LOWORD(wp), HIWORD(wp)); return TRUE;
+        case WM_SIZE: LapLayout(); return TRUE;
         case WM_GETMINMAXINFO:
             if (minWindow_.cx > 0) {
                 auto* info = reinterpret_cast<MINMAXINFO*>(lp);
                 info->ptMinTrackSize = {minWindow_.cx, minWindow_.cy};
             }
             return TRUE;
-        case WM_CTLCOLORDLG:
-            return reinterpret_cast<INT_PTR>(backBrush_.get());
+        case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(backBrush_.get());
         case WM_CTLCOLORSTATIC: {
             const HWND control = reinterpret_cast<HWND>(lp);
             const int id = GetDlgCtrlID(control);
@@ -162,8 +154,7 @@ INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             SetBkMode(dc, TRANSPARENT);
             return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
         }
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 
@@ -174,9 +165,9 @@ bool frmLap::Form_Load() {
         if (dpi_ <= 0) dpi_ = 96;
     }
     const LapPreviewLook look = LapPreviewLookOf(settings_);
-    backColor_ = ToColorRef(look.backColor);
     textColor_ = ToColorRef(look.textColor);
-    backBrush_.reset(CreateSolidBrush(backColor_));
+    // One brush for the dialog's whole life, never one per paint.
+    backBrush_.reset(CreateSolidBrush(ToColorRef(look.backColor)));
     captionFont_ = MakeFont(design::kFontName, design::kCaptionPoints, dpi_, false, false);
     milliCaptionFont_ = MakeFont(design::kFontName, design::kMilliCaptionPoints, dpi_, false, false);
     boxFont_ = MakeFont(design::kFontName, design::kBoxPoints, dpi_, false, false);
@@ -190,17 +181,15 @@ bool frmLap::Form_Load() {
     if (!CreateControls()) return false;
     loaded_ = true;
 
-    // 1. The separators are set as the preview labels are made.
-    // 2. The displayed reading, cut into its units.
+    // The reading as the main window shows it, set unit by unit from the top row
+    // (milliseconds) down; each text box then sets its bar and preview again.
     const LapValues values = LapCutReading(displayed_);
-    // 3. Milliseconds first, as the rows stand from the top.
     for (int i = kLapUnits - 1; i >= 0; --i) {
         const std::int32_t v = values[static_cast<std::size_t>(i)];
         SetScrollPos(HScrollLap_[static_cast<std::size_t>(i)], SB_CTL, v, TRUE);
         SetText(txtLap_[static_cast<std::size_t>(i)], LapBoxText(v));
         SetText(lblLap_[static_cast<std::size_t>(i)], LapPreviewText(i, v));
     }
-    // 4. Colours and the preview font came first. 5.
     LapLayout();
     return true;
 }
@@ -220,10 +209,9 @@ bool frmLap::CreateControls() {
         SCROLLINFO si{sizeof si, SIF_RANGE | SIF_POS, 0, unit.max, 0, 0, 0};
         SetScrollInfo(HScrollLap_[u], SB_CTL, &si, FALSE);
     }
-    cmdOK_ = MakeChild(hwnd_, 0, L"BUTTON", design::kOkCaption, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
-                       buttonFont_.get());
-    cmdCancel_ = MakeChild(hwnd_, 0, L"BUTTON", design::kCancelCaption, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL,
-                           buttonFont_.get());
+    cmdOK_ = MakeChild(hwnd_, 0, L"BUTTON", design::kOkCaption, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, buttonFont_.get());
+    cmdCancel_ =
+        MakeChild(hwnd_, 0, L"BUTTON", design::kCancelCaption, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, buttonFont_.get());
     if (!cmdOK_ || !cmdCancel_) return false;
     // The preview line, left to right.
     for (int i = 0; i < kLapUnits; ++i) {
@@ -322,9 +310,7 @@ void frmLap::LapLayout() {
     }
 }
 
-void frmLap::LapSelectAll(int unit) {
-    SendMessageW(txtLap_[static_cast<std::size_t>(unit)], EM_SETSEL, 0, -1);
-}
+void frmLap::LapSelectAll(int unit) { SendMessageW(txtLap_[static_cast<std::size_t>(unit)], EM_SETSEL, 0, -1); }
 
 void frmLap::HScrollLap_Change(int unit, std::int32_t value) {
     const auto u = static_cast<std::size_t>(unit);

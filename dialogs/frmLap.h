@@ -59,7 +59,7 @@ private:
 
     UniqueFont captionFont_, milliCaptionFont_, boxFont_, buttonFont_, previewFont_;
     UniqueBrush backBrush_;
-    COLORREF backColor_ = 0, textColor_ = 0;
+    COLORREF textColor_ = 0;
 };
 
 }  // namespace quillet

@@ -1,8 +1,7 @@
-#include "dialogs/LapRules.h"
-
 #include <gtest/gtest.h>
 
 #include "app/Stopwatch.h"
+#include "dialogs/LapRules.h"
 
 namespace quillet {
 namespace {
@@ -96,7 +95,7 @@ TEST(LapPreviewText, WritesThePatternsDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {kHours, 1, "01"},   {kHours, 0, "00"},    {kHours, 99, "99"},  {kMinutes, 5, "05"},
+        {kHours, 1, "01"},    {kHours, 0, "00"},  {kHours, 99, "99"},  {kMinutes, 5, "05"},
         {kSeconds, 59, "59"}, {kMilli, 4, "004"}, {kMilli, 40, "040"}, {kMilli, 999, "999"},
     };
     for (const Case& c : cases) EXPECT_EQ(LapPreviewText(c.unit, c.value), c.text) << c.unit << " " << c.value;
@@ -110,14 +109,9 @@ TEST(LapRecordOf, SumsTheUnits) {
         std::int32_t ms;
     };
     const Case cases[] = {
-        {{99, 59, 59, 999}, 359'999'999},
-        {{0, 0, 0, 0}, 0},
-        {{99, 59, 3, 4}, 359'943'004},
-        {{1, 2, 3, 4}, 3'723'004},
-        {{0, 0, 0, 1}, 1},
-        {{0, 0, 1, 0}, 1000},
-        {{0, 1, 0, 0}, 60'000},
-        {{1, 0, 0, 0}, 3'600'000},
+        {{99, 59, 59, 999}, 359'999'999}, {{0, 0, 0, 0}, 0},         {{99, 59, 3, 4}, 359'943'004},
+        {{1, 2, 3, 4}, 3'723'004},        {{0, 0, 0, 1}, 1},         {{0, 0, 1, 0}, 1000},
+        {{0, 1, 0, 0}, 60'000},           {{1, 0, 0, 0}, 3'600'000},
     };
     for (const Case& c : cases) EXPECT_EQ(LapRecordOf(c.values), c.ms) << c.ms;
 }

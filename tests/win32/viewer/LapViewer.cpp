@@ -2,6 +2,7 @@
 //   LapViewer [reading] [FontName FontSize Bold Italic FontColor BackColor] [seconds]
 // Prints the reading the dialog returned. With seconds, it cancels itself after that long.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <cstdio>
