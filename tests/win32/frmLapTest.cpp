@@ -241,6 +241,10 @@ TEST_F(LapDialog, CancelAndClosingKeepTheOldReading) {
     EXPECT_EQ(Run("01:02:03.004", 3'723'004, {changeEverything, [](HWND d) { Click(d, IDCANCEL); }}), 3'723'004);
     EXPECT_EQ(Run("01:02:03.004", 3'723'004, {changeEverything, [](HWND d) { SendMessageW(d, WM_CLOSE, 0, 0); }}),
               3'723'004);
+    // Alt+F4 on the focused control.
+    EXPECT_EQ(Run("01:02:03.004", 3'723'004,
+                  {changeEverything, [](HWND) { PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, KF_ALTDOWN << 16); }}),
+              3'723'004);
 }
 
 TEST_F(LapDialog, OkWithAllZeroGivesZero) {
