@@ -1,4 +1,6 @@
 list(APPEND QUILLET_CORE_SOURCES
+  dialogs/LapRules.cpp
 )
 list(APPEND QUILLET_WIN32_SOURCES
+  dialogs/frmLap.cpp
 )

@@ -1,0 +1,400 @@
+#include "dialogs/frmLap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "dialogs/frmLapDesign.h"
+#include "dialogs/frmLapIds.h"
+#include "platform/win32/WinText.h"
+
+namespace quillet {
+namespace {
+
+namespace ids = frmLapIds;
+namespace design = frmLapDesign;
+
+// No control box; a sizing border so that a preview in a large clock font can be seen whole.
+// No WS_CLIPCHILDREN: the dialog's background shows through the preview labels.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME;
+constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
+
+UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, bool italic) {
+    LOGFONTW lf{};
+    lf.lfHeight = -static_cast<LONG>(std::lround(points * static_cast<float>(dpi) / 72.0f));
+    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = italic ? TRUE : FALSE;
+    lf.lfCharSet = SHIFTJIS_CHARSET;  // as the clock's own labels
+    lf.lfQuality = DEFAULT_QUALITY;
+    const std::wstring wide = Utf8ToWide(face);
+    wcsncpy_s(lf.lfFaceName, wide.c_str(), _TRUNCATE);
+    return UniqueFont(CreateFontIndirectW(&lf));
+}
+
+COLORREF ToColorRef(std::int32_t color) {
+    if (const auto index = SystemColorIndex(color)) return GetSysColor(*index);
+    return static_cast<COLORREF>(PlainColor(color));
+}
+
+void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
+
+std::string GetText(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(hwnd, wide.data(), length + 1);
+    wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return WideToUtf8(wide);
+}
+
+HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view text, DWORD style, int id, HFONT font) {
+    HWND hwnd = CreateWindowExW(exStyle, cls, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    if (hwnd && font) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return hwnd;
+}
+
+void Move(HWND hwnd, int left, int top, int width, int height) {
+    SetWindowPos(hwnd, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// How far the ink of `c` reaches past its advance: an italic slants beyond it.
+int InkBeyondAdvance(HDC dc, wchar_t c) {
+    GLYPHMETRICS gm{};
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    if (GetGlyphOutlineW(dc, c, GGO_METRICS, &gm, 0, nullptr, &identity) == GDI_ERROR) return 0;
+    return std::max(0, static_cast<int>(gm.gmptGlyphOrigin.x) + static_cast<int>(gm.gmBlackBoxX) - gm.gmCellIncX);
+}
+
+int WindowWidth(HWND hwnd) {
+    RECT rc{};
+    GetWindowRect(hwnd, &rc);
+    return rc.right - rc.left;
+}
+
+// An empty in-memory template: the controls are made in WM_INITDIALOG.
+static_assert(sizeof(DLGTEMPLATE) == 18, "the template header is packed");
+std::vector<WORD> DialogTemplate() {
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
+    DLGTEMPLATE head{};
+    head.style = kDialogStyle;
+    head.dwExtendedStyle = kDialogExStyle;
+    std::memcpy(words.data(), &head, sizeof head);
+    // Menu, class and title follow the header, all empty.
+    return words;
+}
+
+}  // namespace
+
+frmLap::frmLap(const std::string& displayedReading, std::int32_t lapRecord, const AppSettings& settings)
+    : settings_(settings), displayed_(displayedReading), LapRecord_(lapRecord) {}
+
+std::int32_t frmLap::Show(HWND owner, const std::string& displayedReading, std::int32_t lapRecord,
+                          const AppSettings& settings) {
+    frmLap form(displayedReading, lapRecord, settings);
+    const std::vector<WORD> tmpl = DialogTemplate();
+    // A dialog that could not be made counts as cancelled.
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(tmpl.data()), owner,
+                            &frmLap::DialogProc, reinterpret_cast<LPARAM>(&form));
+    return form.LapRecord_;
+}
+
+INT_PTR CALLBACK frmLap::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+    frmLap* self = nullptr;
+    if (msg == WM_INITDIALOG) {
+        self = reinterpret_cast<frmLap*>(lp);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, DWLP_USER, lp);
+    } else {
+        self = reinterpret_cast<frmLap*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    }
+    if (!self) return FALSE;
+    INT_PTR result = FALSE;
+    try {
+        result = self->HandleMessage(msg, wp, lp);
+    } catch (...) {
+        // No exception may cross into the dialog manager.
+        result = FALSE;
+    }
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+        self->hwnd_ = nullptr;
+    }
+    return result;
+}
+
+INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_INITDIALOG:
+            if (!Form_Load()) {
+                EndDialog(hwnd_, IDCANCEL);
+                return FALSE;
+            }
+            PlaceWindow(GetWindow(hwnd_, GW_OWNER));
+            SetFocus(GetNextDlgTabItem(hwnd_, nullptr, FALSE));
+            return FALSE;  // the focus is set
+        case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return TRUE;
+        case WM_HSCROLL: OnHScroll(reinterpret_cast<HWND>(lp), LOWORD(wp), HIWORD(wp)); return TRUE;
+        case WM_SIZE: LapLayout(); return TRUE;
+        case WM_GETMINMAXINFO:
+            if (minWindow_.cx > 0) {
+                auto* info = reinterpret_cast<MINMAXINFO*>(lp);
+                info->ptMinTrackSize = {minWindow_.cx, minWindow_.cy};
+            }
+            return TRUE;
+        case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(backBrush_.get());
+        case WM_CTLCOLORSTATIC: {
+            const HWND control = reinterpret_cast<HWND>(lp);
+            const int id = GetDlgCtrlID(control);
+            const bool preview = (id >= ids::lblLap && id < ids::lblLap + kLapUnits) ||
+                                 (id >= ids::lblKanma && id < ids::lblKanma + static_cast<int>(lblKanma_.size()));
+            if (!preview) return FALSE;  // the captions keep the system's look
+            const HDC dc = reinterpret_cast<HDC>(wp);
+            SetTextColor(dc, textColor_);
+            SetBkMode(dc, TRANSPARENT);
+            return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+        }
+        default: return FALSE;
+    }
+}
+
+bool frmLap::Form_Load() {
+    {
+        const WindowDC screen(nullptr);
+        dpi_ = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
+        if (dpi_ <= 0) dpi_ = 96;
+    }
+    const LapPreviewLook look = LapPreviewLookOf(settings_);
+    textColor_ = ToColorRef(look.textColor);
+    // One brush for the dialog's whole life, never one per paint.
+    backBrush_.reset(CreateSolidBrush(ToColorRef(look.backColor)));
+    captionFont_ = MakeFont(design::kFontName, design::kCaptionPoints, dpi_, false, false);
+    milliCaptionFont_ = MakeFont(design::kFontName, design::kMilliCaptionPoints, dpi_, false, false);
+    boxFont_ = MakeFont(design::kFontName, design::kBoxPoints, dpi_, false, false);
+    buttonFont_ = MakeFont(design::kFontName, design::kButtonPoints, dpi_, false, false);
+    // The underline style is not carried over: the clock does not show it either.
+    previewFont_ = MakeFont(look.fontName, look.fontPoints, dpi_, look.bold, look.italic);
+    if (!backBrush_ || !captionFont_ || !milliCaptionFont_ || !boxFont_ || !buttonFont_ || !previewFont_) {
+        return false;
+    }
+    SetText(hwnd_, design::kCaption);
+    if (!CreateControls()) return false;
+    loaded_ = true;
+
+    // The reading as the main window shows it, set unit by unit from the top row
+    // (milliseconds) down; each text box then sets its bar and preview again.
+    const LapValues values = LapCutReading(displayed_);
+    for (int i = kLapUnits - 1; i >= 0; --i) {
+        const std::int32_t v = values[static_cast<std::size_t>(i)];
+        SetScrollPos(HScrollLap_[static_cast<std::size_t>(i)], SB_CTL, v, TRUE);
+        SetText(txtLap_[static_cast<std::size_t>(i)], LapBoxText(v));
+        SetText(lblLap_[static_cast<std::size_t>(i)], LapPreviewText(i, v));
+    }
+    LapLayout();
+    return true;
+}
+
+bool frmLap::CreateControls() {
+    // Creation order is the Tab order: row by row from the top, bar then box; then OK, Cancel.
+    for (int row = 0; row < kLapUnits; ++row) {
+        const int i = kLapUnits - 1 - row;
+        const auto u = static_cast<std::size_t>(i);
+        const LapUnit& unit = kLapUnit[u];
+        Label1_[u] = MakeChild(hwnd_, 0, L"STATIC", unit.caption, SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX,
+                               ids::Label1 + i, i == 3 ? milliCaptionFont_.get() : captionFont_.get());
+        HScrollLap_[u] = MakeChild(hwnd_, 0, L"SCROLLBAR", "", SBS_HORZ | WS_TABSTOP, ids::HScrollLap + i, nullptr);
+        txtLap_[u] = MakeChild(hwnd_, WS_EX_CLIENTEDGE, L"EDIT", "0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP,
+                               ids::txtLap + i, boxFont_.get());
+        if (!Label1_[u] || !HScrollLap_[u] || !txtLap_[u]) return false;
+        SCROLLINFO si{sizeof si, SIF_RANGE | SIF_POS, 0, unit.max, 0, 0, 0};
+        SetScrollInfo(HScrollLap_[u], SB_CTL, &si, FALSE);
+    }
+    cmdOK_ = MakeChild(hwnd_, 0, L"BUTTON", design::kOkCaption, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, buttonFont_.get());
+    cmdCancel_ =
+        MakeChild(hwnd_, 0, L"BUTTON", design::kCancelCaption, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, buttonFont_.get());
+    if (!cmdOK_ || !cmdCancel_) return false;
+    // The preview line, left to right.
+    for (int i = 0; i < kLapUnits; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        lblLap_[u] = MakeChild(hwnd_, 0, L"STATIC", LapPreviewText(i, 0), SS_LEFT | SS_NOPREFIX, ids::lblLap + i,
+                               previewFont_.get());
+        if (!lblLap_[u]) return false;
+        if (u < lblKanma_.size()) {
+            lblKanma_[u] = MakeChild(hwnd_, 0, L"STATIC", kLapKanma[u], SS_LEFT | SS_NOPREFIX, ids::lblKanma + i,
+                                     previewFont_.get());
+            if (!lblKanma_[u]) return false;
+        }
+    }
+    // The rows stay where they were designed; LapLayout sets their lefts and widths.
+    for (int i = 0; i < kLapUnits; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        const int top = design::kRowTop + (kLapUnits - 1 - i) * design::kRowPitch;
+        Move(Label1_[u], 0, Px(top), Px(design::kCaptionWidth), Px(design::kRowHeight));
+        Move(HScrollLap_[u], Px(design::kCaptionWidth), Px(top + design::kScrollInset), 0,
+             Px(design::kRowHeight - 2 * design::kScrollInset));
+        Move(txtLap_[u], 0, Px(top), Px(design::kBoxWidth), Px(design::kRowHeight));
+    }
+    Move(cmdOK_, 0, Px(design::kOkTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
+    Move(cmdCancel_, 0, Px(design::kCancelTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
+    return true;
+}
+
+// Centred on the owner, kept on the owner's screen.
+void frmLap::PlaceWindow(HWND owner) {
+    RECT rc{0, 0, Px(design::kClientWidth), Px(design::kClientHeight)};
+    AdjustWindowRectEx(&rc, kDialogStyle, FALSE, kDialogExStyle);
+    const int width = rc.right - rc.left;
+    const int height = rc.bottom - rc.top;
+    minWindow_ = {width, height};
+
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(owner ? owner : hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT work = monitor.rcWork;
+    RECT around = work;
+    if (owner && IsWindowVisible(owner)) GetWindowRect(owner, &around);
+    int x = (around.left + around.right - width) / 2;
+    int y = (around.top + around.bottom - height) / 2;
+    x = std::max<int>(work.left, std::min<int>(x, work.right - width));
+    y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
+    SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void frmLap::LapLayout() {
+    if (!loaded_) return;  // WM_SIZE while the controls are being made
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+
+    const std::array<HWND, 7> line = {lblLap_[0], lblKanma_[0], lblLap_[1], lblKanma_[1],
+                                      lblLap_[2], lblKanma_[2], lblLap_[3]};
+    // The preview labels are sized to their text; a label's window also holds the ink
+    // an italic last character puts past its advance, over the start of the next one.
+    std::array<SIZE, 7> advance{};
+    std::array<int, 7> ink{};
+    {
+        const WindowDC dc(hwnd_);
+        const SelectedObject font(dc.get(), previewFont_.get());
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc.get(), &metrics);
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const std::wstring text = Utf8ToWide(GetText(line[k]));
+            GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &advance[k]);
+            ink[k] = (text.empty() ? 0 : InkBeyondAdvance(dc.get(), text.back())) + metrics.tmOverhang;
+        }
+    }
+    LapSizes sizes;
+    sizes.clientWidth = client.right;
+    for (std::size_t k = 0; k < line.size(); ++k) sizes.lineWidths[k] = advance[k].cx;
+    sizes.okWidth = WindowWidth(cmdOK_);
+    sizes.boxWidth = WindowWidth(txtLap_[0]);
+    sizes.captionWidth = WindowWidth(Label1_[0]);
+    const LapPlaces places = quillet::LapLayout(sizes);
+
+    const auto keepTop = [this](HWND control, int left, int width) {
+        RECT rc{};
+        GetWindowRect(control, &rc);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&rc), 2);
+        Move(control, left, rc.top, width, rc.bottom - rc.top);
+    };
+    const int previewTop = Px(design::kPreviewTop);
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        Move(line[k], places.lineLefts[k], previewTop, advance[k].cx + ink[k], advance[k].cy);
+    }
+    // Transparent labels do not wipe their old text: the line is painted again, background first.
+    const RECT strip{0, previewTop, client.right, client.bottom};
+    RedrawWindow(hwnd_, &strip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    keepTop(cmdOK_, places.okLeft, sizes.okWidth);
+    keepTop(cmdCancel_, places.cancelLeft, WindowWidth(cmdCancel_));
+    for (std::size_t u = 0; u < kLapUnits; ++u) {
+        keepTop(txtLap_[u], places.boxLeft, sizes.boxWidth);
+        keepTop(HScrollLap_[u], sizes.captionWidth, places.scrollWidth);
+    }
+}
+
+void frmLap::LapSelectAll(int unit) { SendMessageW(txtLap_[static_cast<std::size_t>(unit)], EM_SETSEL, 0, -1); }
+
+void frmLap::HScrollLap_Change(int unit, std::int32_t value) {
+    const auto u = static_cast<std::size_t>(unit);
+    SetScrollPos(HScrollLap_[u], SB_CTL, value, TRUE);
+    SetText(txtLap_[u], LapBoxText(value));
+    SetText(lblLap_[u], LapPreviewText(unit, value));
+    LapLayout();
+}
+
+// Also runs when the program sets the text; a replaced text runs it once more.
+void frmLap::txtLap_Change(int unit) {
+    const auto u = static_cast<std::size_t>(unit);
+    const LapEntry entry = LapReadEntry(unit, GetText(txtLap_[u]));
+    if (entry.replaceText) {
+        SetText(txtLap_[u], *entry.replaceText);
+        // Typing goes on after the replaced text, not before it.
+        const auto end = static_cast<LPARAM>(Utf8ToWide(*entry.replaceText).size());
+        SendMessageW(txtLap_[u], EM_SETSEL, static_cast<WPARAM>(end), end);
+        return;
+    }
+    SetScrollPos(HScrollLap_[u], SB_CTL, entry.value, TRUE);
+    SetText(lblLap_[u], LapPreviewText(unit, entry.value));
+    LapLayout();
+}
+
+// `thumb` is the position a drag of the thumb reports; the ranges fit its 16 bits.
+void frmLap::OnHScroll(HWND bar, int code, int thumb) {
+    int unit = -1;
+    for (int i = 0; i < kLapUnits; ++i) {
+        if (HScrollLap_[static_cast<std::size_t>(i)] == bar) unit = i;
+    }
+    if (unit < 0) return;
+    const LapUnit& info = kLapUnit[static_cast<std::size_t>(unit)];
+    const std::int32_t current = GetScrollPos(bar, SB_CTL);
+    std::int32_t value = current;
+    switch (code) {
+        case SB_LINELEFT: value -= 1; break;
+        case SB_LINERIGHT: value += 1; break;
+        case SB_PAGELEFT: value -= info.largeChange; break;
+        case SB_PAGERIGHT: value += info.largeChange; break;
+        case SB_LEFT: value = 0; break;
+        case SB_RIGHT: value = info.max; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: value = thumb; break;
+        default: return;
+    }
+    value = LapClampValue(unit, value);
+    if (value != current) HScrollLap_Change(unit, value);
+}
+
+int frmLap::UnitOfBox(HWND control) const noexcept {
+    for (int i = 0; i < kLapUnits; ++i) {
+        if (txtLap_[static_cast<std::size_t>(i)] == control) return i;
+    }
+    return -1;
+}
+
+void frmLap::OnCommand(int id, int code, HWND control) {
+    if (id == IDOK) {
+        cmdOK_Click();
+        return;
+    }
+    if (id == IDCANCEL) {
+        // Cancel, Escape and every other way of closing: LapRecord stays.
+        EndDialog(hwnd_, IDCANCEL);
+        return;
+    }
+    if (!loaded_) return;
+    const int unit = UnitOfBox(control);
+    if (unit < 0) return;
+    if (code == EN_CHANGE) txtLap_Change(unit);
+    if (code == EN_SETFOCUS) LapSelectAll(unit);
+}
+
+void frmLap::cmdOK_Click() {
+    LapValues values{};
+    for (int i = 0; i < kLapUnits; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        values[u] = LapClampValue(i, GetScrollPos(HScrollLap_[u], SB_CTL));
+    }
+    LapRecord_ = LapRecordOf(values);
+    EndDialog(hwnd_, IDOK);
+}
+
+int frmLap::Px(int twips) const noexcept { return static_cast<int>(std::lround(twips * dpi_ / 1440.0)); }
+
+}  // namespace quillet

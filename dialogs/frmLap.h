@@ -1,0 +1,65 @@
+// The record editor: a modal dialog that sets the stopped stopwatch's reading as
+// hours, minutes, seconds and milliseconds, with a preview in the clock's look.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "dialogs/LapRules.h"
+#include "platform/win32/Handles.h"
+#include "settings/modTokei.h"
+
+namespace quillet {
+
+class frmLap {
+public:
+    // Shows the dialog modally, owned by `owner`, opened on `displayedReading` (the
+    // main window's stopwatch text); returns LapRecord after it closed: the edited
+    // reading after OK, `lapRecord` unchanged after Cancel or any other close.
+    static std::int32_t Show(HWND owner, const std::string& displayedReading, std::int32_t lapRecord,
+                             const AppSettings& settings);
+
+    frmLap(const frmLap&) = delete;
+    frmLap& operator=(const frmLap&) = delete;
+
+private:
+    frmLap(const std::string& displayedReading, std::int32_t lapRecord, const AppSettings& settings);
+
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
+    bool Form_Load();
+    bool CreateControls();
+    void PlaceWindow(HWND owner);
+    void LapLayout();
+    void LapSelectAll(int unit);
+    void HScrollLap_Change(int unit, std::int32_t value);
+    void txtLap_Change(int unit);
+    void OnHScroll(HWND bar, int code, int thumb);
+    void OnCommand(int id, int code, HWND control);
+    void cmdOK_Click();
+
+    int UnitOfBox(HWND control) const noexcept;
+    int Px(int twips) const noexcept;
+
+    HWND hwnd_ = nullptr;
+    const AppSettings& settings_;
+    std::string displayed_;
+    std::int32_t LapRecord_;
+    int dpi_ = 96;
+    bool loaded_ = false;
+    SIZE minWindow_{};
+
+    std::array<HWND, kLapUnits> Label1_{}, HScrollLap_{}, txtLap_{}, lblLap_{};
+    std::array<HWND, 3> lblKanma_{};
+    HWND cmdOK_ = nullptr, cmdCancel_ = nullptr;
+
+    UniqueFont captionFont_, milliCaptionFont_, boxFont_, buttonFont_, previewFont_;
+    UniqueBrush backBrush_;
+    COLORREF textColor_ = 0;
+};
+
+}  // namespace quillet
