@@ -7,6 +7,7 @@
 #include "app/TitleText.h"
 #include "app/frmMainDesign.h"
 #include "app/frmMainIds.h"
+#include "dialogs/frmLap.h"
 #include "platform/win32/WinText.h"
 #include "resource.h"
 #include "settings/SettingText.h"
@@ -345,8 +346,22 @@ void frmMain::ShowStopwatchState() {
 // the button, the menus, the shortcut and the time text.
 void frmMain::cmdOpt_Click() {}
 
-// The record editor arrives with its own module.
-void frmMain::RecordEdit() {}
+// The stopped stopwatch's reading, set by hand.
+void frmMain::RecordEdit() {
+    if (settings_.Watching != "0") return;
+    KillTimer(hwnd_, ids::timeTokei);
+    KillTimer(hwnd_, ids::timeShortCutKey);
+    SetFormTopMost(hwnd_, false);
+    std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
+    LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_);
+    settings_.ExitRecord = std::to_string(LapRecord);
+    lblCaption_[1].SetText(WatchFormat(settings_, LapRecord));
+    pFormReload();
+    ReControllBox();
+    SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);
+    context_.keys.Flush();
+    SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);
+}
 
 void frmMain::OpenContextMenu() {
     if (menus_) menus_->PopUpAtPointer();

@@ -1,0 +1,89 @@
+// The record editor of the real program, opened from its menu and driven from outside.
+#include <gtest/gtest.h>
+
+#include "QuilletProcess.h"
+#include "app/frmMainIds.h"
+#include "dialogs/frmLapIds.h"
+
+namespace quillet::e2e {
+namespace {
+
+namespace ids = frmMainIds;
+namespace lap = frmLapIds;
+
+constexpr int kRecordEdit = 17;  // レコード編集
+
+// An edit box's text across processes: WM_GETTEXT, not GetWindowTextW.
+std::wstring BoxText(HWND box) {
+    wchar_t text[64] = L"";
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(box, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 3000, &ignored);
+    return text;
+}
+
+void SetBoxText(HWND box, const wchar_t* text) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 3000, &ignored);
+}
+
+std::string Profile(const char* watching) {
+    return std::string("[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=") +
+           watching + "\r\nExitRecord=3723004\r\n";
+}
+
+TEST(RecordEditor, OpensOnTheReadingTakesClampedUnitsAndSetsTheClock) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(Profile("0"));
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    ASSERT_EQ(app.ControlText(ids::lblCaption1), "01:02:03.004");
+
+    PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(app.Id(), nullptr, L"ラップ編集")) != nullptr; }));
+    const auto box = [&](int unit) { return GetDlgItem(dialog, lap::txtLap + unit); };
+    EXPECT_EQ(BoxText(box(0)), L"1");
+    EXPECT_EQ(BoxText(box(1)), L"2");
+    EXPECT_EQ(BoxText(box(2)), L"3");
+    EXPECT_EQ(BoxText(box(3)), L"4");
+
+    SetBoxText(box(0), L"99");
+    SetBoxText(box(1), L"75");
+    EXPECT_EQ(BoxText(box(1)), L"59");
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return ProcessWindow(app.Id(), nullptr, L"ラップ編集") == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::lblCaption1) == "99:59:03.004"; }));
+
+    ASSERT_TRUE(app.Close());
+    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "359943004");
+}
+
+TEST(RecordEditor, CancelKeepsTheReading) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(Profile("0"));
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(app.Id(), nullptr, L"ラップ編集")) != nullptr; }));
+    SetBoxText(GetDlgItem(dialog, lap::txtLap), L"42");
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return ProcessWindow(app.Id(), nullptr, L"ラップ編集") == nullptr; }));
+    EXPECT_EQ(app.ControlText(ids::lblCaption1), "01:02:03.004");
+    ASSERT_TRUE(app.Close());
+    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "3723004");
+}
+
+TEST(RecordEditor, DoesNotOpenWhileTheStopwatchRuns) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(Profile("1"));
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
+    Sleep(700);
+    EXPECT_EQ(ProcessWindow(app.Id(), nullptr, L"ラップ編集"), nullptr);
+    EXPECT_EQ(app.ControlText(ids::cmdSt), "■");
+}
+
+}  // namespace
+}  // namespace quillet::e2e
