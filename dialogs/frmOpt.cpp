@@ -41,7 +41,9 @@ struct Control {
 
 constexpr int kFrame1X = 3000, kFrame1Y = 720, kFrame2X = 240, kFrame2Y = 840;
 
-// In tab order.
+// In tab order, which is also the order from top to bottom: a frame comes after the
+// options it holds, or it would paint over them, and a label comes after the controls it
+// touches, as the labels of the form lie under every control.
 constexpr Control kControls[] = {
     {ids::cmdFont, 0, Kind::Button, "文字フォント", 120, 960, 1215, 375},
     {ids::cmdFontColor, 0, Kind::Button, "文字色", 1440, 960, 1215, 375},
@@ -53,22 +55,20 @@ constexpr Control kControls[] = {
     {ids::chkForeGamen, 1, Kind::Check, "常に手前に表示", 120, 960, 2175, 255},
     {ids::chkNotButton, 1, Kind::Check, "ボタンを非表示", 120, 1320, 2775, 255},
     {ids::chkWindowWaku, 1, Kind::Check, "ウィンドウ枠を非表示", 120, 1680, 2415, 375},
-    {ids::Label1, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
     {ids::cmbTitle, 1, Kind::List, "", 360, 2400, 2415, 300},
-    {ids::Frame1, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
+    {ids::Label1, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
     {ids::optRayout0, 1, Kind::FirstOption, "時計・ストップウォッチを切り替えて表示", kFrame1X + 240, kFrame1Y + 360,
      2295, 375},
     {ids::optRayout0 + 1, 1, Kind::Option, "時計・ストップウォッチの順番で表示", kFrame1X + 240, kFrame1Y + 840, 2295,
      375},
     {ids::optRayout0 + 2, 1, Kind::Option, "ストップウォッチ・時計の順番で表示", kFrame1X + 240, kFrame1Y + 1320, 2295,
      375},
+    {ids::Frame1, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
     {ids::chkDoubleStart, 1, Kind::Check, "２重起動を許可する(次回起動時に有効)", 120, 3120, 3615, 255},
 
     {ids::lblShortCut0, 2, Kind::BorderLabel, kShortCutLabels[0], 120, kShortCutRows[0], 1335, 255},
     {ids::cmdDelShortCut0, 2, Kind::Button, "削除", 1440, kShortCutRows[0], 735, 255},
     {ids::cmdShortCut0, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[0], 3735, 255},
-    {ids::Label5, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655, 255},
-    {ids::Label2, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
     {ids::lblShortCut0 + 1, 2, Kind::BorderLabel, kShortCutLabels[1], 120, kShortCutRows[1], 1335, 255},
     {ids::cmdDelShortCut0 + 1, 2, Kind::Button, "削除", 1440, kShortCutRows[1], 735, 255},
     {ids::cmdShortCut0 + 1, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[1], 3735, 255},
@@ -78,6 +78,8 @@ constexpr Control kControls[] = {
     {ids::lblShortCut0 + 3, 2, Kind::BorderLabel, kShortCutLabels[3], 120, kShortCutRows[3], 1335, 255},
     {ids::cmdDelShortCut0 + 3, 2, Kind::Button, "削除", 1440, kShortCutRows[3], 735, 255},
     {ids::cmdShortCut0 + 3, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[3], 3735, 255},
+    {ids::Label5, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655, 255},
+    {ids::Label2, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
     {ids::Label3, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3180, 5295, 255},
 
     {ids::optOption0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
@@ -86,9 +88,9 @@ constexpr Control kControls[] = {
     {ids::chkExitStapWatch, 4, Kind::Check, "終了時に状態を保存", 360, 960, 3015, 255},
     {ids::Label4, 4, Kind::Label, "ストップウォッチの記録を保持します。", 720, 1320, 3855, 255},
 
-    {ids::Frame2, 5, Kind::Frame, "時間の表示", kFrame2X, kFrame2Y, 1935, 1215},
     {ids::optTime0, 5, Kind::FirstOption, "時：分：秒", kFrame2X + 240, kFrame2Y + 360, 1215, 255},
     {ids::optTime0 + 1, 5, Kind::Option, "時：分", kFrame2X + 240, kFrame2Y + 720, 1215, 255},
+    {ids::Frame2, 5, Kind::Frame, "時間の表示", kFrame2X, kFrame2Y, 1935, 1215},
 
     {ids::cmdOK, -1, Kind::DefButton, "OK", 240, 3840, 2535, 375},
     {ids::cmdCancel, -1, Kind::Button, "キャンセル", 3360, 3840, 2535, 375},
@@ -276,6 +278,19 @@ INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             return TRUE;
         }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            // Texts on a page lie on the page's colour, not the dialog's.
+            const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lp));
+            if (id == ids::cmdOK || id == ids::cmdCancel || !pageBrush_) return FALSE;
+            SetBkColor(reinterpret_cast<HDC>(wp), pageColour_);
+            return reinterpret_cast<INT_PTR>(pageBrush_.get());
+        }
+        case WM_ERASEBKGND:
+            // The inside of a frame is nobody's but the dialog's: the page's colour shows there.
+            EraseBackground(reinterpret_cast<HDC>(wp));
+            SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+            return TRUE;
         case WM_DRAWITEM:
             return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
         default:
@@ -334,7 +349,8 @@ bool frmOpt::CreateControls() {
                  inside.bottom - inside.top, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The tab control lies under every page control and comes last in the tab order.
-    if (!make(WC_TABCONTROLW, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | TCS_MULTILINE, 0,
+    if (!make(WC_TABCONTROLW, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | TCS_MULTILINE | TCS_FIXEDWIDTH,
+              0,
               ids::SSTab1, 0, 0, Px(6375), Px(3735))) {
         return false;
     }
@@ -348,10 +364,55 @@ bool frmOpt::CreateControls() {
             return false;
         }
     }
+    // Four tabs to a row where the system fills rows in turn (Wine shares them out evenly).
+    RECT first{};
+    SendMessageW(tab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    RECT whole{};
+    GetClientRect(tab, &whole);
+    const int tabWidth = (whole.right - whole.left - 12) / 4;
+    SendMessageW(tab, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth, first.bottom - first.top));
+    pageBrush_.reset(CreateSolidBrush(PageColour()));
+    if (!pageBrush_) return false;
+
     for (std::string_view item : kTitleItems) {
         SendMessageW(Item(ids::cmbTitle), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
     }
     return true;
+}
+
+COLORREF frmOpt::PageColour() {
+    // The page's colour is whatever the tab control paints inside: ask it to paint into memory.
+    pageColour_ = GetSysColor(COLOR_BTNFACE);
+    HWND tab = Item(ids::SSTab1);
+    RECT rc{};
+    GetClientRect(tab, &rc);
+    RECT page = rc;
+    SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    const WindowDC screen(tab);
+    HDC memory = CreateCompatibleDC(screen.get());
+    UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), rc.right, rc.bottom));
+    if (memory && bitmap) {
+        const SelectedObject selected(memory, bitmap.get());
+        FillSolid(memory, rc, pageColour_);
+        SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+        const COLORREF inside = GetPixel(memory, (page.left + page.right) / 2, (page.top + page.bottom) / 2);
+        if (inside != CLR_INVALID) pageColour_ = inside;
+    }
+    if (memory) DeleteDC(memory);
+    return pageColour_;
+}
+
+void frmOpt::EraseBackground(HDC dc) {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+    HWND tab = Item(ids::SSTab1);
+    if (!tab || !pageBrush_) return;
+    RECT page{};
+    GetClientRect(tab, &page);
+    SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    MapWindowPoints(tab, hwnd_, reinterpret_cast<POINT*>(&page), 2);
+    FillRect(dc, &page, pageBrush_.get());
 }
 
 void frmOpt::Form_Load() {
@@ -451,7 +512,11 @@ void frmOpt::SetShortCutBack(int i, COLORREF colour) {
     HWND button = Item(ids::cmdShortCut0 + i);
     // The colour number rides with the button, so that a test can read what it shows.
     SetWindowLongPtrW(button, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
-    shortCutBack_[static_cast<std::size_t>(i)] = ScreenColour(static_cast<std::int32_t>(colour));
+    // The design's number is index 9, the caption-text colour, which some schemes make
+    // black under black text; the colour it is meant to be is the window colour.
+    shortCutBack_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(colour) == kSystemWindowColour
+                                                     ? GetSysColor(COLOR_WINDOW)
+                                                     : ScreenColour(static_cast<std::int32_t>(colour));
     InvalidateRect(button, nullptr, TRUE);
 }
 

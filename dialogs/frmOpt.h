@@ -53,6 +53,8 @@ private:
     void cmdOK_Click();
     void Unload(bool ok);
 
+    COLORREF PageColour();
+    void EraseBackground(HDC dc);
     void SampleChanged();
     void SetShortCutBack(int i, COLORREF colour);
     HWND Item(int id) const noexcept { return GetDlgItem(hwnd_, id); }
@@ -75,6 +77,8 @@ private:
 
     UniqueFont font_;        // the dialog's controls
     UniqueFont sampleFont_;  // lblTest
+    UniqueBrush pageBrush_;  // behind the texts on the pages
+    COLORREF pageColour_ = 0;
 };
 
 }  // namespace quillet
