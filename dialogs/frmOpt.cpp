@@ -349,9 +349,9 @@ bool frmOpt::CreateControls() {
                  inside.bottom - inside.top, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The tab control lies under every page control and comes last in the tab order.
-    if (!make(WC_TABCONTROLW, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | TCS_MULTILINE | TCS_FIXEDWIDTH,
-              0,
-              ids::SSTab1, 0, 0, Px(6375), Px(3735))) {
+    constexpr DWORD kTabStyle =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | TCS_MULTILINE | TCS_FIXEDWIDTH;
+    if (!make(WC_TABCONTROLW, "", kTabStyle, 0, ids::SSTab1, 0, 0, Px(6375), Px(3735))) {
         return false;
     }
     HWND tab = Item(ids::SSTab1);
@@ -453,7 +453,9 @@ void frmOpt::OnCommand(int id, int code) {
     if (id == ids::cmdFont) return cmdFont_Click();
     if (id == ids::cmdFontColor) return EditColour(true);
     if (id == ids::cmdBackColor) return EditColour(false);
-    if (id >= ids::cmdShortCut0 && id < ids::cmdShortCut0 + kShortCutCount) return cmdShortCut_Click(id - ids::cmdShortCut0);
+    if (id >= ids::cmdShortCut0 && id < ids::cmdShortCut0 + kShortCutCount) {
+        return cmdShortCut_Click(id - ids::cmdShortCut0);
+    }
     if (id >= ids::cmdDelShortCut0 && id < ids::cmdDelShortCut0 + kShortCutCount) {
         return cmdDelShortCut_Click(id - ids::cmdDelShortCut0);
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quillet {
@@ -320,9 +322,9 @@ TEST(DeleteShortCut, ClearsTheEntryEverywhere) {
     EXPECT_EQ(keys.ShortCutShift[1], 0);
     EXPECT_EQ(keys.ShortCutKeyCode[1], 0);
     EXPECT_EQ(ShortCutCaption(keys, 1), "未設定");
-    for (int i : {0, 2, 3}) {
-        EXPECT_EQ(keys.ShortCutKeyCode[static_cast<std::size_t>(i)], before.ShortCutKeyCode[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(s.ShortCut[static_cast<std::size_t>(i)], Ordinary().ShortCut[static_cast<std::size_t>(i)]);
+    for (std::size_t i : {0u, 2u, 3u}) {
+        EXPECT_EQ(keys.ShortCutKeyCode[i], before.ShortCutKeyCode[i]);
+        EXPECT_EQ(s.ShortCut[i], Ordinary().ShortCut[i]);
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -76,7 +78,9 @@ std::string Text(HWND hwnd) {
     return WideToUtf8(buf);
 }
 
-void Click(int id) { PostMessageW(Dialog(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id))); }
+void Click(int id) {
+    PostMessageW(Dialog(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id)));
+}
 
 void Key(WPARAM vk) {
     HWND focus = GetFocus();
@@ -152,7 +156,8 @@ KeyCapture FakeCapture(AppSettings& s, ShortCutArrays& keys, std::vector<std::pa
         EXPECT_EQ(owner, Dialog());
         captions.push_back(caption);
         if (atCall) atCall(*calls);
-        const auto [shift, code] = presses[static_cast<std::size_t>(std::min<int>(*calls, static_cast<int>(presses.size()) - 1))];
+        // The last press repeats once the list is used up.
+        const auto [shift, code] = presses[std::min(static_cast<std::size_t>(*calls), presses.size() - 1)];
         ++*calls;
         const auto i = static_cast<std::size_t>(entry);
         keys.ShortCutShift[i] = shift;
@@ -290,6 +295,64 @@ TEST(frmOpt, DeleteClearsTheEntryAtOnceAndCancelKeepsIt) {
     EXPECT_EQ(keys.ShortCutKeyCode[2], 0);
     EXPECT_EQ(keys.ShortCutShift[2], 0);
     EXPECT_EQ(s.ShortCut[0], "00000,00000000116");
+}
+
+// A visible system dialog owned by the options dialog that has the control `id`.
+HWND OwnedDialogWith(int id) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); w;
+         w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+        if (GetWindow(w, GW_OWNER) == Dialog() && IsWindowVisible(w) && GetDlgItem(w, id)) return w;
+    }
+    return nullptr;
+}
+
+constexpr int kFontNameList = 1136;  // the font dialog's list of faces
+constexpr int kColourRed = 706;      // the colour dialog's red field, in its custom part
+
+TEST(frmOpt, EqualColoursAreRefusedUntilTheColourDialogGivesAnother) {
+    AppSettings s = Record();
+    s.FontColor = s.BackColor = "0";  // a hand-edited profile
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured, boxes;
+    bool customPartOpen = false;
+    Script script({OnDialog([] { Click(ids::cmdFont); }),
+                   [] {
+                       HWND font = OwnedDialogWith(kFontNameList);
+                       if (font) PostMessageW(font, WM_COMMAND, IDOK, 0);
+                       return font != nullptr;
+                   },
+                   [] {
+                       if (OwnedDialogWith(kFontNameList)) return false;
+                       Click(ids::cmdBackColor);
+                       return true;
+                   },
+                   [&] {
+                       // Confirming the very colour the text has: refused.
+                       HWND colour = OwnedDialogWith(kColourRed);
+                       if (!colour) return false;
+                       customPartOpen = IsWindowVisible(GetDlgItem(colour, kColourRed)) != FALSE;
+                       PostMessageW(colour, WM_COMMAND, IDOK, 0);
+                       return true;
+                   },
+                   AnswerBox(L"エラー", boxes),
+                   [] {
+                       HWND colour = OwnedDialogWith(kColourRed);
+                       if (!colour) return false;
+                       SetWindowTextW(GetDlgItem(colour, kColourRed), L"255");
+                       PostMessageW(colour, WM_COMMAND, IDOK, 0);
+                       return true;
+                   },
+                   [] {
+                       if (OwnedDialogWith(kColourRed) || FindWindowW(L"#32770", L"エラー")) return false;
+                       Click(ids::cmdOK);
+                       return true;
+                   }});
+    EXPECT_TRUE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(boxes, std::vector<std::string>{"背景色と文字色を同じにすることはできません。"});
+    EXPECT_TRUE(customPartOpen);  // the font dialog's flags stay with the one common dialog
+    EXPECT_EQ(s.BackColor, "255");
+    EXPECT_EQ(s.FontColor, "0");
 }
 
 TEST(frmOpt, TabMovesTheFocusEnterIsOkAndEscapeIsCancel) {
