@@ -206,7 +206,7 @@ bool frmOpt::Run(HWND owner) {
     SetFocus(Item(ids::SSTab1));
 
     MSG msg;
-    while (!done_) {
+    while (!done_ && hwnd_) {  // an owner that goes takes this window with it
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             PostQuitMessage(static_cast<int>(msg.wParam));  // leave the quit for the outer loop
@@ -233,7 +233,7 @@ bool frmOpt::Run(HWND owner) {
     // The owner takes the activation back before this window goes.
     if (ownerWasEnabled) EnableWindow(owner, TRUE);
     if (owner) SetActiveWindow(owner);
-    DestroyWindow(hwnd_);
+    if (hwnd_) DestroyWindow(hwnd_);
     return ok_;
 }
 
@@ -389,16 +389,14 @@ COLORREF frmOpt::PageColour() {
     RECT page = rc;
     SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
     const WindowDC screen(tab);
-    HDC memory = CreateCompatibleDC(screen.get());
-    UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), rc.right, rc.bottom));
-    if (memory && bitmap) {
-        const SelectedObject selected(memory, bitmap.get());
-        FillSolid(memory, rc, pageColour_);
-        SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
-        const COLORREF inside = GetPixel(memory, (page.left + page.right) / 2, (page.top + page.bottom) / 2);
-        if (inside != CLR_INVALID) pageColour_ = inside;
-    }
-    if (memory) DeleteDC(memory);
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), rc.right, rc.bottom));
+    const UniqueMemoryDC memory(CreateCompatibleDC(screen.get()));
+    if (!memory || !bitmap) return pageColour_;
+    const SelectedObject selected(memory.get(), bitmap.get());
+    FillSolid(memory.get(), rc, pageColour_);
+    SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF inside = GetPixel(memory.get(), (page.left + page.right) / 2, (page.top + page.bottom) / 2);
+    if (inside != CLR_INVALID) pageColour_ = inside;
     return pageColour_;
 }
 

@@ -392,5 +392,44 @@ TEST(frmOpt, TabMovesTheFocusEnterIsOkAndEscapeIsCancel) {
     }
 }
 
+TEST(frmOpt, CtrlTabTurnsThePagesBothWays) {
+    AppSettings s = Record();
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    std::vector<int> pages;
+    const auto press = [](bool shift) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = 0x80;
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(state);
+        Key(VK_TAB);
+    };
+    const auto page = [&] {
+        pages.push_back(static_cast<int>(SendMessageW(Item(ids::SSTab1), TCM_GETCURSEL, 0, 0)));
+        return IsWindowVisible(Item(pages.back() == 1 ? ids::chkForeGamen : ids::cmdFont)) != FALSE;
+    };
+    bool shownPages = true;
+    Script script({OnDialog([&] { press(false); }),
+                   [&] {
+                       shownPages = page() && shownPages;
+                       press(true);
+                       return true;
+                   },
+                   [&] {
+                       shownPages = page() && shownPages;
+                       BYTE state[256];
+                       GetKeyboardState(state);
+                       state[VK_CONTROL] = state[VK_SHIFT] = 0;
+                       SetKeyboardState(state);
+                       Click(ids::cmdCancel);
+                       return true;
+                   }});
+    EXPECT_FALSE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(pages, (std::vector<int>{1, 0}));
+    EXPECT_TRUE(shownPages);
+}
+
 }  // namespace
 }  // namespace quillet
