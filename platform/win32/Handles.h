@@ -46,10 +46,17 @@ struct GdiTraits {
     static void Close(G h) noexcept { DeleteObject(h); }
 };
 
+struct MemoryDCTraits {
+    static HDC Invalid() noexcept { return nullptr; }
+    static void Close(HDC h) noexcept { DeleteDC(h); }
+};
+
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
 using UniqueFile = UniqueHandle<HANDLE, FileHandleTraits>;
 using UniqueFont = UniqueHandle<HFONT, GdiTraits<HFONT>>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiTraits<HBRUSH>>;
+using UniqueBitmap = UniqueHandle<HBITMAP, GdiTraits<HBITMAP>>;
+using UniqueMemoryDC = UniqueHandle<HDC, MemoryDCTraits>;  // from CreateCompatibleDC
 
 // A device context of a window, released to that very window.
 class WindowDC {

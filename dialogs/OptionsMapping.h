@@ -1,0 +1,66 @@
+// What the options dialog shows for a settings record, and what OK stores back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "keys/ShortCutText.h"
+#include "settings/modTokei.h"
+
+namespace quillet {
+
+inline constexpr std::string_view kNotSet = "未設定";
+inline constexpr std::array<std::string_view, 5> kTitleItems = {"プログラム名", "時刻", "月日", "月日＋時刻",
+                                                                "ストップウォッチ"};
+
+// The sample's font and colours as the main window shows them.
+struct OptionsSample {
+    std::string FontName;
+    float FontSize = 12.0f;
+    bool FontBold = false, FontItalic = false, FontUnderLine = false;
+    std::int32_t FontColor = 0;  // colour numbers: 0x00BBGGRR, or 0x80000000 + a system colour index
+    std::int32_t BackColor = 0;
+};
+
+// The values of the dialog's controls.
+struct OptionsValues {
+    OptionsSample sample;               // lblTest and picFontBack
+    bool chkBackInvisible = false;
+    bool chkForeGamen = false, chkNotButton = false, chkWindowWaku = false;
+    int cmbTitle = -1;                  // index into kTitleItems; -1 none selected
+    int optRayout = 0;                  // 0 switching, 1 clock first, 2 stopwatch first
+    bool chkDoubleStart = false;
+    int optOption = 0;                  // 0 left click, 1 double-click
+    bool chkExitStapWatch = false;
+    int optTime = 0;                    // 0 h:m:s, 1 h:m
+    std::array<std::string, kShortCutCount> cmdShortCut;  // button captions
+};
+
+// The sample as the main window shows the settings; unreadable numbers take the design values.
+OptionsSample SampleFromSettings(const AppSettings& s);
+
+// The dialog's load rules.
+OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys);
+
+// The caption of cmdShortCut(i): modifiers and key name, or "未設定" when that is blank.
+std::string ShortCutCaption(const ShortCutArrays& keys, int i);
+
+// OK: every field the dialog edits, in the dialog's order. Shortcuts are not touched here.
+void OptionsStore(const OptionsValues& v, AppSettings& s);
+
+// False when another entry's caption is the same text as entry i's.
+bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int i);
+
+// The delete button: the entry cleared in the arrays and in the record; returns the new caption.
+std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i);
+
+// Text and background may not be the same colour number (raw values, so a system
+// colour and a look-alike RGB value differ).
+constexpr bool ColoursClash(std::int32_t text, std::int32_t back) noexcept { return text == back; }
+
+// "オプション画面　クイレット Ver1.06".
+std::string frmOptCaption();
+
+}  // namespace quillet

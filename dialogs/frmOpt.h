@@ -1,0 +1,84 @@
+// The modal options dialog: six tabs over the settings record and the shortcut keys.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "dialogs/OptionsMapping.h"
+#include "keys/ShortCutText.h"
+#include "platform/win32/Handles.h"
+#include "settings/modTokei.h"
+
+namespace quillet {
+
+// Runs the capture dialog for `entry` with the full caption ("キー入力画面" + " " + label); it writes
+// keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display text.
+using KeyCapture = std::function<std::string(HWND owner, int entry, const std::string& caption)>;
+
+class frmOpt {
+public:
+    // Shows the dialog modally, owned by `owner` (disabled meanwhile). The sample shows
+    // `clockText` in the font and colours of `settings`. True when closed with OK, which
+    // stores the edits into `settings`; shortcut changes are in force either way.
+    static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
+                     std::string_view clockText);
+
+    frmOpt(const frmOpt&) = delete;
+    frmOpt& operator=(const frmOpt&) = delete;
+
+private:
+    frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText);
+    ~frmOpt();
+
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
+    bool Run(HWND owner);
+    bool OnInitDialog();
+    bool CreateControls();
+    void Form_Load();
+    void ShowTab(int tab);
+    void OnCommand(int id, int code);
+    bool OnDrawItem(const DRAWITEMSTRUCT& item);
+
+    void cmdFont_Click();
+    std::int32_t ColorDialog(std::int32_t current);
+    void EditColour(bool text);
+    void cmdShortCut_Click(int i);
+    void cmdDelShortCut_Click(int i);
+    void cmdOK_Click();
+    void Unload(bool ok);
+
+    COLORREF PageColour();
+    void EraseBackground(HDC dc);
+    void SampleChanged();
+    void SetShortCutBack(int i, COLORREF colour);
+    HWND Item(int id) const noexcept { return GetDlgItem(hwnd_, id); }
+    int Px(int twips) const noexcept;
+
+    HWND hwnd_ = nullptr;
+    AppSettings& settings_;
+    ShortCutArrays& keys_;
+    const KeyCapture& capture_;
+    std::string clockText_;
+    int dpi_ = 96;
+    bool done_ = false;
+    bool ok_ = false;
+
+    OptionsSample sample_;
+    std::array<std::string, kShortCutCount> captions_;
+    std::array<COLORREF, kShortCutCount> shortCutBack_{};
+    DWORD dlgFlags_ = 0;  // shared by the font and the colour dialog, as one common dialog object
+    std::array<COLORREF, 16> customColours_{};
+
+    UniqueFont font_;        // the dialog's controls
+    UniqueFont sampleFont_;  // lblTest
+    UniqueBrush pageBrush_;  // behind the texts on the pages
+    COLORREF pageColour_ = 0;
+};
+
+}  // namespace quillet

@@ -1,0 +1,336 @@
+// The options dialog's load rules and its OK store, without a window.
+#include "dialogs/OptionsMapping.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace quillet {
+namespace {
+
+AppSettings Ordinary() {
+    AppSettings s;
+    s.FontName = "ＭＳ ゴシック";
+    s.FontSize = "15.75";
+    s.FontBold = "True";
+    s.FontItalic = "False";
+    s.FontUnderLine = "True";
+    s.FontColor = "65280";
+    s.BackColor = "-2147483633";
+    s.Transparent = "1";
+    s.NotButton = "0";
+    s.Fore = "1";
+    s.Title = "月日＋時刻";
+    s.TimeFormat = "1";
+    s.DoubleRun = "1";
+    s.WindowWaku = "0";
+    s.CallOption = "1";
+    s.RayoutMode = "2";
+    s.ExitOption = "0";
+    s.ShortCut = {"00000,00000000116", "00100,00000000065", "00000,00000000000", "00011,00000000027"};
+    return s;
+}
+
+TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
+    const OptionsValues v = OptionsLoad(Ordinary(), ShortCutArrays{});
+    EXPECT_EQ(v.sample.FontName, "ＭＳ ゴシック");
+    EXPECT_FLOAT_EQ(v.sample.FontSize, 15.75f);
+    EXPECT_TRUE(v.sample.FontBold);
+    EXPECT_FALSE(v.sample.FontItalic);
+    EXPECT_TRUE(v.sample.FontUnderLine);
+    EXPECT_EQ(v.sample.FontColor, 0x00FF00);
+    EXPECT_EQ(v.sample.BackColor, static_cast<std::int32_t>(0x8000000F));
+    EXPECT_TRUE(v.chkBackInvisible);
+    EXPECT_TRUE(v.chkForeGamen);
+    EXPECT_FALSE(v.chkNotButton);
+    EXPECT_FALSE(v.chkWindowWaku);
+    EXPECT_EQ(v.cmbTitle, 3);
+    EXPECT_EQ(v.optRayout, 1);
+    EXPECT_TRUE(v.chkDoubleStart);
+    EXPECT_EQ(v.optOption, 1);
+    EXPECT_FALSE(v.chkExitStapWatch);
+    EXPECT_EQ(v.optTime, 1);
+}
+
+TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
+    struct Case {
+        std::string callOption, rayoutMode, timeFormat, title;
+        int optOption, optRayout, optTime, cmbTitle;
+    };
+    const std::vector<Case> cases = {
+        {"0", "0", "0", "プログラム名", 0, 0, 0, 0},
+        {"1", "1", "1", "ストップウォッチ", 1, 0, 1, 4},
+        {"2", "2", "", "時刻", 0, 1, 1, 1},
+        {"abc", "3", "x", "0", 0, 2, 1, -1},
+        {"", "7", "00", "", 0, 2, 1, -1},
+        {" 1", "-1", "0", "月日 ", 0, 2, 0, -1},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        s.CallOption = c.callOption;
+        s.RayoutMode = c.rayoutMode;
+        s.TimeFormat = c.timeFormat;
+        s.Title = c.title;
+        const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        EXPECT_EQ(v.optOption, c.optOption) << c.callOption;
+        EXPECT_EQ(v.optRayout, c.optRayout) << c.rayoutMode;
+        EXPECT_EQ(v.optTime, c.optTime) << c.timeFormat;
+        EXPECT_EQ(v.cmbTitle, c.cmbTitle) << c.title;
+    }
+}
+
+TEST(OptionsLoad, UnreadableSampleValuesTakeTheDesignValues) {
+    struct Case {
+        std::string fontSize, fontColor, backColor, bold;
+        float size;
+        std::int32_t text, back;
+        bool isBold;
+    };
+    const std::vector<Case> cases = {
+        {"9", "255", "0", "true", 9.0f, 255, 0, true},
+        {"", "", "", "", 12.0f, 0x00FF00, 0x000000, false},
+        {"big", "red", "9999999999", "-1", 12.0f, 0x00FF00, 0x000000, false},
+        {"-4", "12.5", " 16777215 ", "TRUE", 12.0f, 0x00FF00, 0xFFFFFF, true},
+        {"nan", "-2147483630", "0x10", "False", 12.0f, static_cast<std::int32_t>(0x80000012), 0x000000, false},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        s.FontSize = c.fontSize;
+        s.FontColor = c.fontColor;
+        s.BackColor = c.backColor;
+        s.FontBold = c.bold;
+        const OptionsSample sample = SampleFromSettings(s);
+        EXPECT_FLOAT_EQ(sample.FontSize, c.size) << c.fontSize;
+        EXPECT_EQ(sample.FontColor, c.text) << c.fontColor;
+        EXPECT_EQ(sample.BackColor, c.back) << c.backColor;
+        EXPECT_EQ(sample.FontBold, c.isBold) << c.bold;
+    }
+}
+
+TEST(OptionsLoad, CheckBoxesTickOnlyForOne) {
+    for (const auto& [text, ticked] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"0", false}, {"", false}, {"2", false}, {"True", false}, {"yes", false}}) {
+        AppSettings s = Ordinary();
+        s.Fore = s.NotButton = s.WindowWaku = s.Transparent = s.ExitOption = s.DoubleRun = text;
+        const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        for (bool box : {v.chkForeGamen, v.chkNotButton, v.chkWindowWaku, v.chkBackInvisible, v.chkExitStapWatch,
+                         v.chkDoubleStart}) {
+            EXPECT_EQ(box, ticked) << text;
+        }
+    }
+}
+
+TEST(OptionsLoad, ShortCutCaptionsNameTheKeyOrSayNotSet) {
+    struct Case {
+        std::int16_t shift;
+        std::int32_t code;
+        std::string caption;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "未設定"},
+        {0, 116, "F5"},
+        {100, 65, "SHIFT + A"},
+        {111, 27, "SHIFT + ALT + CTRL + ESC"},
+        {1, 49, "CTRL + 1"},
+    };
+    for (const Case& c : cases) {
+        ShortCutArrays keys;
+        keys.ShortCutShift[2] = c.shift;
+        keys.ShortCutKeyCode[2] = c.code;
+        EXPECT_EQ(ShortCutCaption(keys, 2), c.caption) << c.code;
+        EXPECT_EQ(OptionsLoad(Ordinary(), keys).cmdShortCut[2], c.caption);
+    }
+}
+
+TEST(OptionsStore, OrdinaryValuesRoundTrip) {
+    for (const AppSettings& before : [] {
+             std::vector<AppSettings> records{Ordinary()};
+             AppSettings other = Ordinary();
+             other.FontSize = "12";
+             other.FontBold = other.FontUnderLine = "False";
+             other.FontItalic = "True";
+             other.FontColor = "-2147483630";
+             other.BackColor = "16777215";
+             other.Transparent = other.Fore = other.DoubleRun = "0";
+             other.NotButton = other.WindowWaku = other.ExitOption = "1";
+             other.Title = "";
+             other.TimeFormat = other.CallOption = "0";
+             other.RayoutMode = "3";
+             records.push_back(other);
+             for (const char* mode : {"0", "1", "2"}) {
+                 other.RayoutMode = mode;
+                 records.push_back(other);
+             }
+             return records;
+         }()) {
+        AppSettings after = before;
+        OptionsStore(OptionsLoad(before, ShortCutArrays{}), after);
+        for (const auto& [name, a, b] : std::vector<std::tuple<std::string, std::string, std::string>>{
+                 {"FontName", before.FontName, after.FontName},
+                 {"FontSize", before.FontSize, after.FontSize},
+                 {"FontBold", before.FontBold, after.FontBold},
+                 {"FontItalic", before.FontItalic, after.FontItalic},
+                 {"FontUnderLine", before.FontUnderLine, after.FontUnderLine},
+                 {"FontColor", before.FontColor, after.FontColor},
+                 {"BackColor", before.BackColor, after.BackColor},
+                 {"Transparent", before.Transparent, after.Transparent},
+                 {"NotButton", before.NotButton, after.NotButton},
+                 {"Fore", before.Fore, after.Fore},
+                 {"Title", before.Title, after.Title},
+                 {"TimeFormat", before.TimeFormat, after.TimeFormat},
+                 {"DoubleRun", before.DoubleRun, after.DoubleRun},
+                 {"WindowWaku", before.WindowWaku, after.WindowWaku},
+                 {"CallOption", before.CallOption, after.CallOption},
+                 {"RayoutMode", before.RayoutMode, after.RayoutMode},
+                 {"ExitOption", before.ExitOption, after.ExitOption},
+             }) {
+            EXPECT_EQ(a, b) << name << " with RayoutMode " << before.RayoutMode;
+        }
+        EXPECT_EQ(after.ShortCut, before.ShortCut);
+    }
+}
+
+TEST(OptionsStore, RayoutModeFollowsTheChosenLayout) {
+    struct Case {
+        std::string before;
+        int optRayout;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"0", 0, "0"}, {"1", 0, "1"}, {"2", 0, "0"}, {"3", 0, "0"}, {"abc", 0, "0"}, {"", 0, "0"},
+        {"-1", 0, "0"}, {"0", 1, "2"}, {"1", 1, "2"}, {"3", 1, "2"}, {"1", 2, "3"}, {"2", 2, "3"},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        s.RayoutMode = c.before;
+        OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        v.optRayout = c.optRayout;
+        OptionsStore(v, s);
+        EXPECT_EQ(s.RayoutMode, c.after) << c.before << " with layout " << c.optRayout;
+    }
+}
+
+TEST(OptionsStore, OddTextIsStoredAsTheSelectionShowsIt) {
+    struct Case {
+        std::string field;
+        std::string odd;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {"CallOption", "2", "0"},
+        {"CallOption", "abc", "0"},
+        {"CallOption", "", "0"},
+        {"Title", "0", ""},
+        {"Title", "時計", ""},
+        {"TimeFormat", "7", "1"},
+        {"Fore", "2", "0"},
+        {"FontBold", "yes", "False"},
+        {"FontSize", "huge", "12"},
+        {"BackColor", "blue", "0"},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        std::string AppSettings::*const field = c.field == "CallOption" ? &AppSettings::CallOption
+                                              : c.field == "Title"      ? &AppSettings::Title
+                                              : c.field == "TimeFormat" ? &AppSettings::TimeFormat
+                                              : c.field == "Fore"       ? &AppSettings::Fore
+                                              : c.field == "FontBold"   ? &AppSettings::FontBold
+                                              : c.field == "FontSize"   ? &AppSettings::FontSize
+                                                                        : &AppSettings::BackColor;
+        s.*field = c.odd;
+        OptionsStore(OptionsLoad(s, ShortCutArrays{}), s);
+        EXPECT_EQ(s.*field, c.stored) << c.field << " = " << c.odd;
+    }
+}
+
+TEST(OptionsStore, WritesTheControlsValues) {
+    AppSettings s = Ordinary();
+    OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+    v.sample = {"Arial", 10.5f, false, true, false, 255, 0xFFFFFF};
+    v.chkBackInvisible = false;
+    v.chkForeGamen = false;
+    v.chkNotButton = true;
+    v.chkWindowWaku = true;
+    v.cmbTitle = 4;
+    v.optRayout = 2;
+    v.chkDoubleStart = false;
+    v.optOption = 0;
+    v.chkExitStapWatch = true;
+    v.optTime = 0;
+    OptionsStore(v, s);
+    EXPECT_EQ(s.FontName, "Arial");
+    EXPECT_EQ(s.FontSize, "10.5");
+    EXPECT_EQ(s.FontBold, "False");
+    EXPECT_EQ(s.FontItalic, "True");
+    EXPECT_EQ(s.FontUnderLine, "False");
+    EXPECT_EQ(s.FontColor, "255");
+    EXPECT_EQ(s.BackColor, "16777215");
+    EXPECT_EQ(s.Transparent, "0");
+    EXPECT_EQ(s.Fore, "0");
+    EXPECT_EQ(s.NotButton, "1");
+    EXPECT_EQ(s.WindowWaku, "1");
+    EXPECT_EQ(s.Title, "ストップウォッチ");
+    EXPECT_EQ(s.RayoutMode, "3");
+    EXPECT_EQ(s.DoubleRun, "0");
+    EXPECT_EQ(s.CallOption, "0");
+    EXPECT_EQ(s.ExitOption, "1");
+    EXPECT_EQ(s.TimeFormat, "0");
+}
+
+TEST(ShortCutUnique, ComparesTheDisplayTexts) {
+    const auto captionsFor = [](std::vector<std::pair<std::int16_t, std::int32_t>> entries) {
+        ShortCutArrays keys;
+        std::array<std::string, kShortCutCount> captions;
+        for (int i = 0; i < kShortCutCount; ++i) {
+            keys.ShortCutShift[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].first;
+            keys.ShortCutKeyCode[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].second;
+            captions[static_cast<std::size_t>(i)] = ShortCutCaption(keys, i);
+        }
+        return captions;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int16_t, std::int32_t>> entries;
+        int entry;
+        bool unique;
+    };
+    const std::vector<Case> cases = {
+        {"F5 twice", {{0, 116}, {0, 116}, {0, 0}, {0, 117}}, 1, false},
+        {"F6 beside F5", {{0, 116}, {0, 117}, {0, 0}, {0, 118}}, 1, true},
+        {"numpad minus and main minus", {{0, 109}, {0, 0}, {0, 189}, {0, 0}}, 2, false},
+        {"SHIFT + A beside A", {{0, 65}, {100, 65}, {0, 0}, {0, 112}}, 1, true},
+        {"two unset entries", {{0, 0}, {0, 0}, {0, 65}, {0, 66}}, 0, false},
+        {"the last against the first", {{1, 70}, {0, 0}, {0, 65}, {1, 70}}, 3, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShortCutUnique(captionsFor(c.entries), c.entry), c.unique) << c.what;
+}
+
+TEST(DeleteShortCut, ClearsTheEntryEverywhere) {
+    AppSettings s = Ordinary();
+    ShortCutArrays keys;
+    for (int i = 0; i < kShortCutCount; ++i) {
+        const ParsedShortCut p = ParseShortCutText(s.ShortCut[static_cast<std::size_t>(i)]);
+        keys.ShortCutShift[static_cast<std::size_t>(i)] = p.shift;
+        keys.ShortCutKeyCode[static_cast<std::size_t>(i)] = p.keyCode;
+    }
+    const ShortCutArrays before = keys;
+    EXPECT_EQ(DeleteShortCut(s, keys, 1), "未設定");
+    EXPECT_EQ(s.ShortCut[1], "00000,00000000000");
+    EXPECT_EQ(keys.ShortCutShift[1], 0);
+    EXPECT_EQ(keys.ShortCutKeyCode[1], 0);
+    EXPECT_EQ(ShortCutCaption(keys, 1), "未設定");
+    for (std::size_t i : {0u, 2u, 3u}) {
+        EXPECT_EQ(keys.ShortCutKeyCode[i], before.ShortCutKeyCode[i]);
+        EXPECT_EQ(s.ShortCut[i], Ordinary().ShortCut[i]);
+    }
+}
+
+TEST(frmOptCaption, IsThePrefixWithAnIdeographicSpaceAndTheVersionTitle) {
+    EXPECT_EQ(frmOptCaption(), "オプション画面\xE3\x80\x80クイレット Ver1.06");
+}
+
+}  // namespace
+}  // namespace quillet

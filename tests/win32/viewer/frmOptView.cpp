@@ -1,0 +1,69 @@
+// Opens the options dialog on a given tab and leaves it open, for screenshots.
+//   frmOptView.exe TAB [duplicate]
+// With "duplicate", tab 2 captures F5 twice, so the red button and its message show.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "dialogs/frmOpt.h"
+#include "dialogs/frmOptIds.h"
+
+namespace {
+
+int g_tab = 0;
+bool g_duplicate = false;
+
+void CALLBACK TurnPage(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    HWND dialog = FindWindowW(L"#32770", nullptr);
+    HWND tab = GetDlgItem(dialog, quillet::frmOptIds::SSTab1);
+    if (!tab) return;
+    SendMessageW(tab, TCM_SETCURSEL, static_cast<WPARAM>(g_tab), 0);
+    NMHDR header{tab, static_cast<UINT_PTR>(quillet::frmOptIds::SSTab1), static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(dialog, WM_NOTIFY, quillet::frmOptIds::SSTab1, reinterpret_cast<LPARAM>(&header));
+    if (g_duplicate) {
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(quillet::frmOptIds::cmdShortCut0 + 1, BN_CLICKED), 0);
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    g_tab = argc > 1 ? std::wcstol(argv[1], nullptr, 10) : 0;
+    g_duplicate = argc > 2 && std::wstring(argv[2]) == L"duplicate";
+    quillet::AppSettings s;
+    s.FontName = "ＭＳ Ｐゴシック";
+    s.FontSize = "24";
+    s.FontBold = "True";
+    s.FontItalic = s.FontUnderLine = "False";
+    s.FontColor = "65280";
+    s.BackColor = "0";
+    s.Transparent = "0";
+    s.NotButton = "0";
+    s.Fore = "1";
+    s.Title = "月日＋時刻";
+    s.TimeFormat = "0";
+    s.DoubleRun = "0";
+    s.WindowWaku = "0";
+    s.CallOption = "1";
+    s.RayoutMode = "2";
+    s.ExitOption = "1";
+    s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00011,00000000027"};
+    quillet::ShortCutArrays keys;
+    for (std::size_t i = 0; i < quillet::kShortCutCount; ++i) {
+        const quillet::ParsedShortCut p = quillet::ParseShortCutText(s.ShortCut[i]);
+        keys.ShortCutShift[i] = p.shift;
+        keys.ShortCutKeyCode[i] = p.keyCode;
+    }
+    const quillet::KeyCapture capture = [&](HWND, int entry, const std::string&) {
+        keys.ShortCutKeyCode[static_cast<std::size_t>(entry)] = 116;
+        keys.ShortCutShift[static_cast<std::size_t>(entry)] = 0;
+        return quillet::ShortCutCaption(keys, entry);
+    };
+    SetTimer(nullptr, 0, 200, &TurnPage);
+    quillet::frmOpt::Show(nullptr, s, keys, capture, "12:34:56");
+    return 0;
+}
