@@ -8,6 +8,8 @@
 #include "app/frmMainDesign.h"
 #include "app/frmMainIds.h"
 #include "dialogs/frmLap.h"
+#include "dialogs/frmOpt.h"
+#include "keys/frmInputKey.h"
 #include "platform/win32/WinText.h"
 #include "resource.h"
 #include "settings/SettingText.h"
@@ -342,9 +344,27 @@ void frmMain::ShowStopwatchState() {
     EnableWindow(cmdReset_, running ? FALSE : TRUE);
 }
 
-// The options dialog arrives with its own module; the entry is here already for
-// the button, the menus, the shortcut and the time text.
-void frmMain::cmdOpt_Click() {}
+// The options action, run by the button, the menus, shortcut 3 and the time text.
+// Everything after the dialog runs the same after OK and after Cancel.
+void frmMain::cmdOpt_Click() {
+    KillTimer(hwnd_, ids::timeTokei);        // 1.
+    KillTimer(hwnd_, ids::timeShortCutKey);
+    SetFormTopMost(hwnd_, false);            // 2.
+    pSaveWakuSize();                         // 3.
+    // 4. A captured shortcut is in force at once, whatever the dialog ends with.
+    const KeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
+        return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys);
+    };
+    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text());
+    pFormReload();                           // 5.
+    ApplyMode();                             // 6.
+    ReControllBox();                         // 7.
+    SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);  // 8.
+    StartGetSizeIfSaved();                   // 9.
+    TimeTitle_Timer();                       // 10.
+    context_.keys.Flush();                   // 11.
+    SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);  // 12.
+}
 
 // The stopped stopwatch's reading, set by hand.
 void frmMain::RecordEdit() {

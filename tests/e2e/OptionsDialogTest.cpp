@@ -1,0 +1,180 @@
+// The options dialog of the real program: opened by its button, its shortcut and the
+// time text; Cancel, OK and the duplicate-shortcut rule, driven from outside.
+#include <gtest/gtest.h>
+
+#include "QuilletProcess.h"
+
+#include <commctrl.h>
+
+#include "app/frmMainIds.h"
+#include "dialogs/frmOptIds.h"
+
+namespace quillet::e2e {
+namespace {
+
+namespace ids = frmMainIds;
+namespace opt = frmOptIds;
+
+constexpr wchar_t kCaption[] = L"オプション画面　クイレット Ver1.06";
+
+LRESULT Send(HWND w, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(w, msg, wp, lp, SMTO_ABORTIFHUNG, 5000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+struct Clock {
+    explicit Clock(const std::string& profile, bool rawBytes = false) {
+        if (rawBytes) {
+            folder.WriteProfileBytes(profile);
+        } else {
+            folder.WriteProfile(profile);
+        }
+        app = std::make_unique<QuilletProcess>(folder);
+    }
+    HWND Options() const { return ProcessWindow(app->Id(), nullptr, kCaption); }
+    bool WaitForOptions() const { return WaitFor([&] { return Options() != nullptr; }); }
+    bool WaitForOptionsGone() const { return WaitFor([&] { return Options() == nullptr; }); }
+    HWND Item(int id) const { return GetDlgItem(Options(), id); }
+
+    ProgramFolderCopy folder;
+    std::unique_ptr<QuilletProcess> app;
+};
+
+void Key(WORD vk, bool down) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &in, sizeof in);
+}
+
+TEST(OptionsDialog, OpensOnTheFirstTabAndCancelChangesNothing) {
+    // The profile a plain run writes, so that an unchanged run writes it again byte for byte.
+    std::string saved;
+    {
+        Clock first("[Window]\r\nDoubleRun=1\r\nSCREEN_X=1500\r\nSCREEN_Y=1500\r\n");
+        ASSERT_TRUE(first.app->WaitForWindow());
+        ASSERT_TRUE(first.app->Close());
+        saved = first.folder.ProfileBytes();
+    }
+    Clock c(saved, true);
+    ASSERT_TRUE(c.app->WaitForWindow());
+    PostMessageW(GetDlgItem(c.app->Window(), ids::cmdOpt), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
+    ASSERT_TRUE(c.WaitForOptions());
+    EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 0);
+    EXPECT_FALSE(IsWindowEnabled(c.app->Window()));  // modal
+    Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 1);
+    Send(c.Item(opt::chkForeGamen), BM_CLICK);
+    Send(c.Item(opt::optRayout0 + 1), BM_CLICK);
+    PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(c.WaitForOptionsGone());
+    EXPECT_TRUE(IsWindowEnabled(c.app->Window()));
+    ASSERT_TRUE(c.app->Close());
+    EXPECT_EQ(c.folder.ProfileBytes(), saved);
+}
+
+TEST(OptionsDialog, OkStoresTheCheckBoxesAndTheLayout) {
+    Clock c("[Window]\r\nDoubleRun=1\r\nFore=0\r\nNotButton=0\r\n[Rayout]\r\nMode=0\r\n");
+    ASSERT_TRUE(c.app->WaitForWindow());
+    PostMessageW(GetDlgItem(c.app->Window(), ids::cmdOpt), BM_CLICK, 0, 0);
+    ASSERT_TRUE(c.WaitForOptions());
+    Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 1);  // the page a user would click on
+    Send(c.Item(opt::chkForeGamen), BM_CLICK);
+    Send(c.Item(opt::chkNotButton), BM_CLICK);
+    Send(c.Item(opt::optRayout0 + 2), BM_CLICK);  // clock and stopwatch, stopwatch first
+    PostMessageW(c.Options(), WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(c.WaitForOptionsGone());
+    // Applied at once: topmost, no buttons, both readings.
+    EXPECT_TRUE(WaitFor([&] { return (GetWindowLongPtrW(c.app->Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
+    EXPECT_TRUE(WaitFor([&] { return c.app->ControlVisible(ids::lblCaption1); }));
+    EXPECT_TRUE(c.app->ControlVisible(ids::lblCaption0));
+    EXPECT_FALSE(c.app->ControlVisible(ids::cmdOpt));
+    ASSERT_TRUE(c.app->Close());
+    const std::string profile = c.folder.ProfileBytes();
+    EXPECT_EQ(ProfileValue(profile, "Window", "Fore"), "1");
+    EXPECT_EQ(ProfileValue(profile, "Window", "NotButton"), "1");
+    EXPECT_EQ(ProfileValue(profile, "Rayout", "Mode"), "3");
+}
+
+TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
+    Clock c("[Window]\r\nDoubleRun=1\r\n[ShortCut]\r\nModeChange=00000,00000000116\r\n");
+    ASSERT_TRUE(c.app->WaitForWindow());
+    PostMessageW(GetDlgItem(c.app->Window(), ids::cmdOpt), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
+    ASSERT_TRUE(c.WaitForOptions());
+    Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 2);
+    EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 2);
+    HWND row1 = c.Item(opt::cmdShortCut0 + 1);
+    PostMessageW(row1, BM_CLICK, 0, 0);  // capture for 開始・停止
+
+    const auto capture = [&] { return ProcessWindow(c.app->Id(), nullptr, L"キー入力画面 開始・停止"); };
+    ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
+    SetForegroundWindow(capture());
+    Sleep(200);
+    Key(VK_F5, true);  // the same key as 機能変更
+    Key(VK_F5, false);
+
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = ProcessWindow(c.app->Id(), nullptr, nullptr)) != nullptr &&
+                                     GetDlgItem(box, 0xFFFF) != nullptr; }));
+    wchar_t text[128] = L"";
+    GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 128);
+    EXPECT_STREQ(text, L"同一キーがあります。");
+    EXPECT_EQ(GetWindowLongPtrW(row1, GWLP_USERDATA), 0x0000FF);  // red
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+
+    // The capture comes again until the key is unique.
+    ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
+    SetForegroundWindow(capture());
+    Sleep(200);
+    Key(VK_F6, true);
+    Key(VK_F6, false);
+    ASSERT_TRUE(WaitFor([&] { return capture() == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return GetWindowLongPtrW(row1, GWLP_USERDATA) != 0x0000FF; }));
+    PostMessageW(c.Options(), WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(c.WaitForOptionsGone());
+    ASSERT_TRUE(c.app->Close());
+    EXPECT_EQ(ProfileValue(c.folder.ProfileBytes(), "ShortCut", "StStart"), "00000,00000000117");
+}
+
+TEST(OptionsDialog, TheOptionsShortcutHeldOpensItOnce) {
+    Clock c("[Window]\r\nDoubleRun=1\r\n[ShortCut]\r\nCallOption=00000,00000000118\r\n");
+    ASSERT_TRUE(c.app->WaitForWindow());
+    Sleep(300);
+    Key(VK_F7, true);
+    ASSERT_TRUE(c.WaitForOptions());
+    PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(c.WaitForOptionsGone());
+    Sleep(500);  // still held: the latch keeps it from opening again
+    EXPECT_EQ(c.Options(), nullptr);
+    Key(VK_F7, false);
+    ASSERT_TRUE(c.app->Close());
+}
+
+TEST(OptionsDialog, TheTimeTextOpensItByClickOrDoubleClick) {
+    for (const char* callOption : {"0", "1"}) {
+        Clock c(std::string("[Window]\r\nDoubleRun=1\r\n[Option]\r\nCallOption=") + callOption + "\r\n");
+        ASSERT_TRUE(c.app->WaitForWindow());
+        SetForegroundWindow(c.app->Window());
+        ClickWithMouse(GetDlgItem(c.app->Window(), ids::lblCaption0));
+        if (std::string(callOption) == "1") {
+            Sleep(300);
+            EXPECT_EQ(c.Options(), nullptr) << "a single click drags";
+            Sleep(600);  // beyond the double-click time: the next two clicks make a double click
+            ClickWithMouse(GetDlgItem(c.app->Window(), ids::lblCaption0));
+            Sleep(30);
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_MOUSE;
+            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(2, in, sizeof(INPUT));
+        }
+        ASSERT_TRUE(c.WaitForOptions()) << callOption;
+        PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(c.WaitForOptionsGone());
+        ASSERT_TRUE(c.app->Close());
+    }
+}
+
+}  // namespace
+}  // namespace quillet::e2e
