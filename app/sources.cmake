@@ -7,4 +7,5 @@ list(APPEND QUILLET_WIN32_SOURCES
   app/frmMain.cpp
   app/frmMainAppearance.cpp
   app/frmMainPlacement.cpp
+  app/frmMainCommands.cpp
 )

@@ -1,0 +1,63 @@
+// frmMain: the actions that open a dialog or a menu, and the close request.
+#include "app/Stopwatch.h"
+#include "app/frmMain.h"
+#include "app/frmMainIds.h"
+#include "dialogs/frmLap.h"
+#include "dialogs/frmOpt.h"
+#include "keys/frmInputKey.h"
+#include "settings/SettingText.h"
+#include "window/modAPI.h"
+
+namespace quillet {
+
+namespace ids = frmMainIds;
+using ids::kShortCutMs;
+using ids::kTokeiMs;
+
+// The options action, run by the button, the menus, shortcut 3 and the time text.
+// Everything after the dialog runs the same after OK and after Cancel.
+void frmMain::cmdOpt_Click() {
+    KillTimer(hwnd_, ids::timeTokei);        // 1.
+    KillTimer(hwnd_, ids::timeShortCutKey);
+    SetFormTopMost(hwnd_, false);            // 2.
+    pSaveWakuSize();                         // 3.
+    // 4. A captured shortcut is in force at once, whatever the dialog ends with.
+    const KeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
+        return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys);
+    };
+    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text());
+    pFormReload();                           // 5.
+    ApplyMode();                             // 6.
+    ReControllBox();                         // 7.
+    SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);  // 8.
+    StartGetSizeIfSaved();                   // 9.
+    TimeTitle_Timer();                       // 10.
+    context_.keys.Flush();                   // 11.
+    SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);  // 12.
+}
+
+// The stopped stopwatch's reading, set by hand.
+void frmMain::RecordEdit() {
+    if (settings_.Watching != "0") return;
+    KillTimer(hwnd_, ids::timeTokei);
+    KillTimer(hwnd_, ids::timeShortCutKey);
+    SetFormTopMost(hwnd_, false);
+    std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
+    LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_);
+    settings_.ExitRecord = std::to_string(LapRecord);
+    lblCaption_[1].SetText(WatchFormat(settings_, LapRecord));
+    pFormReload();
+    ReControllBox();
+    SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);
+    context_.keys.Flush();
+    SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);
+}
+
+void frmMain::OpenContextMenu() {
+    if (menus_) menus_->PopUpAtPointer();
+}
+
+// Posted: the menu that asked is still running when this returns.
+void frmMain::CloseMainWindow() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
+
+}  // namespace quillet
