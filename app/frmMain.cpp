@@ -7,6 +7,7 @@
 #include "app/TitleText.h"
 #include "app/frmMainDesign.h"
 #include "app/frmMainIds.h"
+#include "platform/win32/PointFont.h"
 #include "platform/win32/WinText.h"
 #include "resource.h"
 #include "settings/SettingText.h"
@@ -30,27 +31,6 @@ constexpr float kButtonFontPoints = 9.0f;
 
 // Border style 5 at creation: a sizable tool window without a maximise box.
 const DWORD kFramedStyle = BorderStyleBits(false);
-
-// The window as designed, before any setting is applied.
-Appearance DesignAppearance() {
-    Appearance a;
-    a.fontName = design::kFontName;
-    a.fontSize = std::stof(std::string(design::kFontSize));
-    a.bold = design::kFontBold;
-    a.italic = design::kFontItalic;
-    a.underline = design::kFontUnderLine;
-    a.backColor = design::kBackColor;
-    a.fontColor = design::kFontColor;
-    return a;
-}
-
-UniqueFont MakeButtonFont(int dpi) {
-    Appearance a = DesignAppearance();
-    a.fontSize = kButtonFontPoints;
-    a.underline = false;
-    const LOGFONTW lf = LabelLogFont(a, dpi);
-    return UniqueFont(CreateFontIndirectW(&lf));
-}
 
 POINT PointOf(LPARAM lp) {
     // Signed: a captured pointer left or above the window gives negative values.
@@ -172,8 +152,9 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool frmMain::OnCreate() {
-    appearance_.Update(DesignAppearance(), dpi_);
-    buttonFont_ = MakeButtonFont(dpi_);
+    // An empty record reads as the window's design: black, green, ＭＳ Ｐゴシック 12 pt.
+    appearance_.Update(AppearanceFrom(AppSettings{}), dpi_);
+    buttonFont_ = CreatePointFont(design::kFontName, kButtonFontPoints, dpi_);
     if (!appearance_.BackBrush() || !appearance_.LabelFont() || !buttonFont_ || !CreateControls()) return false;
     SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);
     SetTimer(hwnd_, ids::TimeTitle, kTitleMs, nullptr);

@@ -88,7 +88,7 @@ void frmMain::pSaveWakuSize() { waku_ = quillet::pSaveWakuSize(settings_, Window
 void frmMain::StartGetSize() { SetTimer(hwnd_, ids::timeGetSize, ids::kSizeMs, nullptr); }
 
 void frmMain::StartGetSizeIfSaved() {
-    if (settings_.WindowWaku == "1" && waku_.WakuSaved) StartGetSize();
+    if (StartGetSizeAfterWakuToggle(settings_, waku_.WakuSaved)) StartGetSize();
 }
 
 void frmMain::timeGetSize_Timer() {

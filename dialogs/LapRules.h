@@ -72,11 +72,6 @@ struct LapPreviewLook {
 // Text that does not convert (a hand-edited profile) takes the missing-key default.
 LapPreviewLook LapPreviewLookOf(const AppSettings& s);
 
-// A colour number: a negative one names a system colour by its low byte.
-std::optional<int> SystemColorIndex(std::int32_t color) noexcept;
-// 0x00BBGGRR of a plain colour number.
-std::uint32_t PlainColor(std::int32_t color) noexcept;
-
 // Pixel sizes the layout works from.
 struct LapSizes {
     int clientWidth = 0;

@@ -7,6 +7,8 @@
 
 #include "dialogs/frmLapDesign.h"
 #include "dialogs/frmLapIds.h"
+#include "window/modAPI.h"
+#include "platform/win32/PointFont.h"
 #include "platform/win32/WinText.h"
 
 namespace quillet {
@@ -20,21 +22,9 @@ namespace design = frmLapDesign;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
 
+// The Japanese character set, so that ＭＳ Ｐゴシック finds a Japanese face.
 UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, bool italic) {
-    LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(points * static_cast<float>(dpi) / 72.0f));
-    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = italic ? TRUE : FALSE;
-    lf.lfCharSet = SHIFTJIS_CHARSET;  // as the clock's own labels
-    lf.lfQuality = DEFAULT_QUALITY;
-    const std::wstring wide = Utf8ToWide(face);
-    wcsncpy_s(lf.lfFaceName, wide.c_str(), _TRUNCATE);
-    return UniqueFont(CreateFontIndirectW(&lf));
-}
-
-COLORREF ToColorRef(std::int32_t color) {
-    if (const auto index = SystemColorIndex(color)) return GetSysColor(*index);
-    return static_cast<COLORREF>(PlainColor(color));
+    return CreatePointFont(face, points, dpi, bold, italic, false, SHIFTJIS_CHARSET);
 }
 
 void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
@@ -165,9 +155,9 @@ bool frmLap::Form_Load() {
         if (dpi_ <= 0) dpi_ = 96;
     }
     const LapPreviewLook look = LapPreviewLookOf(settings_);
-    textColor_ = ToColorRef(look.textColor);
+    textColor_ = PaintedColor(look.textColor);
     // One brush for the dialog's whole life, never one per paint.
-    backBrush_.reset(CreateSolidBrush(ToColorRef(look.backColor)));
+    backBrush_.reset(CreateSolidBrush(PaintedColor(look.backColor)));
     captionFont_ = MakeFont(design::kFontName, design::kCaptionPoints, dpi_, false, false);
     milliCaptionFont_ = MakeFont(design::kFontName, design::kMilliCaptionPoints, dpi_, false, false);
     boxFont_ = MakeFont(design::kFontName, design::kBoxPoints, dpi_, false, false);

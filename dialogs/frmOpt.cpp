@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "dialogs/frmOptIds.h"
+#include "window/modAPI.h"
+#include "platform/win32/PointFont.h"
 #include "platform/win32/WinText.h"
 
 namespace quillet {
@@ -121,13 +123,6 @@ ClassAndStyle StyleOf(Kind kind) {
     return {L"STATIC", kBase, 0};
 }
 
-// A colour number as the screen shows it: system colours through the system's table.
-COLORREF ScreenColour(std::int32_t value) {
-    const auto raw = static_cast<std::uint32_t>(value);
-    if (raw & 0x80000000u) return GetSysColor(static_cast<int>(raw & 0xFFu));
-    return static_cast<COLORREF>(raw & 0xFFFFFFu);
-}
-
 void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
 
 bool Checked(HWND hwnd) { return SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -136,18 +131,6 @@ void Check(HWND hwnd, bool on) { SendMessageW(hwnd, BM_SETCHECK, on ? BST_CHECKE
 void FillSolid(HDC dc, const RECT& rc, COLORREF colour) {
     SetDCBrushColor(dc, colour);
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-}
-
-UniqueFont MakeFont(const std::string& face, float points, int dpi, bool bold, bool italic, bool underline) {
-    LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(points * static_cast<float>(dpi) / 72.0f));
-    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = italic ? TRUE : FALSE;
-    lf.lfUnderline = underline ? TRUE : FALSE;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    const std::wstring wide = Utf8ToWide(face);
-    wcsncpy_s(lf.lfFaceName, wide.c_str(), _TRUNCATE);
-    return UniqueFont(CreateFontIndirectW(&lf));
 }
 
 int RadioIndex(HWND dialog, int firstId, int count) {
@@ -299,7 +282,7 @@ INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool frmOpt::OnInitDialog() {
-    font_ = MakeFont(std::string(kFormFontName), kFormFontPoints, dpi_, false, false, false);
+    font_ = CreatePointFont(kFormFontName, kFormFontPoints, dpi_);
     if (!font_) return false;
 
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
@@ -464,14 +447,14 @@ bool frmOpt::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const RECT& rc = item.rcItem;
     const int id = static_cast<int>(item.CtlID);
     if (id == ids::picFontBack) {
-        FillSolid(dc, rc, ScreenColour(sample_.BackColor));
+        FillSolid(dc, rc, PaintedColor(sample_.BackColor));
         return true;
     }
     if (id == ids::lblTest) {
         // A transparent label on the picture: the picture's colour behind centred text.
-        FillSolid(dc, rc, ScreenColour(sample_.BackColor));
+        FillSolid(dc, rc, PaintedColor(sample_.BackColor));
         const SelectedObject selected(dc, sampleFont_.get());
-        SetTextColor(dc, ScreenColour(sample_.FontColor));
+        SetTextColor(dc, PaintedColor(sample_.FontColor));
         SetBkMode(dc, TRANSPARENT);
         std::wstring text = Utf8ToWide(clockText_);
         RECT box = rc;
@@ -503,7 +486,7 @@ bool frmOpt::OnDrawItem(const DRAWITEMSTRUCT& item) {
 
 void frmOpt::SampleChanged() {
     UniqueFont font =
-        MakeFont(sample_.FontName, sample_.FontSize, dpi_, sample_.FontBold, sample_.FontItalic, sample_.FontUnderLine);
+        CreatePointFont(sample_.FontName, sample_.FontSize, dpi_, sample_.FontBold, sample_.FontItalic, sample_.FontUnderLine);
     if (font) sampleFont_ = std::move(font);
     for (int id : {ids::picFontBack, ids::lblTest}) InvalidateRect(Item(id), nullptr, TRUE);
 }
@@ -516,18 +499,13 @@ void frmOpt::SetShortCutBack(int i, COLORREF colour) {
     // black under black text; the colour it is meant to be is the window colour.
     shortCutBack_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(colour) == kSystemWindowColour
                                                      ? GetSysColor(COLOR_WINDOW)
-                                                     : ScreenColour(static_cast<std::int32_t>(colour));
+                                                     : PaintedColor(static_cast<std::int32_t>(colour));
     InvalidateRect(button, nullptr, TRUE);
 }
 
 void frmOpt::cmdFont_Click() {
-    LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(sample_.FontSize * static_cast<float>(dpi_) / 72.0f));
-    lf.lfWeight = sample_.FontBold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = sample_.FontItalic ? TRUE : FALSE;
-    lf.lfUnderline = sample_.FontUnderLine ? TRUE : FALSE;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    wcsncpy_s(lf.lfFaceName, Utf8ToWide(sample_.FontName).c_str(), _TRUNCATE);
+    LOGFONTW lf =
+        PointFont(sample_.FontName, sample_.FontSize, dpi_, sample_.FontBold, sample_.FontItalic, sample_.FontUnderLine);
 
     // Screen and printer fonts, no effects; the flags stay with the one common dialog.
     dlgFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;
@@ -552,7 +530,7 @@ std::int32_t frmOpt::ColorDialog(std::int32_t current) {
     CHOOSECOLORW cc{};
     cc.lStructSize = sizeof cc;
     cc.hwndOwner = hwnd_;
-    cc.rgbResult = ScreenColour(current);
+    cc.rgbResult = PaintedColor(current);
     cc.lpCustColors = customColours_.data();
     cc.Flags = dlgFlags_;
     if (!ChooseColorW(&cc)) return current;

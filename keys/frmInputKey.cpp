@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "keys/modInputKey.h"
+#include "platform/win32/PointFont.h"
 #include "platform/win32/WinText.h"
 
 namespace quillet {
@@ -114,12 +115,7 @@ bool frmInputKey::Create(HWND owner, const std::string& caption) {
 }
 
 bool frmInputKey::CreateControls() {
-    LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(kFontPoints * static_cast<float>(dpi_) / 72.0f));
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = SHIFTJIS_CHARSET;
-    wcsncpy_s(lf.lfFaceName, Utf8ToWide("ＭＳ Ｐゴシック").c_str(), _TRUNCATE);
-    font_.reset(CreateFontIndirectW(&lf));
+    font_ = CreatePointFont("ＭＳ Ｐゴシック", kFontPoints, dpi_, false, false, false, SHIFTJIS_CHARSET);
 
     const auto make = [this](const ControlDesign& d, const char* text) {
         const HWND control = CreateWindowExW(

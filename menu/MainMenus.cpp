@@ -5,6 +5,7 @@
 #include "menu/MenuRules.h"
 #include "menu/modSysMenu.h"
 #include "platform/win32/WinText.h"
+#include "window/Placement.h"
 
 namespace quillet {
 

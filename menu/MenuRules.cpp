@@ -40,9 +40,6 @@ PopUpStates MenuStates(const AppSettings& s) {
     return states;
 }
 
-bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept {
-    return s.WindowWaku == "1" && wakuSaved;
-}
 
 }  // namespace quillet
 

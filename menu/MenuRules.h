@@ -70,9 +70,6 @@ struct PopUpStates {
 };
 PopUpStates MenuStates(const AppSettings& s);
 
-// After the frame toggle: start timeGetSize when the frame is now hidden and its
-// geometry was saved.
-bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept;
 
 }  // namespace quillet
 

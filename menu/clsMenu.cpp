@@ -262,22 +262,18 @@ std::string clsMenu::ItemCaption(std::int32_t p, std::int32_t e) const {
 }
 
 void clsMenu::ItemAccessCaption(std::int32_t p, std::int32_t e, std::string_view strNewCaption) {
-    const std::string caption = ItemCaption(p, e);
-    MENUITEMINFOW info = Info(MIIM_TYPE);
-    ReadInfo(p, e, info);
-    if (info.fType & MFT_BITMAP) return;
-    std::wstring text = Utf8ToWide(JoinItemText(caption, strNewCaption));
-    info.dwTypeData = text.data();
-    info.cch = static_cast<UINT>(text.size());
-    WriteInfo(p, e, info);
+    WriteItemText(p, e, ItemCaption(p, e), strNewCaption);
 }
 
 void clsMenu::ItemCaption(std::int32_t p, std::int32_t e, std::string_view strNewCaption) {
-    const std::string access = ItemAccessCaption(p, e);
+    WriteItemText(p, e, strNewCaption, ItemAccessCaption(p, e));
+}
+
+void clsMenu::WriteItemText(std::int32_t p, std::int32_t e, std::string_view caption, std::string_view access) {
     MENUITEMINFOW info = Info(MIIM_TYPE);
     ReadInfo(p, e, info);
     if (info.fType & MFT_BITMAP) return;
-    std::wstring text = Utf8ToWide(JoinItemText(strNewCaption, access));
+    std::wstring text = Utf8ToWide(JoinItemText(caption, access));
     info.dwTypeData = text.data();
     info.cch = static_cast<UINT>(text.size());
     WriteInfo(p, e, info);

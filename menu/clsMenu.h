@@ -115,6 +115,9 @@ private:
     std::string ItemText(std::int32_t lngPosition, std::int32_t enumPosition) const;
     bool ReadInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) const noexcept;
     bool WriteInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) noexcept;
+    // Caption and access caption written as one item text; a picture item keeps its picture.
+    void WriteItemText(std::int32_t lngPosition, std::int32_t enumPosition, std::string_view caption,
+                       std::string_view access);
     void WriteStateFlag(std::int32_t lngPosition, std::int32_t enumPosition, UINT flag, bool on) noexcept;
     std::int32_t ItemRectPart(std::int32_t lngPosition, std::int32_t enumPosition, int part) const noexcept;
     void DetachSubMenus() noexcept;

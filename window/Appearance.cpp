@@ -22,7 +22,8 @@ bool IsExactlyOne(const std::string& text) {
 
 ColorNumber ToColorNumber(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    if (bits & 0x80000000u) return {true, static_cast<int>(bits & 0xFFFFu), 0};
+    // The index is the low byte; every system colour lies below 0x100.
+    if (bits & 0x80000000u) return {true, static_cast<int>(bits & 0xFFu), 0};
     // The high byte of a plain colour is not part of it.
     return {false, 0, bits & 0x00FFFFFFu};
 }

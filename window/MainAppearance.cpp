@@ -1,25 +1,14 @@
 #include "window/MainAppearance.h"
 
-#include <cmath>
 #include <cstring>
-#include <cwchar>
 
-#include "platform/win32/WinText.h"
+#include "platform/win32/PointFont.h"
 #include "window/modAPI.h"
 
 namespace quillet {
 
 LOGFONTW LabelLogFont(const Appearance& a, int dpi) {
-    LOGFONTW lf{};
-    lf.lfHeight = -static_cast<LONG>(std::lround(a.fontSize * static_cast<float>(dpi) / 72.0f));
-    lf.lfWeight = a.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = a.italic ? TRUE : FALSE;
-    lf.lfUnderline = a.underline ? TRUE : FALSE;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = DEFAULT_QUALITY;
-    const std::wstring face = Utf8ToWide(a.fontName);
-    wcsncpy_s(lf.lfFaceName, face.c_str(), _TRUNCATE);
-    return lf;
+    return PointFont(a.fontName, a.fontSize, dpi, a.bold, a.italic, a.underline);
 }
 
 void MainAppearance::Update(const Appearance& a, int dpi) {

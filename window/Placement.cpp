@@ -49,6 +49,10 @@ WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {
     return {Whole(window.left), Whole(window.top), Whole(window.width), Whole(window.height), true};
 }
 
+bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept {
+    return s.WindowWaku == "1" && wakuSaved;
+}
+
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless) {
     if (s.WindowWakuAX != "0") return;
     s.WindowWakuAX = SingleText(static_cast<float>(saved.WakuSaveLeft) - frameless.left);

@@ -35,6 +35,10 @@ struct WakuSave {
 // Records the window while its frame shows and the offsets are not measured yet.
 WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window);
 
+// After a frame change: start timeGetSize when the frame is now hidden and its
+// geometry was saved.
+bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept;
+
 // timeGetSize: the offsets that undo removing the frame, stored once.
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless);
 

@@ -90,6 +90,15 @@ TEST(Appearance, ColoursAreThePlatformsNumbers) {
     EXPECT_EQ(ToColorNumber(0x7F00FF00).rgb, 0x00FF00u);    // stray high byte
 }
 
+TEST(ColorNumbers, NegativeNumbersNameSystemColours) {
+    EXPECT_EQ(ToColorNumber(-2147483633).systemIndex, 15);  // 0x8000000F button face
+    EXPECT_EQ(ToColorNumber(-2147483630).systemIndex, 18);  // 0x80000012 button text
+    EXPECT_FALSE(ToColorNumber(0).system);
+    EXPECT_FALSE(ToColorNumber(0x00FF00).system);
+    EXPECT_EQ(ToColorNumber(0x00FF00).rgb, 0x00FF00u);
+    EXPECT_EQ(ToColorNumber(0x01123456).rgb, 0x123456u);
+}
+
 TEST(Appearance, VersionCaptionOnlyForTitleZero) {
     AppSettings s = Ordinary();
     s.Title = "0";

@@ -177,15 +177,6 @@ TEST(LapPreviewLookOf, OddTextTakesTheMissingKeyDefaults) {
     }
 }
 
-TEST(ColorNumbers, NegativeNumbersNameSystemColours) {
-    EXPECT_EQ(SystemColorIndex(-2147483633), 15);  // 0x8000000F button face
-    EXPECT_EQ(SystemColorIndex(-2147483630), 18);  // 0x80000012 button text
-    EXPECT_EQ(SystemColorIndex(0), std::nullopt);
-    EXPECT_EQ(SystemColorIndex(0x00FF00), std::nullopt);
-    EXPECT_EQ(PlainColor(0x00FF00), 0x00FF00u);
-    EXPECT_EQ(PlainColor(0x01123456), 0x123456u);
-}
-
 TEST(LapLayout, PacksThePreviewAndPlacesTheColumnsFromTheRight) {
     LapSizes z;
     z.clientWidth = 352;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "window/Placement.h"
+
 namespace quillet {
 namespace {
 

@@ -14,19 +14,9 @@ constexpr wchar_t kMenuClass[] = L"#32768";
 bool Topmost(HWND w) { return (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 bool Framed(HWND w) { return (GetWindowLongPtrW(w, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME)) != 0; }
 
-RECT WindowRect(HWND w) {
-    RECT rc{};
-    GetWindowRect(w, &rc);
-    return rc;
-}
-
-struct Running {
-    explicit Running(const std::string& profile) {
-        folder.WriteProfile("[Window]\r\nDoubleRun=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\n" + profile);
-        app = std::make_unique<QuilletProcess>(folder);
-    }
-    HWND Window() const { return app->Window(); }
-    DWORD Pid() const { return app->Id(); }
+struct Running : StartedClock {
+    explicit Running(const std::string& profile)
+        : StartedClock("[Window]\r\nDoubleRun=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\n" + profile) {}
     // Right click on the clock text; true when the right-click menu is open.
     bool OpenContextMenu() const {
         SetForegroundWindow(Window());
@@ -43,9 +33,6 @@ struct Running {
         Sleep(600);  // under Wine a right click straight after a toggle can be lost
     }
     void Post(UINT msg, WPARAM wp) const { PostMessageW(Window(), msg, wp, 0); }
-
-    ProgramFolderCopy folder;
-    std::unique_ptr<QuilletProcess> app;
 };
 
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
@@ -79,17 +66,7 @@ TEST(ContextMenu, HidingTheFrameMeasuresItOnceAndKeepsTheWindowUsable) {
     // Still draggable by its body and still has its menu.
     SetForegroundWindow(r.Window());
     const POINT body{bare.left + 3, bare.top + 1};
-    SetCursorPos(body.x, body.y);
-    Sleep(50);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &in, sizeof in);
-    Sleep(50);
-    SetCursorPos(body.x + 20, body.y + 20);
-    Sleep(80);
-    in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &in, sizeof in);
+    DragWithMouse(body, {body.x + 20, body.y + 20});
     EXPECT_TRUE(WaitFor([&] { return WindowRect(r.Window()).left == bare.left + 20; }, 2000));
 
     r.Choose(kWaku);  // the frame comes back: a normal sizable tool window

@@ -23,31 +23,13 @@ LRESULT Send(HWND w, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
     return static_cast<LRESULT>(result);
 }
 
-struct Clock {
-    explicit Clock(const std::string& profile, bool rawBytes = false) {
-        if (rawBytes) {
-            folder.WriteProfileBytes(profile);
-        } else {
-            folder.WriteProfile(profile);
-        }
-        app = std::make_unique<QuilletProcess>(folder);
-    }
+struct Clock : StartedClock {
+    using StartedClock::StartedClock;
     HWND Options() const { return ProcessWindow(app->Id(), nullptr, kCaption); }
     bool WaitForOptions() const { return WaitFor([&] { return Options() != nullptr; }); }
     bool WaitForOptionsGone() const { return WaitFor([&] { return Options() == nullptr; }); }
     HWND Item(int id) const { return GetDlgItem(Options(), id); }
-
-    ProgramFolderCopy folder;
-    std::unique_ptr<QuilletProcess> app;
 };
-
-void Key(WORD vk, bool down) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &in, sizeof in);
-}
 
 TEST(OptionsDialog, OpensOnTheFirstTabAndCancelChangesNothing) {
     // The profile a plain run writes, so that an unchanged run writes it again byte for byte.
@@ -111,8 +93,8 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
     ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
     SetForegroundWindow(capture());
     Sleep(200);
-    Key(VK_F5, true);  // the same key as 機能変更
-    Key(VK_F5, false);
+    SendKey(VK_F5, true);  // the same key as 機能変更
+    SendKey(VK_F5, false);
 
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (box = ProcessWindow(c.app->Id(), nullptr, nullptr)) != nullptr &&
@@ -127,8 +109,8 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
     ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
     SetForegroundWindow(capture());
     Sleep(200);
-    Key(VK_F6, true);
-    Key(VK_F6, false);
+    SendKey(VK_F6, true);
+    SendKey(VK_F6, false);
     ASSERT_TRUE(WaitFor([&] { return capture() == nullptr; }));
     EXPECT_TRUE(WaitFor([&] { return GetWindowLongPtrW(row1, GWLP_USERDATA) != 0x0000FF; }));
     PostMessageW(c.Options(), WM_COMMAND, IDOK, 0);
@@ -141,13 +123,13 @@ TEST(OptionsDialog, TheOptionsShortcutHeldOpensItOnce) {
     Clock c("[Window]\r\nDoubleRun=1\r\n[ShortCut]\r\nCallOption=00000,00000000118\r\n");
     ASSERT_TRUE(c.app->WaitForWindow());
     Sleep(300);
-    Key(VK_F7, true);
+    SendKey(VK_F7, true);
     ASSERT_TRUE(c.WaitForOptions());
     PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(c.WaitForOptionsGone());
     Sleep(500);  // still held: the latch keeps it from opening again
     EXPECT_EQ(c.Options(), nullptr);
-    Key(VK_F7, false);
+    SendKey(VK_F7, false);
     ASSERT_TRUE(c.app->Close());
 }
 
@@ -162,12 +144,7 @@ TEST(OptionsDialog, TheTimeTextOpensItByClickOrDoubleClick) {
             EXPECT_EQ(c.Options(), nullptr) << "a single click drags";
             Sleep(600);  // beyond the double-click time: the next two clicks make a double click
             ClickWithMouse(GetDlgItem(c.app->Window(), ids::lblCaption0));
-            Sleep(30);
-            INPUT in[2] = {};
-            in[0].type = in[1].type = INPUT_MOUSE;
-            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-            SendInput(2, in, sizeof(INPUT));
+            ClickWithMouse(GetDlgItem(c.app->Window(), ids::lblCaption0));
         }
         ASSERT_TRUE(c.WaitForOptions()) << callOption;
         PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);

@@ -178,13 +178,52 @@ void RightClickAt(POINT screen) {
     SendInput(2, in, sizeof(INPUT));
 }
 
+void DragWithMouse(POINT from, POINT to, DWORD buttonsDown, DWORD buttonsUp) {
+    SetCursorPos(from.x, from.y);
+    Sleep(50);
+    INPUT down{};
+    down.type = INPUT_MOUSE;
+    down.mi.dwFlags = buttonsDown;
+    SendInput(1, &down, sizeof down);
+    Sleep(50);
+    for (int step = 1; step <= 5; ++step) {
+        SetCursorPos(from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5);
+        Sleep(30);
+    }
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = buttonsUp;
+    SendInput(1, &up, sizeof up);
+    Sleep(100);
+}
+
+void SendKey(WORD vk, bool down) {
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &in, sizeof in);
+}
+
 void TapKey(WORD vk) {
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = vk;
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
+    SendKey(vk, true);
+    SendKey(vk, false);
     Sleep(60);
+}
+
+RECT WindowRect(HWND w) {
+    RECT rc{};
+    GetWindowRect(w, &rc);
+    return rc;
+}
+
+StartedClock::StartedClock(const std::string& profile, bool rawBytes) {
+    if (rawBytes) {
+        folder.WriteProfileBytes(profile);
+    } else {
+        folder.WriteProfile(profile);
+    }
+    app = std::make_unique<QuilletProcess>(folder);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,16 @@ private:
     HWND window_ = nullptr;
 };
 
+// A copy of the program started on a profile: UTF-8 text, or the file's raw bytes.
+struct StartedClock {
+    explicit StartedClock(const std::string& profile, bool rawBytes = false);
+    HWND Window() const { return app->Window(); }
+    DWORD Pid() const { return app->Id(); }
+
+    ProgramFolderCopy folder;
+    std::unique_ptr<QuilletProcess> app;
+};
+
 // The sections and keys of a profile in file order, as "Section/Key".
 std::vector<std::string> KeysInOrder(const std::string& profile);
 // A value of the profile's bytes as UTF-8, or "<missing>".
@@ -79,8 +90,15 @@ long long ReadingMs(const std::string& text);
 void ClickWithMouse(HWND control);
 // A real right click at a screen point.
 void RightClickAt(POINT screen);
+// A real drag: press at `from`, move in steps to `to`, release.
+void DragWithMouse(POINT from, POINT to, DWORD buttonsDown = MOUSEEVENTF_LEFTDOWN,
+                   DWORD buttonsUp = MOUSEEVENTF_LEFTUP);
+// One key down or up, through SendInput.
+void SendKey(WORD vk, bool down);
 // One key pressed and released, through SendInput.
 void TapKey(WORD vk);
+// A window's rectangle in screen pixels.
+RECT WindowRect(HWND w);
 // A visible top-level window of process `pid` with this class and/or caption (either may be null).
 HWND ProcessWindow(DWORD pid, const wchar_t* className, const wchar_t* caption);
 // Polls `condition` every 20 ms until it holds or `timeoutMs` has passed.

@@ -31,6 +31,16 @@ std::string Profile(const char* watching) {
            watching + "\r\nExitRecord=3723004\r\n";
 }
 
+HWND Editor(const QuilletProcess& app) { return ProcessWindow(app.Id(), nullptr, L"ラップ編集"); }
+
+// Asks the clock for the record editor, as its menu item does, and waits for it.
+HWND OpenEditor(const QuilletProcess& app) {
+    PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
+    HWND dialog = nullptr;
+    WaitFor([&] { return (dialog = Editor(app)) != nullptr; });
+    return dialog;
+}
+
 TEST(RecordEditor, OpensOnTheReadingTakesClampedUnitsAndSetsTheClock) {
     ProgramFolderCopy folder;
     folder.WriteProfile(Profile("0"));
@@ -38,9 +48,8 @@ TEST(RecordEditor, OpensOnTheReadingTakesClampedUnitsAndSetsTheClock) {
     ASSERT_TRUE(app.WaitForWindow());
     ASSERT_EQ(app.ControlText(ids::lblCaption1), "01:02:03.004");
 
-    PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
-    HWND dialog = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(app.Id(), nullptr, L"ラップ編集")) != nullptr; }));
+    const HWND dialog = OpenEditor(app);
+    ASSERT_NE(dialog, nullptr);
     const auto box = [&](int unit) { return GetDlgItem(dialog, lap::txtLap + unit); };
     EXPECT_EQ(BoxText(box(0)), L"1");
     EXPECT_EQ(BoxText(box(1)), L"2");
@@ -51,7 +60,7 @@ TEST(RecordEditor, OpensOnTheReadingTakesClampedUnitsAndSetsTheClock) {
     SetBoxText(box(1), L"75");
     EXPECT_EQ(BoxText(box(1)), L"59");
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return ProcessWindow(app.Id(), nullptr, L"ラップ編集") == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Editor(app) == nullptr; }));
     EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::lblCaption1) == "99:59:03.004"; }));
 
     ASSERT_TRUE(app.Close());
@@ -63,12 +72,11 @@ TEST(RecordEditor, CancelKeepsTheReading) {
     folder.WriteProfile(Profile("0"));
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
-    HWND dialog = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(app.Id(), nullptr, L"ラップ編集")) != nullptr; }));
+    const HWND dialog = OpenEditor(app);
+    ASSERT_NE(dialog, nullptr);
     SetBoxText(GetDlgItem(dialog, lap::txtLap), L"42");
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitFor([&] { return ProcessWindow(app.Id(), nullptr, L"ラップ編集") == nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return Editor(app) == nullptr; }));
     EXPECT_EQ(app.ControlText(ids::lblCaption1), "01:02:03.004");
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "3723004");
@@ -81,7 +89,7 @@ TEST(RecordEditor, DoesNotOpenWhileTheStopwatchRuns) {
     ASSERT_TRUE(app.WaitForWindow());
     PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
     Sleep(700);
-    EXPECT_EQ(ProcessWindow(app.Id(), nullptr, L"ラップ編集"), nullptr);
+    EXPECT_EQ(Editor(app), nullptr);
     EXPECT_EQ(app.ControlText(ids::cmdSt), "■");
 }
 

@@ -9,19 +9,11 @@ namespace {
 
 namespace ids = frmMainIds;
 
-void Key(WORD vk, bool down) {
-    INPUT in{};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &in, sizeof in);
-}
-
 // Down long enough for one poll (every 100 ms) to see it held.
 void Press(WORD vk, DWORD heldMs = 250) {
-    Key(vk, true);
+    SendKey(vk, true);
     Sleep(heldMs);
-    Key(vk, false);
+    SendKey(vk, false);
     Sleep(250);
 }
 

@@ -12,12 +12,6 @@ namespace ids = frmMainIds;
 LONG_PTR ExStyle(HWND w) { return GetWindowLongPtrW(w, GWL_EXSTYLE); }
 LONG_PTR Style(HWND w) { return GetWindowLongPtrW(w, GWL_STYLE); }
 
-RECT WindowRect(HWND w) {
-    RECT rc{};
-    GetWindowRect(w, &rc);
-    return rc;
-}
-
 struct Layered {
     COLORREF key = 0;
     BYTE alpha = 0;
@@ -30,15 +24,9 @@ Layered LayeredOf(HWND w) {
     return l;
 }
 
-// Starts the program on `profile` and waits until start-up has settled.
-struct Started {
-    explicit Started(const std::string& profile) {
-        folder.WriteProfile("[Window]\r\nDoubleRun=1\r\n" + profile);
-        app = std::make_unique<QuilletProcess>(folder);
-    }
-    HWND Window() const { return app->Window(); }
-    ProgramFolderCopy folder;
-    std::unique_ptr<QuilletProcess> app;
+// The program on `profile`, beside any other copy.
+struct Started : StartedClock {
+    explicit Started(const std::string& profile) : StartedClock("[Window]\r\nDoubleRun=1\r\n" + profile) {}
 };
 
 TEST(WindowAppearance, ForeAndTransparencyReachTheWindow) {
@@ -135,26 +123,6 @@ TEST(WindowPlacement, WithoutAFrameTheSavedRectangleComesBack) {
     EXPECT_EQ(ProfileValue(profile, "Window", "WindowWakuAX"), std::to_string(ax));
 }
 
-// A real drag: press at `from`, move in steps to `to`, release.
-void Drag(POINT from, POINT to, DWORD buttonsDown = MOUSEEVENTF_LEFTDOWN, DWORD buttonsUp = MOUSEEVENTF_LEFTUP) {
-    SetCursorPos(from.x, from.y);
-    Sleep(50);
-    INPUT down{};
-    down.type = INPUT_MOUSE;
-    down.mi.dwFlags = buttonsDown;
-    SendInput(1, &down, sizeof down);
-    Sleep(50);
-    for (int step = 1; step <= 5; ++step) {
-        SetCursorPos(from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5);
-        Sleep(30);
-    }
-    INPUT up{};
-    up.type = INPUT_MOUSE;
-    up.mi.dwFlags = buttonsUp;
-    SendInput(1, &up, sizeof up);
-    Sleep(100);
-}
-
 TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     // CallOption 1: a single press on the text drags too.
     Started s("[Window]\r\nSCREEN_X=1500\r\nSCREEN_Y=1500\r\nWindowWaku=1\r\n[Option]\r\nCallOption=1\r\n");
@@ -163,7 +131,7 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     const RECT before = WindowRect(s.Window());
     const RECT label = WindowRect(GetDlgItem(s.Window(), ids::lblCaption0));
     const POINT onText{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-    Drag(onText, {onText.x + 30, onText.y + 10});
+    DragWithMouse(onText, {onText.x + 30, onText.y + 10});
     RECT after = WindowRect(s.Window());
     EXPECT_EQ(after.left - before.left, 30);
     EXPECT_EQ(after.top - before.top, 10);
@@ -171,13 +139,13 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
 
     // The body: the strip above the text.
     const POINT onBody{after.left + 5, after.top + 1};
-    Drag(onBody, {onBody.x - 40, onBody.y + 25});
+    DragWithMouse(onBody, {onBody.x - 40, onBody.y + 25});
     const RECT body = WindowRect(s.Window());
     EXPECT_EQ(body.left - after.left, -40);
     EXPECT_EQ(body.top - after.top, 25);
 
     // Left and right held together: no move.
-    Drag({body.left + 5, body.top + 1}, {body.left + 60, body.top + 40},
+    DragWithMouse({body.left + 5, body.top + 1}, {body.left + 60, body.top + 40},
          MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
     after = WindowRect(s.Window());
     EXPECT_EQ(after.left, body.left);
