@@ -22,7 +22,7 @@ namespace design = frmLapDesign;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
 
-// The Japanese character set, so that ＭＳ Ｐゴシック finds a Japanese face.
+// The captions' own face, in the Japanese character set.
 UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, bool italic) {
     return CreatePointFont(face, points, dpi, bold, italic, false, SHIFTJIS_CHARSET);
 }
@@ -163,7 +163,9 @@ bool frmLap::Form_Load() {
     boxFont_ = MakeFont(design::kFontName, design::kBoxPoints, dpi_, false, false);
     buttonFont_ = MakeFont(design::kFontName, design::kButtonPoints, dpi_, false, false);
     // The underline style is not carried over: the clock does not show it either.
-    previewFont_ = MakeFont(look.fontName, look.fontPoints, dpi_, look.bold, look.italic);
+    // Any face, as on the clock: asking for the Japanese set would swap a Latin face
+    // such as Arial for a Japanese one, or for one without digits.
+    previewFont_ = CreatePointFont(look.fontName, look.fontPoints, dpi_, look.bold, look.italic);
     if (!backBrush_ || !captionFont_ || !milliCaptionFont_ || !boxFont_ || !buttonFont_ || !previewFont_) {
         return false;
     }
