@@ -133,6 +133,11 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CLOSE:
             OnClose();
             return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+        case WM_SETTINGCHANGE:
+            OnSystemColours();
+            return 0;
         case WM_QUERYENDSESSION:
             return TRUE;  // never hold up logging off
         case WM_ENDSESSION:
@@ -204,7 +209,8 @@ void frmMain::Form_Load() {
 
     // 2. One copy only, unless the profile allows more.
     if (settings_.DoubleRun == "0" && instance_.AnotherCopyRuns()) {
-        ExitSave();
+        // Nobody has seen this copy: it has nothing to tell.
+        ExitSave(SaveProblems::Quiet);
         return;
     }
 
@@ -218,7 +224,7 @@ void frmMain::Form_Load() {
     MainMenuCommands& commands = *this;
     menus_ = std::make_unique<MainMenus>(hwnd_, settings_, context_.programFolder, commands);
     // 10. Without a frame the window was just shrunk by removing it: put it back.
-    if (settings_.WindowWaku == "1") SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
+    if (FlagOn(settings_.WindowWaku)) SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
     ShowStopwatchState();  // 11. a stopwatch saved running shows as running
     // 12. The caller shows the window.
 }
@@ -372,22 +378,31 @@ void frmMain::OnClose() {
     DestroyWindow(hwnd_);
 }
 
-// Windows may end the process as soon as this returns: the profile is written first.
+// Windows may end the process as soon as this returns: the profile is written
+// first, and nothing may stop logging off.
 void frmMain::OnEndSession(bool ending) {
     if (!ending) return;
-    ExitSave();
+    ExitSave(SaveProblems::Quiet);
     DestroyWindow(hwnd_);
 }
 
-void frmMain::ExitSave() {
+void frmMain::ExitSave() { ExitSave(SaveProblems::Tell); }
+
+void frmMain::ExitSave(SaveProblems problems) {
     RECT rc{};
     GetWindowRect(hwnd_, &rc);
     settings_.ScreenX = SingleText(PixelsToTwips(rc.left));
     settings_.ScreenY = SingleText(PixelsToTwips(rc.top));
     settings_.ScreenW = SingleText(PixelsToTwips(rc.right - rc.left));
     settings_.ScreenH = SingleText(PixelsToTwips(rc.bottom - rc.top));
-    // A failed save is not reported; the old profile stays as it was.
-    SaveSettings(settings_, context_);
+    // A profile that was not written keeps its bytes; the user hears why once,
+    // before the end timer runs, whose tick would also end the message box.
+    const std::string problem = SaveProblemText(SaveSettings(settings_, context_), settings_.IniPath);
+    if (!problem.empty() && problems == SaveProblems::Tell && !saveProblemTold_) {
+        saveProblemTold_ = true;
+        MessageBoxW(hwnd_, Utf8ToWide(problem).c_str(), Utf8ToWide(kSaveProblemCaption).c_str(),
+                    MB_OK | MB_ICONEXCLAMATION);
+    }
     SetTimer(hwnd_, ids::timeEnd, kEndMs, nullptr);
 }
 

@@ -56,9 +56,13 @@ private:
     void OnLeftButtonDown(POINT client, bool doubleClick);
     void OnMouseMove(POINT client, WPARAM buttons);
     void OnRightButtonDown();
+    void OnSystemColours();
 
     bool CreateControls();
+    // The closing step; a save that failed is told once, unless quiet.
+    enum class SaveProblems { Tell, Quiet };
     void ExitSave() override;
+    void ExitSave(SaveProblems problems);
 
     // The clock and title ticks, also run directly when something changed.
     void timeTokei_Timer();
@@ -117,6 +121,7 @@ private:
     ShortCutArrays shortcuts_;
     WakuSave waku_;
     POINT DragPos{0, 0};  // screen pixels at the last drag step
+    bool saveProblemTold_ = false;
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
 

@@ -37,6 +37,16 @@ void frmMain::pFormReload() {
     SetTransparency(hwnd_, appearance_.BackColor(), a.transparent);
 }
 
+// Colours that name system colours follow a change of them at once, and so
+// does the colour key of a see-through background.
+void frmMain::OnSystemColours() {
+    if (settings_.FontColor.empty()) return;  // before the settings are loaded
+    const Appearance a = AppearanceFrom(settings_);
+    appearance_.Update(a, dpi_);
+    SetTransparency(hwnd_, appearance_.BackColor(), a.transparent);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void frmMain::Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle) {
     KillTimer(hwnd_, ids::timeTokei);
     KillTimer(hwnd_, ids::timeShortCutKey);

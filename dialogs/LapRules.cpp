@@ -1,6 +1,7 @@
 #include "dialogs/LapRules.h"
 
 #include "settings/SettingText.h"
+#include "window/ClockLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +9,6 @@
 
 namespace quillet {
 namespace {
-
-constexpr std::string_view kDefaultFontName = "ＭＳ Ｐゴシック";
-constexpr float kDefaultFontPoints = 12.0f;
-constexpr std::int32_t kDefaultFontColor = -2147483630;  // button text
-constexpr std::int32_t kDefaultBackColor = -2147483633;  // button face
 
 // Characters [from, to) of `text`, counted from its start, cut to what exists.
 std::string_view Part(std::string_view text, std::ptrdiff_t from, std::ptrdiff_t to) {
@@ -63,17 +59,9 @@ std::string LapBoxText(std::int32_t value) { return std::to_string(value); }
 std::int32_t LapRecordOf(const LapValues& v) noexcept { return v[3] + v[2] * 1000 + v[1] * 60'000 + v[0] * 3'600'000; }
 
 LapPreviewLook LapPreviewLookOf(const AppSettings& s) {
-    LapPreviewLook look;
-    look.fontName = s.FontName.empty() ? std::string(kDefaultFontName) : s.FontName;
-    const auto points = ToNumber(s.FontSize);
-    look.fontPoints = points && *points > 0 && *points <= std::numeric_limits<float>::max()
-                          ? static_cast<float>(*points)
-                          : kDefaultFontPoints;
-    look.bold = ToBoolean(s.FontBold).value_or(false);
-    look.italic = ToBoolean(s.FontItalic).value_or(false);
-    look.textColor = ToLong(s.FontColor).value_or(kDefaultFontColor);
-    look.backColor = ToLong(s.BackColor).value_or(kDefaultBackColor);
-    return look;
+    // The clock's own reading; the underline is not carried over.
+    const ClockLook clock = ClockLookFrom(s);
+    return {clock.fontName, clock.fontSize, clock.bold, clock.italic, clock.fontColor, clock.backColor};
 }
 
 LapPlaces LapLayout(const LapSizes& z) noexcept {

@@ -69,7 +69,7 @@ struct LapPreviewLook {
     bool bold = false, italic = false;
     std::int32_t textColor = 0, backColor = 0;  // the platform's colour numbers
 };
-// Text that does not convert (a hand-edited profile) takes the missing-key default.
+// The clock's font and colours as the main window reads them.
 LapPreviewLook LapPreviewLookOf(const AppSettings& s);
 
 // Pixel sizes the layout works from.

@@ -8,6 +8,7 @@
 
 #include "keys/ShortCutText.h"
 #include "settings/modTokei.h"
+#include "window/ClockLook.h"
 
 namespace quillet {
 
@@ -15,14 +16,8 @@ inline constexpr std::string_view kNotSet = "未設定";
 inline constexpr std::array<std::string_view, 5> kTitleItems = {"プログラム名", "時刻", "月日", "月日＋時刻",
                                                                 "ストップウォッチ"};
 
-// The sample's font and colours as the main window shows them.
-struct OptionsSample {
-    std::string FontName;
-    float FontSize = 12.0f;
-    bool FontBold = false, FontItalic = false, FontUnderLine = false;
-    std::int32_t FontColor = 0;  // colour numbers: 0x00BBGGRR, or 0x80000000 + a system colour index
-    std::int32_t BackColor = 0;
-};
+// The sample's font and colours: the main window's own reading of the settings.
+using OptionsSample = ClockLook;
 
 // The values of the dialog's controls.
 struct OptionsValues {
@@ -38,7 +33,7 @@ struct OptionsValues {
     std::array<std::string, kShortCutCount> cmdShortCut;  // button captions
 };
 
-// The sample as the main window shows the settings; unreadable numbers take the design values.
+// The sample as the main window shows the settings.
 OptionsSample SampleFromSettings(const AppSettings& s);
 
 // The dialog's load rules.
@@ -47,7 +42,8 @@ OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys);
 // The caption of cmdShortCut(i): modifiers and key name, or "未設定" when that is blank.
 std::string ShortCutCaption(const ShortCutArrays& keys, int i);
 
-// OK: every field the dialog edits, in the dialog's order. Shortcuts are not touched here.
+// OK: every field the dialog edits, in the dialog's order. Shortcuts are not
+// touched here, and a value the user left as it was keeps its text.
 void OptionsStore(const OptionsValues& v, AppSettings& s);
 
 // False when another entry's caption is the same text as entry i's.

@@ -132,6 +132,10 @@ INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 info->ptMinTrackSize = {minWindow_.cx, minWindow_.cy};
             }
             return TRUE;
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+            ApplyPreviewColours();
+            return TRUE;
         case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(backBrush_.get());
         case WM_CTLCOLORSTATIC: {
             const HWND control = reinterpret_cast<HWND>(lp);
@@ -148,6 +152,15 @@ INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
+// One brush until the colours change, never one per paint; system colours
+// are looked up again when the system's change.
+void frmLap::ApplyPreviewColours() {
+    const LapPreviewLook look = LapPreviewLookOf(settings_);
+    textColor_ = PaintedColor(look.textColor);
+    if (HBRUSH brush = CreateSolidBrush(PaintedColor(look.backColor))) backBrush_.reset(brush);
+    if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 bool frmLap::Form_Load() {
     {
         const WindowDC screen(nullptr);
@@ -155,9 +168,7 @@ bool frmLap::Form_Load() {
         if (dpi_ <= 0) dpi_ = 96;
     }
     const LapPreviewLook look = LapPreviewLookOf(settings_);
-    textColor_ = PaintedColor(look.textColor);
-    // One brush for the dialog's whole life, never one per paint.
-    backBrush_.reset(CreateSolidBrush(PaintedColor(look.backColor)));
+    ApplyPreviewColours();
     captionFont_ = MakeFont(design::kFontName, design::kCaptionPoints, dpi_, false, false);
     milliCaptionFont_ = MakeFont(design::kFontName, design::kMilliCaptionPoints, dpi_, false, false);
     boxFont_ = MakeFont(design::kFontName, design::kBoxPoints, dpi_, false, false);

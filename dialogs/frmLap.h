@@ -32,6 +32,7 @@ private:
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
     bool Form_Load();
+    void ApplyPreviewColours();
     bool CreateControls();
     void PlaceWindow(HWND owner);
     void LapLayout();

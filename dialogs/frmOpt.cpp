@@ -261,6 +261,12 @@ INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             return TRUE;
         }
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+            // The page's colour and the sample's system colours follow at once.
+            if (HBRUSH brush = CreateSolidBrush(PageColour())) pageBrush_.reset(brush);
+            RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+            return TRUE;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: {
             // Texts on a page lie on the page's colour, not the dialog's.
@@ -447,14 +453,14 @@ bool frmOpt::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const RECT& rc = item.rcItem;
     const int id = static_cast<int>(item.CtlID);
     if (id == ids::picFontBack) {
-        FillSolid(dc, rc, PaintedColor(sample_.BackColor));
+        FillSolid(dc, rc, PaintedColor(sample_.backColor));
         return true;
     }
     if (id == ids::lblTest) {
         // A transparent label on the picture: the picture's colour behind centred text.
-        FillSolid(dc, rc, PaintedColor(sample_.BackColor));
+        FillSolid(dc, rc, PaintedColor(sample_.backColor));
         const SelectedObject selected(dc, sampleFont_.get());
-        SetTextColor(dc, PaintedColor(sample_.FontColor));
+        SetTextColor(dc, PaintedColor(sample_.fontColor));
         SetBkMode(dc, TRANSPARENT);
         std::wstring text = Utf8ToWide(clockText_);
         RECT box = rc;
@@ -486,7 +492,7 @@ bool frmOpt::OnDrawItem(const DRAWITEMSTRUCT& item) {
 
 void frmOpt::SampleChanged() {
     UniqueFont font =
-        CreatePointFont(sample_.FontName, sample_.FontSize, dpi_, sample_.FontBold, sample_.FontItalic, sample_.FontUnderLine);
+        CreatePointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
     if (font) sampleFont_ = std::move(font);
     for (int id : {ids::picFontBack, ids::lblTest}) InvalidateRect(Item(id), nullptr, TRUE);
 }
@@ -505,7 +511,7 @@ void frmOpt::SetShortCutBack(int i, COLORREF colour) {
 
 void frmOpt::cmdFont_Click() {
     LOGFONTW lf =
-        PointFont(sample_.FontName, sample_.FontSize, dpi_, sample_.FontBold, sample_.FontItalic, sample_.FontUnderLine);
+        PointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
 
     // Screen and printer fonts, no effects; the flags stay with the one common dialog.
     dlgFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;
@@ -513,15 +519,15 @@ void frmOpt::cmdFont_Click() {
     cf.lStructSize = sizeof cf;
     cf.hwndOwner = hwnd_;
     cf.lpLogFont = &lf;
-    cf.iPointSize = static_cast<INT>(std::lround(sample_.FontSize * 10.0f));
+    cf.iPointSize = static_cast<INT>(std::lround(sample_.fontSize * 10.0f));
     // Printer fonts need a printer's DC, which a clock has none of: the screen's list it is.
     cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
     if (!ChooseFontW(&cf)) return;  // cancelled: the sample stays
-    sample_.FontName = WideToUtf8(lf.lfFaceName);
-    if (cf.iPointSize > 0) sample_.FontSize = static_cast<float>(cf.iPointSize) / 10.0f;
-    sample_.FontBold = lf.lfWeight >= FW_BOLD;
-    sample_.FontItalic = lf.lfItalic != 0;
-    sample_.FontUnderLine = lf.lfUnderline != 0;
+    sample_.fontName = WideToUtf8(lf.lfFaceName);
+    if (cf.iPointSize > 0) sample_.fontSize = static_cast<float>(cf.iPointSize) / 10.0f;
+    sample_.bold = lf.lfWeight >= FW_BOLD;
+    sample_.italic = lf.lfItalic != 0;
+    sample_.underline = lf.lfUnderline != 0;
     SampleChanged();
 }
 
@@ -538,12 +544,12 @@ std::int32_t frmOpt::ColorDialog(std::int32_t current) {
 }
 
 void frmOpt::EditColour(bool text) {
-    std::int32_t& edited = text ? sample_.FontColor : sample_.BackColor;
+    std::int32_t& edited = text ? sample_.fontColor : sample_.backColor;
     for (;;) {
         edited = ColorDialog(edited);
         SampleChanged();
         UpdateWindow(Item(ids::lblTest));
-        if (!ColoursClash(sample_.FontColor, sample_.BackColor)) return;
+        if (!ColoursClash(sample_.fontColor, sample_.backColor)) return;
         MessageBoxW(hwnd_, Utf8ToWide("背景色と文字色を同じにすることはできません。").c_str(),
                     Utf8ToWide("エラー").c_str(), MB_OK | MB_ICONEXCLAMATION);
     }

@@ -1,8 +1,7 @@
 #include "menu/MenuRules.h"
 
-#include <charconv>
-
 #include "app/Stopwatch.h"
+#include "settings/SettingText.h"
 
 namespace quillet {
 
@@ -20,21 +19,13 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
     }
 }
 
-std::int32_t MenuFlagValue(std::string_view text) noexcept {
-    // from_chars takes no plus sign; a hand-edited "+1" still means 1.
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return 0;
-    return value;
-}
-
 PopUpStates MenuStates(const AppSettings& s) {
     PopUpStates states;
-    states.fore = MenuFlagValue(s.Fore);
-    states.notButton = MenuFlagValue(s.NotButton);
-    states.windowWaku = MenuFlagValue(s.WindowWaku);
-    states.transparent = MenuFlagValue(s.Transparent);
+    // The marks show what the window does with the same texts.
+    states.fore = FlagOn(s.Fore) ? 1 : 0;
+    states.notButton = FlagOn(s.NotButton) ? 1 : 0;
+    states.windowWaku = FlagOn(s.WindowWaku) ? 1 : 0;
+    states.transparent = FlagOn(s.Transparent) ? 1 : 0;
     // Editing the record needs a stopwatch that is in view and stopped.
     states.recordEdit = (!StopwatchInView(s) || StopwatchRunning(s)) ? 1 : 0;
     return states;

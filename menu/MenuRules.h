@@ -60,9 +60,6 @@ enum class MenuCommand {
 // The command a key of either menu runs; separators and system commands run none.
 MenuCommand CommandOfKey(std::int32_t key) noexcept;
 
-// A check-mark setting as a 32-bit integer; text that is not one counts as 0.
-std::int32_t MenuFlagValue(std::string_view text) noexcept;
-
 // The state pMenuRefresh gives the right-click menu.
 struct PopUpStates {
     std::int32_t fore = 0, notButton = 0, windowWaku = 0, transparent = 0;  // non-zero: checked

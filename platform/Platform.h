@@ -8,18 +8,32 @@
 
 namespace quillet {
 
+// What stands at a path.
+enum class FileKind {
+    None,     // nothing: the first run
+    File,     // a file, whatever its hidden or system attributes
+    Folder,   // something that cannot be the profile
+    Unknown,  // the path could not be looked at (no access to the folder)
+};
+struct FileFacts {
+    FileKind kind = FileKind::None;
+    bool readOnly = false;
+};
+
 // Whole-file access to the profile. Paths are UTF-8.
 class ProfileStorage {
 public:
     virtual ~ProfileStorage() = default;
-    // True for an ordinary file: not a folder, not hidden, not a system file.
-    virtual bool IsOrdinaryFile(const std::string& path) const = 0;
+    virtual FileFacts Facts(const std::string& path) const = 0;
     // The file's bytes; empty when there is no file; nothing when a file is
     // there but cannot be read (it must then not be overwritten).
     virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
     // Replaces the file's content in one step: afterwards the file holds either
-    // the old bytes or the new ones, never a mixture. False when it failed.
+    // the old bytes or the new ones, never a mixture, and keeps its attributes.
+    // False when it failed, and always for a read-only file.
     virtual bool ReplaceAll(const std::string& path, std::string_view bytes) = 0;
+    // Removes what a replace cut short (a killed process) left beside the file.
+    virtual void RemoveLeftovers(const std::string& path) = 0;
 };
 
 // The profile's code page (932) to and from UTF-8.

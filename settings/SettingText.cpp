@@ -44,7 +44,22 @@ std::optional<double> ToNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+std::optional<std::int32_t> HexLong(std::string_view text) {
+    if (!text.empty() && text.back() == '&') text.remove_suffix(1);
+    if (text.empty() || text.size() > 8) return std::nullopt;
+    std::uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
 std::optional<std::int32_t> ToLong(std::string_view text) {
+    const std::string_view t = Trimmed(text);
+    if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h')) return HexLong(t.substr(2));
     const std::optional<double> number = ToNumber(text);
     if (!number) return std::nullopt;
     const double value = std::nearbyint(*number);  // the default rounding mode rounds half to even
@@ -58,6 +73,11 @@ std::optional<bool> ToBoolean(std::string_view text) {
     if (EqualsIgnoringCase(t, "False")) return false;
     if (const std::optional<double> number = ToNumber(t)) return *number != 0.0;
     return std::nullopt;
+}
+
+bool FlagOn(std::string_view text) {
+    const std::optional<double> number = ToNumber(text);
+    return number && *number == 1.0;
 }
 
 std::int32_t ToWholeMs(std::string_view text) {

@@ -20,9 +20,14 @@ std::int32_t ToWholeMs(std::string_view text);
 // A decimal number, blanks around it allowed; nothing for any other text.
 std::optional<double> ToNumber(std::string_view text);
 // A number rounded half to even to 32 bits; nothing when it is no number or
-// does not fit.
+// does not fit. Older Windows programs' hexadecimal "&HFF" (also "&HFF&") is
+// read as the 32-bit pattern it spells, so "&H8000000F" is a system colour.
 std::optional<std::int32_t> ToLong(std::string_view text);
 // "True"/"False" in any case, or a number (non-zero is true); nothing otherwise.
 std::optional<bool> ToBoolean(std::string_view text);
+
+// An on/off setting (Fore, NotButton, WindowWaku, Transparent) as the window
+// takes it: on exactly when its number is 1 ("1", "1.0", "+1", " 1 ").
+bool FlagOn(std::string_view text);
 
 }  // namespace quillet

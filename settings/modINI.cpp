@@ -8,10 +8,8 @@ ProfileFile::ProfileFile(ProfileAccess access, std::string path) : access_(acces
     if (path_.empty()) return;
     // A file that is there but cannot be read reads as empty and is never
     // overwritten, so what it holds is not lost.
-    if (auto bytes = access_.storage.ReadAll(path_)) {
-        doc_ = IniDocument(*bytes);
-        readable_ = true;
-    }
+    original_ = access_.storage.ReadAll(path_);
+    if (original_) doc_ = IniDocument(*original_);
 }
 
 bool ProfileFile::Read(const std::string& section, const std::string& key, std::string& value) const {
@@ -25,14 +23,14 @@ bool ProfileFile::Read(const std::string& section, const std::string& key, std::
 void ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) {
     if (path_.empty() || section.empty() || key.empty()) return;
     doc_.Set(section, key, access_.codec.FromUtf8(value));
-    dirty_ = true;
 }
 
 bool ProfileFile::Commit() {
-    if (!readable_) return false;
-    if (!dirty_) return true;
-    if (!access_.storage.ReplaceAll(path_, doc_.Bytes())) return false;
-    dirty_ = false;
+    if (!WasRead()) return false;
+    if (!Changed()) return true;
+    std::string bytes = doc_.Bytes();
+    if (!access_.storage.ReplaceAll(path_, bytes)) return false;
+    original_ = std::move(bytes);
     return true;
 }
 

@@ -20,19 +20,24 @@ class ProfileFile {
 public:
     ProfileFile(ProfileAccess access, std::string path);
 
+    // False when a file is there but could not be read: it then reads as
+    // empty and is never replaced.
+    bool WasRead() const noexcept { return original_.has_value(); }
+    // True when the edits give other bytes than the file held.
+    bool Changed() const { return original_ && doc_.Bytes() != *original_; }
+
     // True when a non-empty value was found; `value` is left alone otherwise.
     bool Read(const std::string& section, const std::string& key, std::string& value) const;
     void Write(const std::string& section, const std::string& key, const std::string& value);
-    // Replaces the file with the edited content; false when that failed (the
-    // old file is then untouched).
+    // Replaces the file with the edited content when it changed; false when
+    // that failed (the old file is then untouched).
     bool Commit();
 
 private:
     ProfileAccess access_;
     std::string path_;
     IniDocument doc_;
-    bool readable_ = false;
-    bool dirty_ = false;
+    std::optional<std::string> original_;
 };
 
 bool ReadIni(ProfileAccess access, const std::string& file, const std::string& section, const std::string& key,

@@ -128,14 +128,22 @@ std::string PathJoin(const std::string& folder, const std::string& name) {
 void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometry& geometry) {
     ctx.keys.Flush();
     const std::string path = PathJoin(ctx.programFolder, std::string(kProfileName));
-    if (!ctx.profile.storage.IsOrdinaryFile(path)) {
+    ctx.profile.storage.RemoveLeftovers(path);
+    const FileFacts facts = ctx.profile.storage.Facts(path);
+    if (facts.kind == FileKind::None || facts.kind == FileKind::Folder) {
         SetFirstRunValues(s, geometry);
+        s.Loaded = ProfileLoad::Missing;
         return;
     }
     s.IniPath = path;
     // Every key not found keeps the default set here.
     SetMissingKeyDefaults(s, geometry);
     const ProfileFile f(ctx.profile, path);
+    if (facts.kind == FileKind::Unknown || !f.WasRead()) {
+        s.Loaded = ProfileLoad::Unreadable;
+        return;
+    }
+    s.Loaded = ProfileLoad::Read;
     // The whole file was read at once: the order of the look-ups changes nothing.
     for (const ProfileKey& k : kKeys) f.Read(k.section, k.key, k.field(s));
     f.Read("StopWatch", "Watching", s.Watching);
@@ -144,26 +152,43 @@ void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometr
     f.Read("StopWatch", "ExitRecord", s.ExitRecord);
 }
 
-bool SaveSettings(AppSettings& s, const SettingsContext& ctx) {
+SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     s.IniPath = PathJoin(ctx.programFolder, std::string(kProfileName));
-    // Written in memory in the order of key-by-key writes, then replaced in one step.
-    ProfileFile f(ctx.profile, s.IniPath);
-    for (const ProfileKey& k : kKeys) f.Write(k.section, k.key, k.field(s));
-    if (s.ExitOption != "1") {
-        f.Write("StopWatch", "Watching", "0");
-        f.Write("StopWatch", "ExitRecord", "0");
-    } else {
-        f.Write("StopWatch", "Watching", s.Watching);
-        if (s.Watching == "1") {
-            // Fold the running segment in and restart it, so that it counts once
-            // however often the profile is saved.
-            const std::uint64_t now = ctx.ticks.NowMs();
-            s.ExitRecord = std::to_string(WatchReading(s, now));
-            s.StartTick = now;
-        }
-        f.Write("StopWatch", "ExitRecord", s.ExitRecord);
+    if (s.ExitOption == "1" && s.Watching == "1") {
+        // Fold the running segment in and restart it, so that it counts once
+        // however often the profile is saved.
+        const std::uint64_t now = ctx.ticks.NowMs();
+        s.ExitRecord = std::to_string(WatchReading(s, now));
+        s.StartTick = now;
     }
-    return f.Commit();
+    // A profile start-up could not read holds settings this run never saw.
+    if (s.Loaded == ProfileLoad::Unreadable) return SaveResult::NotRead;
+
+    // Read again now: what another program added meanwhile is kept. Written in
+    // memory in the order of key-by-key writes, then replaced in one step.
+    ProfileFile f(ctx.profile, s.IniPath);
+    if (!f.WasRead()) return SaveResult::Failed;
+    for (const ProfileKey& k : kKeys) f.Write(k.section, k.key, k.field(s));
+    const bool carried = s.ExitOption == "1";
+    f.Write("StopWatch", "Watching", carried ? s.Watching : "0");
+    f.Write("StopWatch", "ExitRecord", carried ? s.ExitRecord : "0");
+    if (!f.Changed()) return SaveResult::Unchanged;
+    if (ctx.profile.storage.Facts(s.IniPath).readOnly) return SaveResult::ReadOnly;
+    return f.Commit() ? SaveResult::Saved : SaveResult::Failed;
+}
+
+std::string SaveProblemText(SaveResult result, const std::string& iniPath) {
+    const char* why = nullptr;
+    switch (result) {
+        case SaveResult::Saved:
+        case SaveResult::Unchanged: return {};
+        case SaveResult::ReadOnly: why = "設定ファイルが読み取り専用のため、設定を保存しませんでした。"; break;
+        case SaveResult::NotRead:
+            why = "起動時に設定ファイルを読み込めなかったため、設定を保存しませんでした。ファイルはそのまま残してあります。";
+            break;
+        case SaveResult::Failed: why = "設定ファイルに書き込めなかったため、今回の設定は保存されていません。"; break;
+    }
+    return std::string(why) + "\r\n\r\n" + iniPath;
 }
 
 }  // namespace quillet

@@ -13,6 +13,14 @@ namespace quillet {
 inline constexpr std::string_view kProfileName = "Quillet.ini";
 inline constexpr std::string_view kNoShortCut = "00000,00000000000";
 
+// What start-up found at the profile's path. Only a profile that was read,
+// or none at all, may be written at exit.
+enum class ProfileLoad {
+    Missing,     // no profile: the first run
+    Read,        // its values are in force
+    Unreadable,  // held open by another program, or no access: kept as it is
+};
+
 // Every field is text in the very form the profile holds it.
 struct AppSettings {
     std::string FontName, FontSize, FontBold, FontItalic, FontUnderLine, FontColor;
@@ -26,6 +34,16 @@ struct AppSettings {
 
     std::string IniPath;          // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began
+    ProfileLoad Loaded = ProfileLoad::Missing;
+};
+
+// How a save ended.
+enum class SaveResult {
+    Saved,
+    Unchanged,   // the file already holds these bytes; nothing was written
+    ReadOnly,    // the user keeps the file as it is
+    NotRead,     // start-up could not read it: writing would replace the user's settings
+    Failed,      // a locked file, a read-only folder, a full disk: the old file stays
 };
 
 // What loading and saving need from outside.
@@ -49,7 +67,12 @@ std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick);
 std::string PathJoin(const std::string& folder, const std::string& name);
 
 void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometry& geometry);
-// True when the profile was written; a failed save leaves the old file as it was.
-bool SaveSettings(AppSettings& s, const SettingsContext& ctx);
+// Whatever the result, a profile that is not written keeps its bytes.
+SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx);
+
+// What the user is told when the settings were not saved, naming the file;
+// empty when there is nothing to tell.
+std::string SaveProblemText(SaveResult result, const std::string& iniPath);
+inline constexpr std::string_view kSaveProblemCaption = "設定の保存";
 
 }  // namespace quillet

@@ -31,7 +31,7 @@ struct Appearance {
 // Settings that do not convert (a hand-edited profile) take the window's design values.
 Appearance AppearanceFrom(const AppSettings& s);
 
-// The toggles' flip: "1" becomes "0", any other text "1".
+// The toggles' flip: a flag that is on becomes "0", any other text "1".
 void ToggleFlag(std::string& flag);
 
 }  // namespace quillet

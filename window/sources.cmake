@@ -1,6 +1,7 @@
 list(APPEND QUILLET_CORE_SOURCES
   window/ReControllBox.cpp
   window/Appearance.cpp
+  window/ClockLook.cpp
   window/Placement.cpp
 )
 list(APPEND QUILLET_WIN32_SOURCES

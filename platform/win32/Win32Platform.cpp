@@ -32,12 +32,22 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+std::wstring TemporaryName(const std::wstring& target) { return target + L".tmp"; }
+
 }  // namespace
 
-bool Win32ProfileStorage::IsOrdinaryFile(const std::string& path) const {
+FileFacts Win32ProfileStorage::Facts(const std::string& path) const {
     const DWORD attributes = GetFileAttributesW(Utf8ToWide(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        const bool absent = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        return {absent ? FileKind::None : FileKind::Unknown, false};
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {FileKind::Folder, false};
+    return {FileKind::File, (attributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
 std::optional<std::string> Win32ProfileStorage::ReadAll(const std::string& path) const {
@@ -67,11 +77,23 @@ std::optional<std::string> Win32ProfileStorage::ReadAll(const std::string& path)
 
 bool Win32ProfileStorage::ReplaceAll(const std::string& path, std::string_view bytes) {
     const std::wstring target = Utf8ToWide(path);
-    // A name of this process's own, so that two running copies never share it.
-    const std::wstring temp = target + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+    DWORD kept = GetFileAttributesW(target.c_str());
+    if (kept == INVALID_FILE_ATTRIBUTES) {
+        kept = FILE_ATTRIBUTE_NORMAL;
+    } else if (kept & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) {
+        // Wine would move over a read-only file; Windows refuses. Neither is asked for.
+        return false;
+    }
+    kept &= kKeptAttributes;
+    if (kept == 0) kept = FILE_ATTRIBUTE_NORMAL;
+
+    // One fixed name: a save that is killed leaves at most this one file, which
+    // the next start removes.
+    const std::wstring temp = TemporaryName(target);
+    DeleteFileW(temp.c_str());
     {
-        UniqueFile file(
-            CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        // Made with the target's hidden and system attributes, so the replaced file keeps them.
+        UniqueFile file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, kept, nullptr));
         if (!file) return false;
         // Flushed before the move, so that the new name never points at unwritten data.
         if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
@@ -84,7 +106,35 @@ bool Win32ProfileStorage::ReplaceAll(const std::string& path, std::string_view b
         DeleteFileW(temp.c_str());
         return false;
     }
+    if (GetFileAttributesW(target.c_str()) != kept) SetFileAttributesW(target.c_str(), kept);
     return true;
+}
+
+void Win32ProfileStorage::RemoveLeftovers(const std::string& path) {
+    const std::wstring target = Utf8ToWide(path);
+    const std::wstring temp = TemporaryName(target);
+    // Hidden or system leftovers too; a file another copy is writing stays (it is open).
+    SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(temp.c_str());
+
+    // Earlier versions named the temporary file after the process: "Quillet.ini.<pid>.tmp".
+    const std::size_t slash = target.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : target.substr(0, slash + 1);
+    const std::wstring name = target.substr(folder.size());
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((target + L".*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring_view leaf(found.cFileName);
+        if (leaf.size() <= name.size() + 5) continue;
+        const std::wstring_view middle = leaf.substr(name.size() + 1, leaf.size() - name.size() - 5);
+        if (middle.find_first_not_of(L"0123456789") != std::wstring_view::npos) continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        const std::wstring stale = folder + std::wstring(leaf);
+        SetFileAttributesW(stale.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(stale.c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 }
 
 std::string Cp932Codec::ToUtf8(std::string_view profileBytes) const {

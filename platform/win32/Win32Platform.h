@@ -9,10 +9,11 @@ namespace quillet {
 
 class Win32ProfileStorage final : public ProfileStorage {
 public:
-    bool IsOrdinaryFile(const std::string& path) const override;
+    FileFacts Facts(const std::string& path) const override;
     std::optional<std::string> ReadAll(const std::string& path) const override;
-    // Writes a temporary file beside the target and moves it over the target.
+    // Writes "<name>.tmp" beside the target and moves it over the target.
     bool ReplaceAll(const std::string& path, std::string_view bytes) override;
+    void RemoveLeftovers(const std::string& path) override;
 };
 
 // Code page 932 whatever the system's code page is.

@@ -19,24 +19,23 @@ AppSettings Ordinary() {
     return s;
 }
 
-TEST(Appearance, FlagsConvertAsNumbersOrText) {
+TEST(Appearance, FlagsAreOnForTheNumberOne) {
     struct Case {
         const char* value;
-        bool exactlyOne;  // NotButton, Fore, Transparent
-        bool frameless;   // WindowWaku
+        bool on;
     };
     const Case cases[] = {
-        {"1", true, true},   {"0", false, false}, {"2", false, false}, {"", false, false},
-        {"1.0", true, false}, {" 1 ", true, false}, {"abc", false, false}, {"-1", false, false},
+        {"1", true},    {"0", false}, {"2", false},  {"", false},    {"1.0", true},
+        {" 1 ", true},  {"+1", true}, {"abc", false}, {"-1", false}, {"True", false},
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
         s.NotButton = s.Fore = s.Transparent = s.WindowWaku = c.value;
         const Appearance a = AppearanceFrom(s);
-        EXPECT_EQ(a.buttonsHidden, c.exactlyOne) << c.value;
-        EXPECT_EQ(a.topmost, c.exactlyOne) << c.value;
-        EXPECT_EQ(a.transparent, c.exactlyOne) << c.value;
-        EXPECT_EQ(a.frameless, c.frameless) << c.value;
+        EXPECT_EQ(a.buttonsHidden, c.on) << c.value;
+        EXPECT_EQ(a.topmost, c.on) << c.value;
+        EXPECT_EQ(a.transparent, c.on) << c.value;
+        EXPECT_EQ(a.frameless, c.on) << c.value;
     }
 }
 
@@ -107,8 +106,10 @@ TEST(Appearance, VersionCaptionOnlyForTitleZero) {
     EXPECT_FALSE(AppearanceFrom(s).versionCaption);
 }
 
-TEST(Appearance, ToggleTurnsOneIntoZeroAndAnythingElseIntoOne) {
-    for (const auto& [before, after] : {std::pair{"1", "0"}, {"0", "1"}, {"2", "1"}, {"", "1"}, {"yes", "1"}}) {
+// The toggle flips what the window shows, so a flag that reads as on turns off.
+TEST(Appearance, ToggleTurnsOnIntoZeroAndAnythingElseIntoOne) {
+    for (const auto& [before, after] : {std::pair{"1", "0"}, {"0", "1"}, {"2", "1"}, {"", "1"}, {"yes", "1"},
+                                        {"1.0", "0"}, {"-1", "1"}}) {
         std::string flag = before;
         ToggleFlag(flag);
         EXPECT_EQ(flag, after) << before;

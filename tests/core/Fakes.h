@@ -16,22 +16,28 @@ namespace quillet::test {
 class MemoryStorage final : public ProfileStorage {
 public:
     std::map<std::string, std::string> files;
+    std::set<std::string> readOnly;
     bool failReplace = false;   // a full disk or a locked file
     bool failRead = false;      // a file that is there but cannot be read
     int replaceCount = 0;
+    int leftoverRemovals = 0;
 
-    bool IsOrdinaryFile(const std::string& path) const override { return files.count(path) != 0; }
+    FileFacts Facts(const std::string& path) const override {
+        if (files.count(path) == 0) return {FileKind::None, false};
+        return {FileKind::File, readOnly.count(path) != 0};
+    }
     std::optional<std::string> ReadAll(const std::string& path) const override {
         if (failRead) return std::nullopt;
         const auto it = files.find(path);
         return it == files.end() ? std::string() : it->second;
     }
     bool ReplaceAll(const std::string& path, std::string_view bytes) override {
-        if (failReplace) return false;
+        if (failReplace || readOnly.count(path)) return false;
         ++replaceCount;
         files[path] = std::string(bytes);
         return true;
     }
+    void RemoveLeftovers(const std::string&) override { ++leftoverRemovals; }
 };
 
 class ManualTicks final : public TickSource {

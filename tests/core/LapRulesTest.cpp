@@ -142,8 +142,9 @@ TEST(LapPreviewLookOf, ConvertsTheClockFontAndColours) {
     EXPECT_EQ(look.backColor, static_cast<std::int32_t>(0x8000000Fu));
 }
 
-TEST(LapPreviewLookOf, OddTextTakesTheMissingKeyDefaults) {
-    constexpr std::int32_t kButtonText = -2147483630, kButtonFace = -2147483633;
+// Odd text reads as on the clock: its design values where it does not convert.
+TEST(LapPreviewLookOf, OddTextReadsAsOnTheClock) {
+    constexpr std::int32_t kDesignText = 0x00FF00, kDesignBack = 0x000000;
     struct Case {
         const char* size;
         const char* flag;
@@ -154,10 +155,10 @@ TEST(LapPreviewLookOf, OddTextTakesTheMissingKeyDefaults) {
     };
     const Case cases[] = {
         {"12", "true", "255", 12.0f, true, 255, 255},
-        {"", "", "", 12.0f, false, kButtonText, kButtonFace},
-        {"big", "yes", "red", 12.0f, false, kButtonText, kButtonFace},
-        {"-3", "1", "99999999999", 12.0f, true, kButtonText, kButtonFace},
-        {"0", "0", "1.5e40", 12.0f, false, kButtonText, kButtonFace},
+        {"", "", "", 12.0f, false, kDesignText, kDesignBack},
+        {"big", "yes", "red", 12.0f, false, kDesignText, kDesignBack},
+        {"-3", "1", "99999999999", 12.0f, true, kDesignText, kDesignBack},
+        {"0", "0", "1.5e40", 12.0f, false, kDesignText, kDesignBack},
         {"9", "-1", "0", 9.0f, true, 0, 0},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "window/Appearance.h"
 #include "window/Placement.h"
 
 namespace quillet {
@@ -36,35 +37,6 @@ TEST(MenuRules, KeysRunTheirCommands) {
     for (const Case& c : cases) EXPECT_EQ(CommandOfKey(c.key), c.command) << c.key;
 }
 
-TEST(MenuRules, FlagTextAsInteger) {
-    struct Case {
-        const char* text;
-        std::int32_t value;
-    };
-    const Case cases[] = {
-        {"0", 0},
-        {"1", 1},
-        {"2", 2},
-        {"-1", -1},
-        {"+1", 1},
-        {"007", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"2147483648", 0},  // not a 32-bit integer
-        {"99999999999", 0},
-        {"", 0},
-        {"True", 0},
-        {"1.5", 0},
-        {"1a", 0},
-        {" 1", 0},
-        {"1 ", 0},
-        {"+", 0},
-        {"-", 0},
-        {"+-1", 0},
-    };
-    for (const Case& c : cases) EXPECT_EQ(MenuFlagValue(c.text), c.value) << '"' << c.text << '"';
-}
-
 AppSettings Record(const char* fore, const char* notButton, const char* waku, const char* transparent) {
     AppSettings s;
     s.Fore = fore;
@@ -77,27 +49,30 @@ AppSettings Record(const char* fore, const char* notButton, const char* waku, co
     return s;
 }
 
-TEST(MenuRules, CheckMarksFollowTheFourFlags) {
+// A check mark shows the state the window is in, whatever form the text has.
+TEST(MenuRules, CheckMarksShowWhatTheWindowDoes) {
     struct Case {
-        AppSettings s;
-        bool fore, notButton, waku, transparent;
+        const char* text;
+        bool on;
     };
-    const Case cases[] = {
-        {Record("0", "0", "0", "0"), false, false, false, false},
-        {Record("1", "0", "0", "0"), true, false, false, false},
-        {Record("0", "1", "0", "0"), false, true, false, false},
-        {Record("0", "0", "1", "0"), false, false, true, false},
-        {Record("0", "0", "0", "1"), false, false, false, true},
-        {Record("1", "1", "1", "1"), true, true, true, true},
-        {Record("2", "-1", "x", ""), true, true, false, false},  // hand-edited profile
-    };
+    const Case cases[] = {{"0", false},   {"1", true},  {"1.0", true}, {"+1", true}, {" 1 ", true},
+                          {"-1", false},  {"2", false}, {"True", false}, {"x", false}, {"", false},
+                          {"1e0", true},  {"0.5", false}};
     for (const Case& c : cases) {
-        const PopUpStates states = MenuStates(c.s);
-        EXPECT_EQ(states.fore != 0, c.fore) << c.s.Fore;
-        EXPECT_EQ(states.notButton != 0, c.notButton) << c.s.NotButton;
-        EXPECT_EQ(states.windowWaku != 0, c.waku) << c.s.WindowWaku;
-        EXPECT_EQ(states.transparent != 0, c.transparent) << c.s.Transparent;
+        const AppSettings s = Record(c.text, c.text, c.text, c.text);
+        const PopUpStates states = MenuStates(s);
+        const Appearance window = AppearanceFrom(s);
+        EXPECT_EQ(states.fore != 0, c.on) << '"' << c.text << '"';
+        EXPECT_EQ(states.fore != 0, window.topmost) << '"' << c.text << '"';
+        EXPECT_EQ(states.notButton != 0, window.buttonsHidden) << '"' << c.text << '"';
+        EXPECT_EQ(states.windowWaku != 0, window.frameless) << '"' << c.text << '"';
+        EXPECT_EQ(states.transparent != 0, window.transparent) << '"' << c.text << '"';
     }
+    const PopUpStates one = MenuStates(Record("0", "1", "0", "1"));
+    EXPECT_EQ(one.fore, 0);
+    EXPECT_NE(one.notButton, 0);
+    EXPECT_EQ(one.windowWaku, 0);
+    EXPECT_NE(one.transparent, 0);
 }
 
 TEST(MenuRules, RecordEditIsGrayedWhileRunningOrOutOfView) {

@@ -36,13 +36,13 @@ AppSettings Ordinary() {
 
 TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
     const OptionsValues v = OptionsLoad(Ordinary(), ShortCutArrays{});
-    EXPECT_EQ(v.sample.FontName, "ＭＳ ゴシック");
-    EXPECT_FLOAT_EQ(v.sample.FontSize, 15.75f);
-    EXPECT_TRUE(v.sample.FontBold);
-    EXPECT_FALSE(v.sample.FontItalic);
-    EXPECT_TRUE(v.sample.FontUnderLine);
-    EXPECT_EQ(v.sample.FontColor, 0x00FF00);
-    EXPECT_EQ(v.sample.BackColor, static_cast<std::int32_t>(0x8000000F));
+    EXPECT_EQ(v.sample.fontName, "ＭＳ ゴシック");
+    EXPECT_FLOAT_EQ(v.sample.fontSize, 15.75f);
+    EXPECT_TRUE(v.sample.bold);
+    EXPECT_FALSE(v.sample.italic);
+    EXPECT_TRUE(v.sample.underline);
+    EXPECT_EQ(v.sample.fontColor, 0x00FF00);
+    EXPECT_EQ(v.sample.backColor, static_cast<std::int32_t>(0x8000000F));
     EXPECT_TRUE(v.chkBackInvisible);
     EXPECT_TRUE(v.chkForeGamen);
     EXPECT_FALSE(v.chkNotButton);
@@ -92,8 +92,8 @@ TEST(OptionsLoad, UnreadableSampleValuesTakeTheDesignValues) {
     const std::vector<Case> cases = {
         {"9", "255", "0", "true", 9.0f, 255, 0, true},
         {"", "", "", "", 12.0f, 0x00FF00, 0x000000, false},
-        {"big", "red", "9999999999", "-1", 12.0f, 0x00FF00, 0x000000, false},
-        {"-4", "12.5", " 16777215 ", "TRUE", 12.0f, 0x00FF00, 0xFFFFFF, true},
+        {"big", "red", "9999999999", "-1", 12.0f, 0x00FF00, 0x000000, true},
+        {"-4", "12.5", " 16777215 ", "TRUE", 12.0f, 12, 0xFFFFFF, true},
         {"nan", "-2147483630", "0x10", "False", 12.0f, static_cast<std::int32_t>(0x80000012), 0x000000, false},
     };
     for (const Case& c : cases) {
@@ -103,23 +103,42 @@ TEST(OptionsLoad, UnreadableSampleValuesTakeTheDesignValues) {
         s.BackColor = c.backColor;
         s.FontBold = c.bold;
         const OptionsSample sample = SampleFromSettings(s);
-        EXPECT_FLOAT_EQ(sample.FontSize, c.size) << c.fontSize;
-        EXPECT_EQ(sample.FontColor, c.text) << c.fontColor;
-        EXPECT_EQ(sample.BackColor, c.back) << c.backColor;
-        EXPECT_EQ(sample.FontBold, c.isBold) << c.bold;
+        EXPECT_FLOAT_EQ(sample.fontSize, c.size) << c.fontSize;
+        EXPECT_EQ(sample.fontColor, c.text) << c.fontColor;
+        EXPECT_EQ(sample.backColor, c.back) << c.backColor;
+        EXPECT_EQ(sample.bold, c.isBold) << c.bold;
     }
 }
 
-TEST(OptionsLoad, CheckBoxesTickOnlyForOne) {
-    for (const auto& [text, ticked] : std::vector<std::pair<std::string, bool>>{
-             {"1", true}, {"0", false}, {"", false}, {"2", false}, {"True", false}, {"yes", false}}) {
+// Each box shows what the program does with the text: the look flags are on for
+// the number 1, the stopwatch is carried over only for "1", and a second copy is
+// refused only for "0".
+TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
+    struct Case {
+        std::string text;
+        bool lookFlag, exitOption, doubleRun;
+    };
+    const std::vector<Case> cases = {
+        {"1", true, true, true},    {"0", false, false, false}, {"", false, false, true},
+        {"2", false, false, true},  {"True", false, false, true}, {"1.0", true, false, true},
+        {"+1", true, false, true},  {"-1", false, false, true},
+    };
+    for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        s.Fore = s.NotButton = s.WindowWaku = s.Transparent = s.ExitOption = s.DoubleRun = text;
+        s.Fore = s.NotButton = s.WindowWaku = s.Transparent = s.ExitOption = s.DoubleRun = c.text;
         const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
-        for (bool box : {v.chkForeGamen, v.chkNotButton, v.chkWindowWaku, v.chkBackInvisible, v.chkExitStapWatch,
-                         v.chkDoubleStart}) {
-            EXPECT_EQ(box, ticked) << text;
+        for (bool box : {v.chkForeGamen, v.chkNotButton, v.chkWindowWaku, v.chkBackInvisible}) {
+            EXPECT_EQ(box, c.lookFlag) << c.text;
         }
+        EXPECT_EQ(v.chkExitStapWatch, c.exitOption) << c.text;
+        EXPECT_EQ(v.chkDoubleStart, c.doubleRun) << c.text;
+
+        // OK without a change keeps every text.
+        AppSettings after = s;
+        OptionsStore(v, after);
+        EXPECT_EQ(after.Fore, c.text);
+        EXPECT_EQ(after.ExitOption, c.text);
+        EXPECT_EQ(after.DoubleRun, c.text);
     }
 }
 
@@ -226,10 +245,11 @@ TEST(OptionsStore, OddTextIsStoredAsTheSelectionShowsIt) {
         {"Title", "0", ""},
         {"Title", "時計", ""},
         {"TimeFormat", "7", "1"},
-        {"Fore", "2", "0"},
-        {"FontBold", "yes", "False"},
-        {"FontSize", "huge", "12"},
-        {"BackColor", "blue", "0"},
+        // What the look and the check boxes show is what these already mean: kept as written.
+        {"Fore", "2", "2"},
+        {"FontBold", "yes", "yes"},
+        {"FontSize", "huge", "huge"},
+        {"BackColor", "blue", "blue"},
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();

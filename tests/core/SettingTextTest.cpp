@@ -42,5 +42,19 @@ TEST(ToWholeMs, ReadsWhatAHandEditedProfileMayHold) {
     for (const Case& c : cases) EXPECT_EQ(ToWholeMs(c.text), c.ms) << '"' << c.text << '"';
 }
 
+TEST(ToLong, ReadsDecimalAndOlderHexadecimalForms) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"255", 255},          {"+255", 255},        {"255.0", 255},       {" -1 ", -1},
+        {"&HFF", 255},         {"&hff", 255},        {"&HFF&", 255},       {"&H8000000F", -2147483633},
+        {"&HFFFFFFFF", -1},    {"&H", std::nullopt}, {"&H1G", std::nullopt}, {"&H123456789", std::nullopt},
+        {"&H-1", std::nullopt}, {"0x10", std::nullopt}, {"2147483648", std::nullopt}, {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToLong(c.text), c.value) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace quillet

@@ -46,7 +46,7 @@ TEST(LoadSettings, FirstRunTakesTheDesignAndAFirstSaveWritesEveryKeyInOrder) {
     EXPECT_EQ(s.ScreenX, "6720");
     EXPECT_EQ(s.ScreenY, "4972.5");
 
-    EXPECT_TRUE(SaveSettings(s, rig.Context()));
+    EXPECT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved);
     EXPECT_EQ(s.IniPath, SettingsRig::kIni);
     EXPECT_EQ(rig.Profile(), kFirstRunProfile);
     EXPECT_EQ(rig.storage.replaceCount, 1);  // one step, not key by key
@@ -127,24 +127,70 @@ TEST(SaveSettings, GivesTheBytesOfKeyByKeyWrites) {
     EXPECT_EQ(rig.Profile(), keyByKey.files[SettingsRig::kIni]);
 }
 
-TEST(SaveSettings, AFailedSaveLeavesTheOldProfile) {
-    SettingsRig rig;
-    rig.Profile() = "[Window]\r\nFore=1\r\n";
-    AppSettings s = rig.Load();
-    s.Fore = "0";
-    rig.storage.failReplace = true;
-    EXPECT_FALSE(SaveSettings(s, rig.Context()));
-    EXPECT_EQ(rig.Profile(), "[Window]\r\nFore=1\r\n");
+// A profile that is not to be written keeps every byte, whatever the run changed.
+TEST(SaveSettings, KeepsAProfileItCouldNotReadMayNotChangeOrCouldNotReplace) {
+    struct Case {
+        const char* name;
+        bool lockedAtStart, readOnly, lockedAtExit, replaceFails;
+        SaveResult expected;
+        const char* foreAfterLoad;  // the value in force while the clock runs
+    };
+    const Case cases[] = {
+        {"locked at start, free at exit", true, false, false, false, SaveResult::NotRead, "0"},
+        {"read-only", false, true, false, false, SaveResult::ReadOnly, "1"},
+        {"locked at exit", false, false, true, false, SaveResult::Failed, "1"},
+        {"replace fails", false, false, false, true, SaveResult::Failed, "1"},
+    };
+    const std::string before = "[Window]\r\nFore=1\r\n[Mine]\r\nA=1\r\n";
+    for (const Case& c : cases) {
+        SettingsRig rig;
+        rig.Profile() = before;
+        if (c.readOnly) rig.storage.readOnly.insert(SettingsRig::kIni);
+        rig.storage.failRead = c.lockedAtStart;
+        AppSettings s = rig.Load();
+        EXPECT_EQ(s.Fore, c.foreAfterLoad) << c.name;
+        rig.storage.failRead = c.lockedAtExit;
+        rig.storage.failReplace = c.replaceFails;
+        s.Title = "時刻";
+        EXPECT_EQ(SaveSettings(s, rig.Context()), c.expected) << c.name;
+        EXPECT_EQ(rig.Profile(), before) << c.name;
+        EXPECT_EQ(rig.storage.replaceCount, 0) << c.name;
+    }
 }
 
-TEST(SaveSettings, AProfileThatCannotBeReadIsNotReplaced) {
+TEST(SaveSettings, WritesNothingWhenTheFileAlreadyHoldsTheSettings) {
     SettingsRig rig;
     rig.Profile() = "[Window]\r\nFore=1\r\n";
-    rig.storage.failRead = true;
     AppSettings s = rig.Load();
-    EXPECT_EQ(s.Fore, "0");
-    EXPECT_FALSE(SaveSettings(s, rig.Context()));
-    EXPECT_EQ(rig.storage.replaceCount, 0);
+    ASSERT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved);
+    const std::string saved = rig.Profile();
+    // Read-only now, but nothing to change: nothing to tell either.
+    rig.storage.readOnly.insert(SettingsRig::kIni);
+    AppSettings again = rig.Load();
+    EXPECT_EQ(SaveSettings(again, rig.Context()), SaveResult::Unchanged);
+    EXPECT_EQ(rig.Profile(), saved);
+    EXPECT_EQ(rig.storage.replaceCount, 1);
+}
+
+TEST(SaveSettings, AProfileThatAppearedSinceAFirstStartIsWrittenIntoNotOver) {
+    SettingsRig rig;
+    AppSettings s = rig.Load();
+    ASSERT_EQ(s.Loaded, ProfileLoad::Missing);
+    rig.Profile() = "[Mine]\r\nA=1\r\n";  // another copy saved meanwhile
+    EXPECT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved);
+    EXPECT_EQ(rig.Profile().rfind("[Mine]\r\nA=1\r\n[FONT]\r\n", 0), 0u) << rig.Profile();
+}
+
+TEST(SaveProblemText, NamesTheFileInJapaneseAndIsEmptyWhenSaved) {
+    const std::string path = "C:\\Tools\\Quillet\\Quillet.ini";
+    EXPECT_EQ(SaveProblemText(SaveResult::Saved, path), "");
+    EXPECT_EQ(SaveProblemText(SaveResult::Unchanged, path), "");
+    for (SaveResult r : {SaveResult::ReadOnly, SaveResult::NotRead, SaveResult::Failed}) {
+        const std::string text = SaveProblemText(r, path);
+        EXPECT_NE(text.find("保存"), std::string::npos) << text;
+        EXPECT_EQ(text.substr(text.size() - path.size()), path) << text;
+    }
+    EXPECT_NE(SaveProblemText(SaveResult::ReadOnly, path).find("読み取り専用"), std::string::npos);
 }
 
 std::string Saved(SettingsRig& rig, const char* key) {

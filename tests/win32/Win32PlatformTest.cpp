@@ -36,11 +36,11 @@ TEST(Win32ProfileStorage, TellsMissingFromUnreadable) {
     TempFolder dir;
     Win32ProfileStorage storage;
     const std::string path = dir.File("Quillet.ini");
-    EXPECT_FALSE(storage.IsOrdinaryFile(path));
+    EXPECT_EQ(storage.Facts(path).kind, FileKind::None);
     EXPECT_EQ(storage.ReadAll(path), std::string());
 
     ASSERT_TRUE(storage.ReplaceAll(path, "[S]\r\nK=1\r\n"));
-    EXPECT_TRUE(storage.IsOrdinaryFile(path));
+    EXPECT_EQ(storage.Facts(path).kind, FileKind::File);
     EXPECT_EQ(storage.ReadAll(path), "[S]\r\nK=1\r\n");
 
     const UniqueFile lock = OpenExclusive(path);
@@ -72,16 +72,59 @@ TEST(Win32ProfileStorage, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(dir.Count(), 1);
 }
 
-TEST(Win32ProfileStorage, HiddenFilesAndFoldersAreNotOrdinaryFiles) {
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(Utf8ToWide(path).c_str()); }
+
+TEST(Win32ProfileStorage, AHiddenSystemFileIsAFileAndKeepsItsAttributesWhenReplaced) {
     TempFolder dir;
     Win32ProfileStorage storage;
-    const std::string hidden = dir.File("hidden.ini");
-    ASSERT_TRUE(storage.ReplaceAll(hidden, "x"));
-    SetFileAttributesW(Utf8ToWide(hidden).c_str(), FILE_ATTRIBUTE_HIDDEN);
-    EXPECT_FALSE(storage.IsOrdinaryFile(hidden));
+    const std::string path = dir.File("Quillet.ini");
+    ASSERT_TRUE(storage.ReplaceAll(path, "old"));
+    constexpr DWORD kHiddenSystem = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    ASSERT_TRUE(SetFileAttributesW(Utf8ToWide(path).c_str(), kHiddenSystem));
+    ASSERT_EQ(Attributes(path) & kHiddenSystem, kHiddenSystem);
+    EXPECT_EQ(storage.Facts(path).kind, FileKind::File);
+    EXPECT_FALSE(storage.Facts(path).readOnly);
+
+    ASSERT_TRUE(storage.ReplaceAll(path, "new"));
+    EXPECT_EQ(storage.ReadAll(path), "new");
+    EXPECT_EQ(Attributes(path) & kHiddenSystem, kHiddenSystem);
+    EXPECT_EQ(dir.Count(), 1);
+}
+
+TEST(Win32ProfileStorage, AReadOnlyFileIsNeverReplacedAndAFolderIsNoFile) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string path = dir.File("Quillet.ini");
+    ASSERT_TRUE(storage.ReplaceAll(path, "old"));
+    ASSERT_TRUE(SetFileAttributesW(Utf8ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(storage.Facts(path).readOnly);
+    EXPECT_FALSE(storage.ReplaceAll(path, "new"));
+    EXPECT_EQ(storage.ReadAll(path), "old");
+    EXPECT_NE(Attributes(path) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(dir.Count(), 1);
+    SetFileAttributesW(Utf8ToWide(path).c_str(), FILE_ATTRIBUTE_NORMAL);  // so the folder can go
+
     const std::string folder = dir.File("folder.ini");
     CreateDirectoryW(Utf8ToWide(folder).c_str(), nullptr);
-    EXPECT_FALSE(storage.IsOrdinaryFile(folder));
+    EXPECT_EQ(storage.Facts(folder).kind, FileKind::Folder);
+    EXPECT_FALSE(storage.ReplaceAll(folder, "x"));
+}
+
+TEST(Win32ProfileStorage, RemovesWhatAKilledReplaceLeftAndNothingElse) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string path = dir.File("Quillet.ini");
+    ASSERT_TRUE(storage.ReplaceAll(path, "kept"));
+    for (const char* name : {"Quillet.ini.tmp", "Quillet.ini.4242.tmp", "Quillet.ini.mine.tmp", "Other.ini.tmp"}) {
+        ASSERT_TRUE(storage.ReplaceAll(dir.File(name), "x")) << name;
+    }
+    SetFileAttributesW(Utf8ToWide(dir.File("Quillet.ini.tmp")).c_str(), FILE_ATTRIBUTE_HIDDEN);
+    storage.RemoveLeftovers(path);
+    EXPECT_EQ(Attributes(dir.File("Quillet.ini.tmp")), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(Attributes(dir.File("Quillet.ini.4242.tmp")), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(Attributes(dir.File("Quillet.ini.mine.tmp")), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(Attributes(dir.File("Other.ini.tmp")), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(storage.ReadAll(path), "kept");
 }
 
 TEST(PerformanceTicks, CountsMillisecondsWithoutGoingBack) {
