@@ -253,4 +253,21 @@ HWND ProcessWindow(DWORD pid, const wchar_t* className, const wchar_t* caption) 
     return q.found;
 }
 
+std::string AnswerMessageBox(DWORD pid, DWORD timeoutMs) {
+    HWND box = nullptr;
+    if (!WaitFor([&] { return (box = ProcessWindow(pid, L"#32770", nullptr)) != nullptr; }, timeoutMs)) return {};
+    std::string texts;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM out) -> BOOL {
+            wchar_t cls[32] = {};
+            GetClassNameW(child, cls, 32);
+            if (lstrcmpiW(cls, L"Static") == 0) *reinterpret_cast<std::string*>(out) += SendGetText(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return texts;
+}
+
 }  // namespace quillet::e2e

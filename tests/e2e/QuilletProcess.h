@@ -101,6 +101,9 @@ void TapKey(WORD vk);
 RECT WindowRect(HWND w);
 // A visible top-level window of process `pid` with this class and/or caption (either may be null).
 HWND ProcessWindow(DWORD pid, const wchar_t* className, const wchar_t* caption);
+// The texts of a message box that process `pid` shows within `timeoutMs`,
+// which is then answered with OK; empty when none came.
+std::string AnswerMessageBox(DWORD pid, DWORD timeoutMs = 5000);
 // Polls `condition` every 20 ms until it holds or `timeoutMs` has passed.
 template <class F>
 bool WaitFor(F condition, DWORD timeoutMs = 5000) {

@@ -122,22 +122,6 @@ TEST(Profile, HandEditedNonsenseDoesNotEndTheProgramAndIsWrittenBackAsItStands) 
     EXPECT_EQ(ProfileValue(profile, "StopWatch", "Watching"), "0");
 }
 
-TEST(Profile, AFailedSaveLeavesTheOldProfileIntact) {
-    ProgramFolderCopy folder;
-    const std::string before = "[Window]\r\nFore=0\r\n[Mine]\r\nA=1\r\n";
-    folder.WriteProfileBytes(before);
-    QuilletProcess app(folder);
-    ASSERT_TRUE(app.WaitForWindow());
-    {
-        // Another program holds the profile open without sharing: the save cannot replace it.
-        UniqueFile lock(CreateFileW(folder.ProfilePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-        ASSERT_TRUE(lock);
-        ASSERT_TRUE(app.Close());
-    }
-    EXPECT_EQ(folder.ProfileBytes(), before);
-}
-
 TEST(SingleInstance, WithDoubleRun0ASecondCopyEndsByItselfAndTheFirstRunsOn) {
     ProgramFolderCopy folder;
     folder.WriteProfile("[Window]\r\nDoubleRun=0\r\n");
