@@ -71,6 +71,22 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     return KeyLine{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
+// Quotes are never the second byte of a double-byte character, so the last
+// byte can be tested on its own.
+bool IsQuoted(std::string_view value) {
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+}
+
+// A pair of quotes keeps the blanks inside it; reading drops the pair.
+std::string_view Unquoted(std::string_view value) { return IsQuoted(value) ? value.substr(1, value.size() - 2) : value; }
+
+// Blanks at the ends would be trimmed and a quoted value unquoted on reading:
+// such a value is written in double quotes, so it reads back as it was.
+std::string Written(std::string_view value) {
+    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+    return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
+}
+
 // A line end inside a value would start a new line of the file: the value ends there.
 std::string_view SingleLine(std::string_view value) {
     return value.substr(0, std::min(value.find('\r'), value.find('\n')));
@@ -113,24 +129,24 @@ std::optional<std::size_t> IniDocument::FindKey(const Range& range, std::string_
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
     for (const Range& range : SectionsNamed(section)) {
         if (const auto at = FindKey(range, key)) {
-            return std::string(CutToCharacters(ParseKeyLine(lines_[*at].text)->value, kMaxValueBytes));
+            return std::string(CutToCharacters(Unquoted(ParseKeyLine(lines_[*at].text)->value), kMaxValueBytes));
         }
     }
     return std::nullopt;
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-    value = SingleLine(value);
+    const std::string written = Written(SingleLine(value));
     const std::vector<Range> sections = SectionsNamed(section);
     for (const Range& range : sections) {
         if (const auto at = FindKey(range, key)) {
             std::string& text = lines_[*at].text;
             const std::string writtenKey(ParseKeyLine(text)->key);
-            text = writtenKey + "=" + std::string(value);
+            text = writtenKey + "=" + written;
             return;
         }
     }
-    std::string line = std::string(key) + "=" + std::string(value);
+    std::string line = std::string(key) + "=" + written;
     if (!sections.empty()) {
         // After the section's last line that is not blank.
         const Range& range = sections.front();
