@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"quotes that do not match stay", "[W]\r\nK=\"x'\r\n", "W", "K", "\"x'"},
         GetCase{"a lone quote stays", "[W]\r\nK=\"\r\n", "W", "K", "\""},
         GetCase{"a quote at one end only stays", "[W]\r\nK=\"x\r\n", "W", "K", "\"x"},
+        GetCase{"second bytes that look like letters do not fold in sections", "[\x83\x61]\r\nK=v\r\n", "\x83\x41",
+                "K", std::nullopt},
+        GetCase{"second bytes that look like letters do not fold in keys", "[W]\r\n\x83\x61=v\r\n", "W", "\x83\x41",
+                std::nullopt},
+        GetCase{"letters around a double-byte character fold", "[W]\r\na\x83\x41" "b=v\r\n", "W", "A\x83\x41" "B", "v"},
         GetCase{"quotes inside a value stay", "[W]\r\nK=a \"b\" c\r\n", "W", "K", "a \"b\" c"}),
     CaseName<GetCase>);
 
@@ -133,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetCase{"a value in single quotes of its own", "", "W", "K", "' x '", "[W]\r\nK=\"' x '\"\r\n"},
         SetCase{"inner blanks and quotes stand as they are", "", "W", "K", "a \"b\" c", "[W]\r\nK=a \"b\" c\r\n"},
         SetCase{"a quote at one end stands as it is", "", "W", "K", "'x", "[W]\r\nK='x\r\n"},
+        SetCase{"a key differing in a second byte is a new key", "[W]\r\n\x83\x61=1\r\n", "W", "\x83\x41", "2",
+                "[W]\r\n\x83\x61=1\r\n\x83\x41=2\r\n"},
         SetCase{"a lone quote stands as it is", "", "W", "K", "\"", "[W]\r\nK=\"\r\n"}),
     CaseName<SetCase>);
 
