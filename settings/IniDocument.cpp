@@ -17,14 +17,24 @@ std::string_view Trim(std::string_view s) {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 // Code page 932 lead bytes; the byte after one is part of the same character
 // and may look like '[' , ']' or '\\'.
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// The second byte of a double-byte character may look like a letter ("\x83\x41"
+// and "\x83\x61" are two different katakana): only single-byte letters fold.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+            ++i;
+        } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // Position of the first `wanted` that stands as a character of its own.
 std::size_t FindChar(std::string_view s, char wanted) {
@@ -71,6 +81,22 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     return KeyLine{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
+// Quotes are never the second byte of a double-byte character, so the last
+// byte can be tested on its own.
+bool IsQuoted(std::string_view value) {
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+}
+
+// A pair of quotes keeps the blanks inside it; reading drops the pair.
+std::string_view Unquoted(std::string_view value) { return IsQuoted(value) ? value.substr(1, value.size() - 2) : value; }
+
+// Blanks at the ends would be trimmed and a quoted value unquoted on reading:
+// such a value is written in double quotes, so it reads back as it was.
+std::string Written(std::string_view value) {
+    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+    return needsQuotes ? "\"" + std::string(value) + "\"" : std::string(value);
+}
+
 // A line end inside a value would start a new line of the file: the value ends there.
 std::string_view SingleLine(std::string_view value) {
     return value.substr(0, std::min(value.find('\r'), value.find('\n')));
@@ -113,24 +139,24 @@ std::optional<std::size_t> IniDocument::FindKey(const Range& range, std::string_
 std::optional<std::string> IniDocument::Get(std::string_view section, std::string_view key) const {
     for (const Range& range : SectionsNamed(section)) {
         if (const auto at = FindKey(range, key)) {
-            return std::string(CutToCharacters(ParseKeyLine(lines_[*at].text)->value, kMaxValueBytes));
+            return std::string(CutToCharacters(Unquoted(ParseKeyLine(lines_[*at].text)->value), kMaxValueBytes));
         }
     }
     return std::nullopt;
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-    value = SingleLine(value);
+    const std::string written = Written(SingleLine(value));
     const std::vector<Range> sections = SectionsNamed(section);
     for (const Range& range : sections) {
         if (const auto at = FindKey(range, key)) {
             std::string& text = lines_[*at].text;
             const std::string writtenKey(ParseKeyLine(text)->key);
-            text = writtenKey + "=" + std::string(value);
+            text = writtenKey + "=" + written;
             return;
         }
     }
-    std::string line = std::string(key) + "=" + std::string(value);
+    std::string line = std::string(key) + "=" + written;
     if (!sections.empty()) {
         // After the section's last line that is not blank.
         const Range& range = sections.front();

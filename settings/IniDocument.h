@@ -18,12 +18,15 @@ public:
     IniDocument() = default;
     explicit IniDocument(std::string_view bytes);
 
-    // The value of the first matching key, cut to kMaxValueBytes; nothing when
+    // The value of the first matching key, without the blanks around it or a
+    // matching pair of quotes around those, cut to kMaxValueBytes; nothing when
     // the section or key is absent. Names match without regard to ASCII case.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
     // Replaces the key's value, or appends the key to its section, or appends
-    // the section to the end. Every other line keeps its bytes.
+    // the section to the end. Every other line keeps its bytes. A value with
+    // blanks at its ends, or in quotes of its own, is written in double quotes
+    // so that Get gives it back unchanged; a line end ends the value.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
     std::string Bytes() const;

@@ -53,7 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"value keeps later equals signs", "[W]\r\nK=a=b\r\n", "W", "K", "a=b"},
         GetCase{"trail byte ']' in a section name", "[\x83\x5D]\r\nK=v\r\n", "\x83\x5D", "K", "v"},
         GetCase{"trail byte '\\\\' in a value", "[W]\r\nK=\x95\x5C\r\n", "W", "K", "\x95\x5C"},
-        GetCase{"empty file", "", "FONT", "Size", std::nullopt}),
+        GetCase{"empty file", "", "FONT", "Size", std::nullopt},
+        GetCase{"double quotes keep the blanks inside", "[W]\r\nK=\" x\t\"\r\n", "W", "K", " x\t"},
+        GetCase{"single quotes keep the blanks inside", "[W]\r\nK=' x '\r\n", "W", "K", " x "},
+        GetCase{"blanks outside the quotes are trimmed", "[W]\r\nK = \t\"x \"  \r\n", "W", "K", "x "},
+        GetCase{"quotes of a quoted value", "[W]\r\nK=\"\"x\"\"\r\n", "W", "K", "\"x\""},
+        GetCase{"empty quotes are an empty value", "[W]\r\nK=\"\"\r\n", "W", "K", ""},
+        GetCase{"quotes that do not match stay", "[W]\r\nK=\"x'\r\n", "W", "K", "\"x'"},
+        GetCase{"a lone quote stays", "[W]\r\nK=\"\r\n", "W", "K", "\""},
+        GetCase{"a quote at one end only stays", "[W]\r\nK=\"x\r\n", "W", "K", "\"x"},
+        GetCase{"second bytes that look like letters do not fold in sections", "[\x83\x61]\r\nK=v\r\n", "\x83\x41",
+                "K", std::nullopt},
+        GetCase{"second bytes that look like letters do not fold in keys", "[W]\r\n\x83\x61=v\r\n", "W", "\x83\x41",
+                std::nullopt},
+        GetCase{"letters around a double-byte character fold", "[W]\r\na\x83\x41" "b=v\r\n", "W", "A\x83\x41" "B", "v"},
+        GetCase{"quotes inside a value stay", "[W]\r\nK=a \"b\" c\r\n", "W", "K", "a \"b\" c"}),
     CaseName<GetCase>);
 
 TEST(IniGetLength, ValuesAreCutAt1023Bytes) {
@@ -62,10 +76,20 @@ TEST(IniGetLength, ValuesAreCutAt1023Bytes) {
     EXPECT_EQ(IniDocument("[W]\r\nK=" + std::string(1023, 'y') + "\r\n").Get("W", "K"), std::string(1023, 'y'));
 }
 
+TEST(IniGetLength, TheCutCountsTheValueWithoutItsQuotes) {
+    EXPECT_EQ(IniDocument("[W]\r\nK=\"" + std::string(1023, 'y') + "\"\r\n").Get("W", "K"), std::string(1023, 'y'));
+    EXPECT_EQ(IniDocument("[W]\r\nK=\" " + std::string(1500, 'x') + "\"\r\n").Get("W", "K"),
+              " " + std::string(1022, 'x'));
+    // Cut without its closing quote, the value is not quoted and stays as it stands.
+    EXPECT_EQ(IniDocument("[W]\r\nK=\"" + std::string(1500, 'x') + "\r\n").Get("W", "K"),
+              "\"" + std::string(1022, 'x'));
+}
+
 TEST(IniGetLength, TheCutNeverSplitsADoubleByteCharacter) {
     // 1022 single bytes, then a two-byte character that would end at byte 1024.
     const std::string value = std::string(1022, 'x') + "\x83\x4E";
     EXPECT_EQ(IniDocument("[W]\r\nK=" + value + "\r\n").Get("W", "K"), std::string(1022, 'x'));
+    EXPECT_EQ(IniDocument("[W]\r\nK=\"" + value + "\"\r\n").Get("W", "K"), std::string(1022, 'x'));
 }
 
 struct SetCase {
@@ -105,7 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "[FONT]\r\nName=x\r\nSize=12\r\n"},
         SetCase{"lf file keeps its line ends", "[FONT]\nSize=1\nName=x\n", "FONT", "Size", "2",
                 "[FONT]\nSize=2\nName=x\n"},
-        SetCase{"empty value", "[W]\r\nK=1\r\n", "W", "K", "", "[W]\r\nK=\r\n"}),
+        SetCase{"empty value", "[W]\r\nK=1\r\n", "W", "K", "", "[W]\r\nK=\r\n"},
+        SetCase{"a leading blank is kept in quotes", "", "W", "K", " x", "[W]\r\nK=\" x\"\r\n"},
+        SetCase{"a trailing tab is kept in quotes", "[W]\r\nK=1\r\n", "W", "K", "x\t", "[W]\r\nK=\"x\t\"\r\n"},
+        SetCase{"blanks only", "", "W", "K", "  ", "[W]\r\nK=\"  \"\r\n"},
+        SetCase{"a value in double quotes of its own is quoted again", "", "W", "K", "\"x\"",
+                "[W]\r\nK=\"\"x\"\"\r\n"},
+        SetCase{"a value in single quotes of its own", "", "W", "K", "' x '", "[W]\r\nK=\"' x '\"\r\n"},
+        SetCase{"inner blanks and quotes stand as they are", "", "W", "K", "a \"b\" c", "[W]\r\nK=a \"b\" c\r\n"},
+        SetCase{"a quote at one end stands as it is", "", "W", "K", "'x", "[W]\r\nK='x\r\n"},
+        SetCase{"a key differing in a second byte is a new key", "[W]\r\n\x83\x61=1\r\n", "W", "\x83\x41", "2",
+                "[W]\r\n\x83\x61=1\r\n\x83\x41=2\r\n"},
+        SetCase{"a lone quote stands as it is", "", "W", "K", "\"", "[W]\r\nK=\"\r\n"}),
     CaseName<SetCase>);
 
 TEST(IniSetSafety, ALineEndInAValueCannotAddKeys) {
@@ -113,6 +148,13 @@ TEST(IniSetSafety, ALineEndInAValueCannotAddKeys) {
     doc.Set("Window", "Title", "abc\r\n[StopWatch]\r\nWatching=1");
     EXPECT_EQ(doc.Get("Window", "Title"), "abc");
     EXPECT_EQ(doc.Get("StopWatch", "Watching"), "0");
+}
+
+TEST(IniSetSafety, AValueCutAtALineEndIsQuotedForWhatIsLeft) {
+    IniDocument doc;
+    doc.Set("W", "K", "x \r\ny");
+    EXPECT_EQ(doc.Bytes(), "[W]\r\nK=\"x \"\r\n");
+    EXPECT_EQ(doc.Get("W", "K"), "x ");
 }
 
 }  // namespace
