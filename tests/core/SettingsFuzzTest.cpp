@@ -1,0 +1,126 @@
+// Seeded random settings and profiles through the whole record: whatever a
+// profile holds, loading it and every reader of the record give sound values,
+// and a record saved is the record loaded back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Fakes.h"
+#include "dialogs/OptionsMapping.h"
+#include "menu/MenuRules.h"
+#include "settings/modTokei.h"
+#include "window/Appearance.h"
+#include "window/ClockLook.h"
+#include "window/Placement.h"
+
+namespace quillet {
+namespace {
+
+using test::SettingsRig;
+
+constexpr std::uint32_t kSeed = 0x0511E7u;
+
+using Field = std::string AppSettings::*;
+// Every text of the record but the stopwatch state, which a save folds.
+const Field kFields[] = {
+    &AppSettings::FontName,     &AppSettings::FontSize,     &AppSettings::FontBold,     &AppSettings::FontItalic,
+    &AppSettings::FontUnderLine, &AppSettings::FontColor,   &AppSettings::BackColor,    &AppSettings::Transparent,
+    &AppSettings::NotButton,    &AppSettings::Fore,         &AppSettings::Title,        &AppSettings::ScreenX,
+    &AppSettings::ScreenY,      &AppSettings::ScreenW,      &AppSettings::ScreenH,      &AppSettings::TimeFormat,
+    &AppSettings::DoubleRun,    &AppSettings::WindowWaku,   &AppSettings::WindowWakuAX, &AppSettings::WindowWakuAY,
+    &AppSettings::WindowWakuAW, &AppSettings::WindowWakuAH, &AppSettings::CallOption,   &AppSettings::RayoutMode,
+};
+
+// What hand-edited profiles and older programs hold, and worse.
+const char* const kOddTexts[] = {
+    "0",     "1",        "1.0",   "-1",          "+255",  "&HFF",     "&H8000000F", "True",  "false", " 1 ",
+    "1e38",  "-1e38",    "1e9",   "-32768",      "nan",   "inf",      "0x10",       "2000",  "15.75", "",
+    "ＭＳ 明朝", " 月日 ",  "\"q\"",  "'single'",    "a=b;c", "[x]",      "\t",         "時刻",   "-0",    "99999999999",
+};
+
+class Random {
+public:
+    explicit Random(std::uint32_t seed) : gen_(seed) {}
+    std::size_t Below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(gen_); }
+    std::string Text() {
+        if (Below(4) != 0) return kOddTexts[Below(std::size(kOddTexts))];
+        std::string s;
+        const std::size_t n = Below(Below(8) == 0 ? 1000 : 40);
+        for (std::size_t i = 0; i < n; ++i) s += static_cast<char>(0x20 + Below(0x5F));  // printable ASCII
+        return s;
+    }
+
+private:
+    std::mt19937 gen_;
+};
+
+// Sound values from every reader, whatever the texts hold.
+void ExpectSoundReadings(const AppSettings& s, const std::string& trace) {
+    const ClockLook look = ClockLookFrom(s);
+    EXPECT_GE(look.fontSize, kMinFontPoints) << trace;
+    EXPECT_LE(look.fontSize, kMaxFontPoints) << trace;
+    EXPECT_FALSE(look.fontName.empty()) << trace;
+    const Appearance window = AppearanceFrom(s);
+    const PopUpStates marks = MenuStates(s);
+    EXPECT_EQ(marks.fore != 0, window.topmost) << trace;
+    EXPECT_EQ(marks.windowWaku != 0, window.frameless) << trace;
+    AppSettings afterOk = s;
+    OptionsStore(OptionsLoad(s, ShortCutArrays{}), afterOk);
+    EXPECT_EQ(ClockLookFrom(afterOk), look) << trace;
+    const TwipsRect r = LoadPosition(s, StartGeometry{15360, 11520, 1920, 1575});
+    EXPECT_TRUE(std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.width) && std::isfinite(r.height))
+        << trace;
+}
+
+TEST(SettingsFuzz, ASavedRecordLoadsBackAndEveryReaderStaysSound) {
+    Random rnd(kSeed);
+    for (std::size_t n = 0; n < 400; ++n) {
+        const std::string trace = "seed " + std::to_string(kSeed) + ", case " + std::to_string(n);
+        SettingsRig rig;
+        AppSettings s = rig.Load();
+        for (Field f : kFields) s.*f = rnd.Text();
+        for (std::string& key : s.ShortCut) key = rnd.Text();
+        s.ExitOption = "0";
+        ExpectSoundReadings(s, trace);
+        ASSERT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved) << trace;
+
+        const AppSettings back = rig.Load();
+        ASSERT_EQ(back.Loaded, ProfileLoad::Read) << trace;
+        // An empty text reads as a missing key and takes its default.
+        for (Field f : kFields) {
+            if (!(s.*f).empty()) EXPECT_EQ(back.*f, s.*f) << trace;
+        }
+        for (std::size_t i = 0; i < s.ShortCut.size(); ++i) {
+            if (!s.ShortCut[i].empty()) EXPECT_EQ(back.ShortCut[i], s.ShortCut[i]) << trace;
+        }
+        ExpectSoundReadings(back, trace);
+    }
+}
+
+TEST(SettingsFuzz, AnyProfileBytesLoadIntoASoundRecord) {
+    Random rnd(kSeed + 1);
+    const char* const keys[] = {"[FONT]", "[Window]", "[StopWatch]", "Size=", "Color=", "Fore=", "SCREEN_X=",
+                                "SCREEN_W=", "WindowWakuAX=", "ExitRecord=", "Watching=", "\r\n", "\n", "\x83", "\xFF"};
+    for (std::size_t n = 0; n < 400; ++n) {
+        const std::string trace = "seed " + std::to_string(kSeed + 1) + ", case " + std::to_string(n);
+        SettingsRig rig;
+        std::string bytes;
+        const std::size_t parts = rnd.Below(60);
+        for (std::size_t i = 0; i < parts; ++i) {
+            bytes += rnd.Below(2) ? std::string(keys[rnd.Below(std::size(keys))]) : rnd.Text();
+            if (rnd.Below(8) == 0) bytes += static_cast<char>(rnd.Below(256));
+        }
+        rig.Profile() = bytes;
+        AppSettings s = rig.Load();
+        ExpectSoundReadings(s, trace);
+        // What was read is saved, and reads again.
+        ASSERT_NE(SaveSettings(s, rig.Context()), SaveResult::Failed) << trace;
+        EXPECT_EQ(rig.Load().Loaded, ProfileLoad::Read) << trace;
+    }
+}
+
+}  // namespace
+}  // namespace quillet
