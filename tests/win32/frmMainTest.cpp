@@ -31,10 +31,12 @@ namespace {
 
 class MainWindow : public ::testing::Test {
 protected:
+    virtual std::string Profile() const {
+        return "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
+               "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n";
+    }
     void SetUp() override {
-        storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"),
-                            "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
-                            "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n");
+        storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), Profile());
         context_ = std::make_unique<SettingsContext>(
             SettingsContext{{storage_, codec_}, ticks_, keys_, WideToUtf8(folder_.Path())});
         ASSERT_TRUE(frmMain::RegisterWindowClass(GetModuleHandleW(nullptr)));
@@ -96,6 +98,36 @@ TEST_F(MainWindow, TheLabelsKeepTheirPlaceAndWidthFromTickToTick) {
         GetWindowRect(stop, &now);
         EXPECT_TRUE(EqualRect(&now, &first));
     }
+}
+
+class SeeThroughOnButtonFace : public MainWindow {
+    std::string Profile() const override {
+        return "[Window]\r\nDoubleRun=1\r\nTransparent=1\r\nBackColor=-2147483633\r\n";
+    }
+};
+
+// A background that names a system colour follows a change of that colour at
+// once, and so does the colour key that makes it see-through.
+TEST_F(SeeThroughOnButtonFace, FollowsAChangeOfTheSystemColour) {
+    const auto key = [this] {
+        COLORREF k = 0;
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        GetLayeredWindowAttributes(form_->Window(), &k, &alpha, &flags);
+        return k;
+    };
+    const INT element = COLOR_BTNFACE;
+    const COLORREF face = GetSysColor(element);
+    ASSERT_EQ(key(), face);
+    const COLORREF changed = face == RGB(10, 20, 30) ? RGB(30, 20, 10) : RGB(10, 20, 30);
+    ASSERT_TRUE(SetSysColors(1, &element, &changed));
+    SendMessageW(form_->Window(), WM_SYSCOLORCHANGE, 0, 0);
+    Pump();
+    const COLORREF followed = key();
+    SetSysColors(1, &element, &face);
+    SendMessageW(form_->Window(), WM_SYSCOLORCHANGE, 0, 0);
+    EXPECT_EQ(followed, changed);
+    EXPECT_EQ(key(), face);
 }
 
 }  // namespace
