@@ -195,7 +195,7 @@ TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     EXPECT_FALSE(Checked(PopUp(), 13));
     EXPECT_TRUE(Checked(PopUp(), 14));
     EXPECT_TRUE(Checked(PopUp(), 15));
-    EXPECT_TRUE(Checked(PopUp(), 16));
+    EXPECT_FALSE(Checked(PopUp(), 16));  // "2" keys no background: the mark says so
 }
 
 TEST_F(MainMenusTest, RecordEditIsGrayedWhileRunningOrOutOfView) {
