@@ -1,6 +1,5 @@
 #include "app/frmMain.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/Stopwatch.h"
@@ -14,6 +13,7 @@
 #include "window/Appearance.h"
 #include "window/PlaceControl.h"
 #include "window/ReControllBox.h"
+#include "window/Twips.h"
 #include "window/modAPI.h"
 
 namespace quillet {
@@ -407,7 +407,7 @@ void frmMain::ExitSave(SaveProblems problems) {
 }
 
 int frmMain::TwipsToPixels(float twips) const noexcept {
-    return static_cast<int>(std::lround(twips * static_cast<float>(dpi_) / 1440.0f));
+    return quillet::TwipsToPixels(twips, dpi_);
 }
 
 float frmMain::PixelsToTwips(int pixels) const noexcept {

@@ -97,7 +97,8 @@ private:
     void timeGetSize_Timer();
     void timeSetSize_Timer();
     TwipsRect WindowTwips() const;
-    void MoveWindowTwips(const TwipsRect& r);
+    PixelSize MinimumSize() const noexcept;
+    void MoveWindowOnto(const PixelRect& wanted);
     bool OnTimeLabel(POINT client) const;
 
     int TwipsToPixels(float twips) const noexcept;

@@ -1,9 +1,9 @@
 // frmMain: start-up placement, dragging, clicks on the time text, and the
 // hidden-frame size bookkeeping.
-#include <cmath>
-
 #include "app/frmMain.h"
+#include "app/frmMainDesign.h"
 #include "app/frmMainIds.h"
+#include "window/WorkArea.h"
 
 namespace quillet {
 
@@ -16,30 +16,21 @@ TwipsRect frmMain::WindowTwips() const {
             PixelsToTwips(rc.bottom - rc.top)};
 }
 
-void frmMain::MoveWindowTwips(const TwipsRect& r) {
-    SetWindowPos(hwnd_, nullptr, TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-                 TwipsToPixels(r.height), SWP_NOZORDER | SWP_NOACTIVATE);
+PixelSize frmMain::MinimumSize() const noexcept {
+    // The designed client area, with a frame or without: a frameless window's
+    // saved rectangle is that area, and a framed one made smaller by hand keeps
+    // its size down to this.
+    return {TwipsToPixels(frmMainDesign::kClientWidthTwips), TwipsToPixels(frmMainDesign::kClientHeightTwips)};
 }
 
-void frmMain::pFormLoadPosition() {
-    const TwipsRect r = LoadPosition(settings_, CreationGeometry());
-    const int left = TwipsToPixels(r.left);
-    const int top = TwipsToPixels(r.top);
-    RECT rc{left, top, left + TwipsToPixels(r.width), top + TwipsToPixels(r.height)};
-    // A monitor unplugged since the last run would leave the clock out of sight
-    // and out of reach: then, and only then, it comes onto the nearest one.
-    if (!MonitorFromRect(&rc, MONITOR_DEFAULTTONULL)) {
-        MONITORINFO info{};
-        info.cbSize = sizeof info;
-        if (GetMonitorInfoW(MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST), &info)) {
-            const PixelRect on = BringOnto({rc.left, rc.top, rc.right, rc.bottom},
-                                           {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom});
-            rc = RECT{on.left, on.top, on.right, on.bottom};
-        }
-    }
-    SetWindowPos(hwnd_, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+// Wholly inside the work area of the nearest monitor: a monitor unplugged since
+// the last run, or an edited profile, must never leave the clock out of reach.
+void frmMain::MoveWindowOnto(const PixelRect& wanted) {
+    const PixelRect r = FitInto(wanted, MinimumSize(), WorkAreaNearest(wanted));
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void frmMain::pFormLoadPosition() { MoveWindowOnto(ToPixels(LoadPosition(settings_, CreationGeometry()), dpi_)); }
 
 bool frmMain::OnTimeLabel(POINT client) const {
     // The labels let the mouse through to the window; this tells them apart.
@@ -98,7 +89,8 @@ void frmMain::timeGetSize_Timer() {
 
 void frmMain::timeSetSize_Timer() {
     KillTimer(hwnd_, ids::timeSetSize);
-    MoveWindowTwips(WithWakuOffsets(settings_, WindowTwips()));
+    // Fitted again: the offsets come from the profile and may hold anything.
+    MoveWindowOnto(ToPixels(WithWakuOffsets(settings_, WindowTwips()), dpi_));
 }
 
 }  // namespace quillet

@@ -3,16 +3,36 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "settings/SettingText.h"
+#include "window/Twips.h"
 
 namespace quillet {
 
 namespace {
 
-float TwipsOr(const std::string& text, float fallback) {
+// A number that stays finite in single precision (1e39 does not).
+std::optional<float> Single(const std::string& text) {
     const std::optional<double> n = ToNumber(text);
-    return n ? static_cast<float>(*n) : fallback;
+    if (!n || !std::isfinite(static_cast<float>(*n))) return std::nullopt;
+    return static_cast<float>(*n);
+}
+
+float FiniteOr(const std::string& text, float fallback) { return Single(text).value_or(fallback); }
+
+float SizeOr(const std::string& text, float fallback) {
+    const std::optional<float> n = Single(text);
+    return n && *n > 0 ? *n : fallback;
+}
+
+// Never larger than the area, even when the minimum is.
+long long FittedSide(long long side, int minimum, long long area) {
+    return std::max(0LL, std::min(std::max(side, static_cast<long long>(minimum)), area));
+}
+
+long long FittedStart(long long start, long long side, long long areaStart, long long areaEnd) {
+    return std::max(areaStart, std::min(start, areaEnd - side));
 }
 
 // 32 bits: a second monitor to the right lies beyond 32767 twips.
@@ -28,20 +48,29 @@ std::int32_t Whole(float twips) {
 TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
     const TwipsRect centred{(g.screenWidth - g.windowWidth) / 2, (g.screenHeight - g.windowHeight) / 2,
                             g.windowWidth, g.windowHeight};
-    const std::optional<double> x = ToNumber(s.ScreenX);
+    const std::optional<float> x = Single(s.ScreenX);
     // Not a number (a hand-edited profile) centres, like a negative one.
     if (!x || std::nearbyint(*x) < 0) return centred;
-    return {static_cast<float>(*x), TwipsOr(s.ScreenY, centred.top), std::max(0.0f, TwipsOr(s.ScreenW, centred.width)),
-            std::max(0.0f, TwipsOr(s.ScreenH, centred.height))};
+    return {*x, FiniteOr(s.ScreenY, centred.top), SizeOr(s.ScreenW, centred.width),
+            SizeOr(s.ScreenH, centred.height)};
 }
 
-PixelRect BringOnto(const PixelRect& w, const PixelRect& area) {
-    const int width = w.right - w.left;
-    const int height = w.bottom - w.top;
-    // Inside when it fits; a window larger than the area keeps its top left corner on it.
-    const int left = std::max(area.left, std::min(w.left, area.right - width));
-    const int top = std::max(area.top, std::min(w.top, area.bottom - height));
-    return {left, top, left + width, top + height};
+PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept {
+    const int left = TwipsToPixels(r.left, dpi);
+    const int top = TwipsToPixels(r.top, dpi);
+    return {left, top, left + TwipsToPixels(r.width, dpi), top + TwipsToPixels(r.height, dpi)};
+}
+
+PixelRect FitInto(const PixelRect& w, PixelSize minimum, const PixelRect& area) {
+    // 64 bits: a rectangle from an edited profile may span more than an int holds.
+    const long long width = FittedSide(static_cast<long long>(w.right) - w.left, minimum.width,
+                                       static_cast<long long>(area.right) - area.left);
+    const long long height = FittedSide(static_cast<long long>(w.bottom) - w.top, minimum.height,
+                                        static_cast<long long>(area.bottom) - area.top);
+    const long long left = FittedStart(w.left, width, area.left, area.right);
+    const long long top = FittedStart(w.top, height, area.top, area.bottom);
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+            static_cast<int>(top + height)};
 }
 
 WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {
@@ -62,9 +91,16 @@ void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& fr
 }
 
 TwipsRect WithWakuOffsets(const AppSettings& s, const TwipsRect& w) {
-    // An offset that is no number moves nothing.
-    return {w.left + TwipsOr(s.WindowWakuAX, 0), w.top + TwipsOr(s.WindowWakuAY, 0),
-            w.width + TwipsOr(s.WindowWakuAW, 0), w.height + TwipsOr(s.WindowWakuAH, 0)};
+    const auto moved = [](float from, const std::string& offset) {
+        const float to = from + FiniteOr(offset, 0);
+        return std::isfinite(to) ? to : from;
+    };
+    const auto sized = [](float from, const std::string& offset) {
+        const float to = from + FiniteOr(offset, 0);
+        return std::isfinite(to) && to > 0 ? to : 0.0f;
+    };
+    return {moved(w.left, s.WindowWakuAX), moved(w.top, s.WindowWakuAY), sized(w.width, s.WindowWakuAW),
+            sized(w.height, s.WindowWakuAH)};
 }
 
 }  // namespace quillet

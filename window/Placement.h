@@ -19,12 +19,23 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
 // pFormLoadPosition: the saved placement when SCREEN_X rounds to 0 or more,
-// else the window's creation size centred on the screen.
+// else the window's creation size centred on the screen. A saved size that is
+// not finite or not positive gives the creation size; a position that is not
+// finite, the centred one.
 TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& screenAndWindow);
 
-// A window that lies on no monitor moves inside `workArea`, keeping its size.
-PixelRect BringOnto(const PixelRect& window, const PixelRect& workArea);
+// The rectangle in pixels at `dpi`: Left and Top converted, Width and Height
+// converted and added to them.
+PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept;
+
+// `window` wholly inside `workArea`: each side clamped between `minimum` and the
+// area's own, then moved no farther than needed. The area wins over the minimum.
+PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& workArea);
 
 // The framed geometry recorded by pSaveWakuSize.
 struct WakuSave {
@@ -42,7 +53,9 @@ bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept;
 // timeGetSize: the offsets that undo removing the frame, stored once.
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless);
 
-// timeSetSize: the window moved back by the stored offsets.
+// timeSetSize: the window moved back by the stored offsets. An offset that is no
+// finite number moves nothing; a size the offsets leave not finite or not
+// positive comes back as 0, which FitInto turns into the minimum.
 TwipsRect WithWakuOffsets(const AppSettings& s, const TwipsRect& window);
 
 }  // namespace quillet

@@ -3,10 +3,12 @@ list(APPEND QUILLET_CORE_SOURCES
   window/Appearance.cpp
   window/ClockLook.cpp
   window/Placement.cpp
+  window/Twips.cpp
 )
 list(APPEND QUILLET_WIN32_SOURCES
   window/TimeLabel.cpp
   window/PlaceControl.cpp
   window/modAPI.cpp
   window/MainAppearance.cpp
+  window/WorkArea.cpp
 )

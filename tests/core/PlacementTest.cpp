@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "window/Twips.h"
+
 namespace quillet {
 namespace {
 
@@ -35,15 +39,96 @@ TEST(LoadPosition, SavedPlacementOrCentred) {
     for (const Case& c : cases) EXPECT_EQ(LoadPosition(c.s, kGeometry), c.expected) << c.s.ScreenX;
 }
 
-TEST(BringOnto, KeepsTheSizeAndStaysInsideTheArea) {
-    const PixelRect area{0, 0, 1920, 1040};
-    EXPECT_EQ(BringOnto({5000, 300, 5130, 410}, area), (PixelRect{1790, 300, 1920, 410}));
-    EXPECT_EQ(BringOnto({-900, -700, -770, -590}, area), (PixelRect{0, 0, 130, 110}));
-    EXPECT_EQ(BringOnto({100, 2000, 230, 2110}, area), (PixelRect{100, 930, 230, 1040}));
-    // Larger than the area: the top left corner is kept on it.
-    EXPECT_EQ(BringOnto({-50, -50, 2950, 1950}, area), (PixelRect{0, 0, 3000, 2000}));
-    // A second monitor's work area to the left.
-    EXPECT_EQ(BringOnto({-5000, 10, -4870, 120}, {-1280, 0, 0, 1024}), (PixelRect{-1280, 10, -1150, 120}));
+TEST(LoadPosition, ExtremeSavedValues) {
+    struct Case {
+        AppSettings s;
+        TwipsRect expected;
+    };
+    const TwipsRect centred{13440, 7282.5f, 1920, 1635};
+    const Case cases[] = {
+        // Huge but finite: kept here, the fit brings them onto the screen.
+        {Placed("1e38", "1e38", "1e38", "1e38"), {1e38f, 1e38f, 1e38f, 1e38f}},
+        {Placed("1e9", "-1e9", "1e9", "1e9"), {1e9f, -1e9f, 1e9f, 1e9f}},
+        {Placed("-1e38", "0", "1800", "1170"), centred},
+        // Sizes that are not positive are absent: the creation size.
+        {Placed("0", "-32768", "-32768", "-32768"), {0, -32768, 1920, 1635}},
+        {Placed("1500", "1200", "0", "0"), {1500, 1200, 1920, 1635}},
+        {Placed("1500", "1200", "-1800", "-1e38"), {1500, 1200, 1920, 1635}},
+        // Beyond single precision, or no number at all: absent.
+        {Placed("1500", "1e39", "1e39", "-1e39"), {1500, 7282.5f, 1920, 1635}},
+        {Placed("1500", "nan", "nan", "inf"), {1500, 7282.5f, 1920, 1635}},
+        {Placed("1e39", "1200", "1800", "1170"), centred},
+        {Placed("nan", "1200", "1800", "1170"), centred},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LoadPosition(c.s, kGeometry), c.expected)
+            << c.s.ScreenX << ' ' << c.s.ScreenY << ' ' << c.s.ScreenW << ' ' << c.s.ScreenH;
+    }
+}
+
+TEST(TwipsToPixels, RoundsAndClampsAnyNumber) {
+    struct Case {
+        double twips;
+        int dpi;
+        int expected;
+    };
+    const Case cases[] = {
+        {1500, 96, 100},
+        {1440, 144, 144},
+        {7.5, 96, 1},  // half a pixel rounds away from zero
+        {-7.5, 96, -1},
+        {-32768, 96, -2185},
+        {1e9, 96, 66666667},
+        {1e38, 96, kPixelLimit},
+        {-1e38, 96, -kPixelLimit},
+        {std::numeric_limits<double>::infinity(), 96, kPixelLimit},
+        {std::numeric_limits<double>::quiet_NaN(), 96, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.expected) << c.twips << " at " << c.dpi;
+}
+
+TEST(ToPixels, HugeRectanglesStayInRange) {
+    EXPECT_EQ(ToPixels({1500, 1200, 2700, 1500}, 96), (PixelRect{100, 80, 280, 180}));
+    EXPECT_EQ(ToPixels({1500, 1200, 2700, 1500}, 144), (PixelRect{150, 120, 420, 270}));
+    EXPECT_EQ(ToPixels({1e38f, -1e38f, 1e38f, 1e38f}, 96),
+              (PixelRect{kPixelLimit, -kPixelLimit, 2 * kPixelLimit, 0}));
+}
+
+TEST(FitInto, SizeBetweenMinimumAndAreaAndWhollyInside) {
+    struct Case {
+        PixelRect window;
+        PixelRect area;
+        PixelRect expected;
+    };
+    const PixelRect screen{0, 0, 1024, 768};
+    const PixelRect wide{0, 0, 1920, 1040};
+    const Case cases[] = {
+        {{100, 80, 280, 180}, screen, {100, 80, 280, 180}},  // inside: untouched
+        {{0, 0, 1024, 768}, screen, {0, 0, 1024, 768}},      // exactly fitting
+        // One pixel on the screen is not enough.
+        {{1023, 80, 1143, 180}, screen, {904, 80, 1024, 180}},
+        {{-119, 767, 1, 867}, screen, {0, 668, 120, 768}},
+        // Off every monitor: brought in, size kept.
+        {{5000, 300, 5130, 410}, wide, {1790, 300, 1920, 410}},
+        {{-900, -700, -770, -590}, wide, {0, 0, 130, 110}},
+        {{100, 2000, 230, 2110}, wide, {100, 930, 230, 1040}},
+        {{-5000, 10, -4870, 120}, {-1280, 0, 0, 1024}, {-1280, 10, -1150, 120}},  // a monitor to the left
+        // Larger than the area: the area.
+        {{-50, -50, 2950, 1950}, wide, {0, 0, 1920, 1040}},
+        {{kPixelLimit, kPixelLimit, 2 * kPixelLimit, 2 * kPixelLimit}, screen, {0, 0, 1024, 768}},
+        {{-kPixelLimit, -kPixelLimit, kPixelLimit, kPixelLimit}, screen, {0, 0, 1024, 768}},
+        // Too small, empty or inside out: the minimum.
+        {{100, 80, 110, 85}, screen, {100, 80, 220, 158}},
+        {{-2185, -2185, -2185, -2185}, screen, {0, 0, 120, 78}},
+        {{500, 300, 400, 200}, screen, {500, 300, 620, 378}},
+        {{-kPixelLimit, -kPixelLimit, -kPixelLimit, -kPixelLimit}, screen, {0, 0, 120, 78}},
+        // An area smaller than the minimum wins.
+        {{10, 10, 300, 300}, {0, 0, 100, 50}, {0, 0, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitInto(c.window, {120, 78}, c.area), c.expected)
+            << c.window.left << ',' << c.window.top << ',' << c.window.right << ',' << c.window.bottom;
+    }
 }
 
 TEST(HiddenFrame, WorkedExample) {
@@ -88,6 +173,35 @@ TEST(HiddenFrame, SecondMonitorToTheRightIsRecordedIn32Bits) {
     EXPECT_EQ(saved.WakuSaveLeft, 40500);
     StoreWakuOffsets(s, saved, {40560, 1485, 1680, 825});
     EXPECT_EQ(s.WindowWakuAX, "-60");
+}
+
+TEST(HiddenFrame, ExtremeOffsets) {
+    struct Case {
+        const char *ax, *ay, *aw, *ah;
+        TwipsRect window;
+        TwipsRect expected;
+    };
+    const TwipsRect w{1560, 1500, 2580, 1140};
+    const Case cases[] = {
+        {"1e38", "-1e38", "1e38", "1e38", w, {1e38f, -1e38f, 1e38f, 1e38f}},
+        {"1e9", "-32768", "1e9", "1e9", w, {1560 + 1e9f, -31268, 2580 + 1e9f, 1140 + 1e9f}},
+        // A size left at zero or below, or beyond single precision, is absent.
+        {"0", "0", "-1e38", "-1140", w, {1560, 1500, 0, 0}},
+        {"0", "0", "-32768", "-1e9", w, {1560, 1500, 0, 0}},
+        {"0", "0", "3e38", "0", {0, 0, 3e38f, 1}, {0, 0, 0, 1}},
+        // A position beyond single precision stays where it was.
+        {"3e38", "-3e38", "0", "0", {3e38f, -3e38f, 1, 1}, {3e38f, -3e38f, 1, 1}},
+        // Offsets that are no finite single-precision number move nothing.
+        {"1e39", "nan", "inf", "-1e39", w, w},
+    };
+    for (const Case& c : cases) {
+        AppSettings s;
+        s.WindowWakuAX = c.ax;
+        s.WindowWakuAY = c.ay;
+        s.WindowWakuAW = c.aw;
+        s.WindowWakuAH = c.ah;
+        EXPECT_EQ(WithWakuOffsets(s, c.window), c.expected) << c.ax << ' ' << c.ay << ' ' << c.aw << ' ' << c.ah;
+    }
 }
 
 TEST(HiddenFrame, UnmeasuredOrOddOffsetsMoveNothing) {

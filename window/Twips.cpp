@@ -1,0 +1,16 @@
+#include "window/Twips.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillet {
+
+int TwipsToPixels(double twips, int dpi) noexcept {
+    const double pixels = twips * static_cast<double>(dpi) / 1440.0;
+    if (std::isnan(pixels)) return 0;
+    // Clamped before rounding: rounding a huge value to an integer is undefined.
+    const double limit = static_cast<double>(kPixelLimit);
+    return static_cast<int>(std::lround(std::clamp(pixels, -limit, limit)));
+}
+
+}  // namespace quillet
