@@ -74,12 +74,13 @@ PixelRect FitInto(const PixelRect& w, PixelSize minimum, const PixelRect& area) 
 }
 
 WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {
-    if (s.WindowWakuAX != "0" || s.WindowWaku != "0") return {};
+    // Recorded while the frame shows, as the window reads the flag.
+    if (s.WindowWakuAX != "0" || FlagOn(s.WindowWaku)) return {};
     return {Whole(window.left), Whole(window.top), Whole(window.width), Whole(window.height), true};
 }
 
 bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept {
-    return s.WindowWaku == "1" && wakuSaved;
+    return FlagOn(s.WindowWaku) && wakuSaved;
 }
 
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless) {

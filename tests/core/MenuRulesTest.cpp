@@ -110,7 +110,8 @@ TEST(MenuRules, FrameBookkeepingStartsOnlyWhenHiddenAndSaved) {
         bool start;
     };
     const Case cases[] = {
-        {"1", true, true}, {"1", false, false}, {"0", true, false}, {"0", false, false}, {"01", true, false},
+        {"1", true, true},  {"1", false, false}, {"0", true, false},
+        {"0", false, false}, {"1.0", true, true}, {"2", true, false},  // read as the window reads it
     };
     for (const Case& c : cases) {
         AppSettings s = Record("0", "0", c.waku, "0");
