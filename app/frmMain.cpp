@@ -127,8 +127,10 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             OnRightButtonDown();
             return 0;
         case WM_SIZE:
-            // The Resize event: the layout and nothing else.
+            // The Resize event: the layout, and on coming back from the taskbar the
+            // readings at once rather than at the next tick.
             ReControllBox();
+            if (started_ && wp != SIZE_MINIMIZED && IsWindowVisible(hwnd_)) timeTokei_Timer();
             return 0;
         case WM_CLOSE:
             OnClose();
@@ -206,6 +208,9 @@ bool frmMain::CreateControls() {
 void frmMain::Form_Load() {
     // 1. Settings; from here on every field holds a value.
     LoadSettings(settings_, context_, CreationGeometry());
+    // The window may show in any step that follows: never with placeholder texts.
+    timeTokei_Timer();
+    TimeTitle_Timer();
 
     // 2. One copy only, unless the profile allows more.
     if (settings_.DoubleRun == "0" && instance_.AnotherCopyRuns()) {
@@ -227,6 +232,7 @@ void frmMain::Form_Load() {
     if (FlagOn(settings_.WindowWaku)) SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
     ShowStopwatchState();  // 11. a stopwatch saved running shows as running
     // 12. The caller shows the window.
+    started_ = true;
 }
 
 void frmMain::OnTimer(UINT_PTR id) {
@@ -269,8 +275,13 @@ void frmMain::OnCommand(int id, int code) {
     }
 }
 
-// Both labels are rewritten on every tick; a label repaints only when its text changed.
+// Both labels are rewritten on every tick; a label repaints only when its text
+// changed, and not at all while the window cannot be seen: the caption, which
+// shows on the taskbar, still follows the stopwatch.
 void frmMain::timeTokei_Timer() {
+    // Before start-up ends the window is not shown yet, and must show the right texts when it is.
+    const bool unseen = started_ && (!IsWindowVisible(hwnd_) || IsIconic(hwnd_));
+    for (TimeLabel& label : lblCaption_) label.Hold(unseen);
     lblCaption_[0].SetText(ClockText(settings_, Now()));
     const bool wasRunning = StopwatchRunning(settings_);
     lblCaption_[1].SetText(WatchFormat(settings_, WatchReading(settings_, context_.ticks.NowMs())));

@@ -123,6 +123,7 @@ private:
     WakuSave waku_;
     POINT DragPos{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
+    bool started_ = false;  // the start sequence has run
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
 

@@ -9,7 +9,7 @@ endif()
 
 add_library(quillet_win32 STATIC ${QUILLET_WIN32_SOURCES})
 target_include_directories(quillet_win32 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/resources)
-target_link_libraries(quillet_win32 PUBLIC quillet_core comctl32 comdlg32 shell32)
+target_link_libraries(quillet_win32 PUBLIC quillet_core comctl32)
 
 set(QUILLET_README ${CMAKE_CURRENT_SOURCE_DIR}/resources/Readme.txt)
 

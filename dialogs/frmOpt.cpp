@@ -9,6 +9,7 @@
 #include "dialogs/frmOptIds.h"
 #include "window/modAPI.h"
 #include "platform/win32/PointFont.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WinText.h"
 
 namespace quillet {
@@ -522,7 +523,8 @@ void frmOpt::cmdFont_Click() {
     cf.iPointSize = static_cast<INT>(std::lround(sample_.fontSize * 10.0f));
     // Printer fonts need a printer's DC, which a clock has none of: the screen's list it is.
     cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
-    if (!ChooseFontW(&cf)) return;  // cancelled: the sample stays
+    const auto chooseFont = SystemFunction<decltype(ChooseFontW)>(L"comdlg32.dll", "ChooseFontW");
+    if (!chooseFont || !chooseFont(&cf)) return;  // cancelled: the sample stays
     sample_.fontName = WideToUtf8(lf.lfFaceName);
     if (cf.iPointSize > 0) sample_.fontSize = static_cast<float>(cf.iPointSize) / 10.0f;
     sample_.bold = lf.lfWeight >= FW_BOLD;
@@ -539,7 +541,8 @@ std::int32_t frmOpt::ColorDialog(std::int32_t current) {
     cc.rgbResult = PaintedColor(current);
     cc.lpCustColors = customColours_.data();
     cc.Flags = dlgFlags_;
-    if (!ChooseColorW(&cc)) return current;
+    const auto chooseColor = SystemFunction<decltype(ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
+    if (!chooseColor || !chooseColor(&cc)) return current;
     return static_cast<std::int32_t>(cc.rgbResult & 0xFFFFFFu);
 }
 

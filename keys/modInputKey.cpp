@@ -1,5 +1,6 @@
 #include "keys/modInputKey.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -95,7 +96,9 @@ bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates) {
         latch = false;
         return false;
     };
-    if (keyStates.Query(keys.ShortCutKeyCode[entry]) == 0) return released();
+    // Code 0 is no key (an unset entry): the answer is always "up", without asking.
+    const std::int32_t code = keys.ShortCutKeyCode[entry];
+    if (code == 0 || keyStates.Query(code) == 0) return released();
     if (m >= 100) {
         if (keyStates.Query(kVkShift) == 0) return released();
         m -= 100;
@@ -113,6 +116,21 @@ bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates) {
 void KeyStateFlush(KeyStates& keyStates) {
     // Codes above 255 name no key, so asking for them too would clear nothing more.
     for (std::int32_t code = 0; code < kKeyCodeCount; ++code) keyStates.Query(code);
+}
+
+void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates) {
+    std::array<std::int32_t, static_cast<std::size_t>(kShortCutCount) + 3> codes{};
+    std::size_t n = 0;
+    const auto add = [&](std::int32_t code) {
+        if (code != 0 && std::find(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(n), code) ==
+                              codes.begin() + static_cast<std::ptrdiff_t>(n)) {
+            codes[n++] = code;
+        }
+    };
+    for (std::int32_t code : keys.ShortCutKeyCode) add(code);
+    if (n == 0) return;
+    for (std::int32_t modifier : {kVkShift, kVkControl, kVkMenu}) add(modifier);
+    for (std::size_t i = 0; i < n; ++i) keyStates.Query(codes[i]);
 }
 
 void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys) {

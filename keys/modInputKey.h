@@ -33,6 +33,11 @@ bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates);
 // Clears the pressed-since-last-query state of every key.
 void KeyStateFlush(KeyStates& keyStates);
 
+// The same for the keys the shortcut poll reads, and only those: every set
+// entry's key and, when any entry is set, Shift, Ctrl and Alt. Other programs
+// keep their keys' state, and with no shortcut set nothing is asked.
+void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates);
+
 // ShortCutShift and ShortCutKeyCode of all four entries from AppSettings::ShortCut;
 // the latches stay as they are.
 void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys);

@@ -16,7 +16,7 @@ void timeShortCutKey_Timer(const AppSettings& s, ShortCutArrays& keys, KeyStates
     }
     if (ShortCutPressed(3, keys, keyStates)) actions.cmdOpt_Click();
     // The next tick then sees only presses made after this one.
-    KeyStateFlush(keyStates);
+    ShortCutKeysFlush(keys, keyStates);
 }
 
 }  // namespace quillet

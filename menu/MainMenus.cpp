@@ -4,6 +4,7 @@
 
 #include "menu/MenuRules.h"
 #include "menu/modSysMenu.h"
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WinText.h"
 #include "window/Placement.h"
 
@@ -69,8 +70,10 @@ void MainMenus::RunCommand(std::int32_t key) {
 
 void MainMenus::OpenHelp() {
     const std::wstring path = Utf8ToWide(PathJoin(programFolder_, std::string(kHelpFileName)));
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(hwnd_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto shellExecute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    const auto result = shellExecute ? reinterpret_cast<INT_PTR>(
+                                           shellExecute(hwnd_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL))
+                                     : 0;
     if (result <= 32) {
         MessageBoxW(hwnd_, Utf8ToWide(kHelpErrorText).c_str(), Utf8ToWide(kHelpErrorCaption).c_str(),
                     kHelpErrorStyle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "menu/modWord.h"
 
@@ -21,6 +22,24 @@ struct PropertyName {
     std::array<wchar_t, 16> text{};
 };
 
+// The hooked windows of this process and their objects. WindowProc runs for
+// every message of a hooked window and finds its object here: asking for the
+// window's property would cost a round trip to the Wine server each time. The
+// property is still set, for anyone who looks for it. Windows are hooked and
+// unhooked on the user-interface thread only.
+struct HookEntry {
+    HWND window;
+    clsMessage* hook;
+};
+std::vector<HookEntry>& Hooked() {
+    static std::vector<HookEntry> table;
+    return table;
+}
+
+void Forget(HWND hwnd) {
+    std::erase_if(Hooked(), [hwnd](const HookEntry& h) { return h.window == hwnd; });
+}
+
 }  // namespace
 
 clsMessage::~clsMessage() {
@@ -29,11 +48,10 @@ clsMessage::~clsMessage() {
 
 clsMessage* clsMessage::MessageClass(HWND lngDesthWnd) noexcept {
     if (!lngDesthWnd) return nullptr;
-    try {
-        return static_cast<clsMessage*>(GetPropW(lngDesthWnd, PropertyName(lngDesthWnd).get()));
-    } catch (...) {
-        return nullptr;
+    for (const HookEntry& h : Hooked()) {
+        if (h.window == lngDesthWnd) return h.hook;
     }
+    return nullptr;
 }
 
 clsMessage* clsMessage::SharedFor(HWND lngDesthWnd) {
@@ -82,6 +100,13 @@ bool clsMessage::pHook(HWND hWnd) noexcept {
     hooked_ = hWnd;
     // The property first: the first message through WindowProc must find this object.
     if (!SetPropW(hWnd, PropertyName(hWnd).get(), this)) return false;
+    try {
+        Forget(hWnd);
+        Hooked().push_back({hWnd, this});
+    } catch (...) {
+        RemovePropW(hWnd, PropertyName(hWnd).get());
+        return false;
+    }
     previous_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&mojMessage::WindowProc)));
     return previous_ != nullptr;
@@ -92,6 +117,7 @@ bool clsMessage::pUnhook() noexcept {
     // The procedure first: no message may reach WindowProc without a property to find.
     bool ok = SetWindowLongPtrW(hooked_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_)) != 0;
     ok = RemovePropW(hooked_, PropertyName(hooked_).get()) != nullptr && ok;
+    Forget(hooked_);
     previous_ = nullptr;
     hooked_ = nullptr;
     return ok;

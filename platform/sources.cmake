@@ -2,4 +2,5 @@ list(APPEND QUILLET_WIN32_SOURCES
   platform/win32/WinText.cpp
   platform/win32/Win32Platform.cpp
   platform/win32/PointFont.cpp
+  platform/win32/SystemLibrary.cpp
 )

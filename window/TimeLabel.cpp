@@ -33,8 +33,23 @@ bool TimeLabel::Create(HWND parent, int id, std::string_view text, const RECT& p
 void TimeLabel::SetText(std::string_view utf8) {
     if (!hwnd_ || utf8 == text_) return;
     text_.assign(utf8);
+    if (held_) {
+        stale_ = true;
+        return;
+    }
+    Show();
+}
+
+void TimeLabel::Hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (!held_ && stale_) Show();
+}
+
+void TimeLabel::Show() {
+    stale_ = false;
     wchar_t wide[kMaxChars + 1];
-    ToWide(utf8, wide);
+    ToWide(text_, wide);
     SetWindowTextW(hwnd_, wide);
 }
 

@@ -18,6 +18,9 @@ public:
     // Rewrites the text only when it changed; short texts allocate nothing.
     void SetText(std::string_view utf8);
     const std::string& Text() const noexcept { return text_; }
+    // While held (the window is minimised or hidden) Text() follows SetText but
+    // the control is not rewritten, so nothing repaints; letting go shows the latest.
+    void Hold(bool held);
 
     // The height of one line of text in `font`, from a real measurement.
     void SetFont(HFONT font);
@@ -28,8 +31,12 @@ public:
 
 private:
     HWND hwnd_ = nullptr;
+    void Show();
+
     std::string text_;
     int lineHeight_ = 0;
+    bool held_ = false;
+    bool stale_ = false;  // text_ is newer than the control's text
 };
 
 }  // namespace quillet

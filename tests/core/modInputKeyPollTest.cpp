@@ -1,6 +1,8 @@
 // The shortcut timer's tick and the capture dialog's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ namespace {
 using test::FakeKeys;
 
 constexpr std::int32_t kF2 = 113, kF5 = 116, kF6 = 117, kF8 = 119, kF9 = 120;
+// What the tick's own flush asks when all four entries are set: their keys and the three modifiers.
+constexpr std::ptrdiff_t kPollFlush = 7;
 
 // The main window's actions as far as the tick can tell: the mode action
 // flushes and switches the layout, as the window's own does.
@@ -105,21 +109,41 @@ TEST(timeShortCutKey, OutOfViewTheStopwatchEntriesAreNotAskedAndKeepTheirLatches
     EXPECT_TRUE(rig.keys.ShortCutLatch[1]);
     EXPECT_TRUE(rig.keys.ShortCutLatch[2]);
     // Before the flush, only the mode and options keys were asked.
-    const std::vector<std::int32_t> asked(rig.state.queries.begin(), rig.state.queries.end() - 256);
+    const std::vector<std::int32_t> asked(rig.state.queries.begin(), rig.state.queries.end() - kPollFlush);
     EXPECT_EQ(asked, std::vector<std::int32_t>({kF2, kF9}));
 }
 
-TEST(timeShortCutKey, EndsWithOneFlushSoThatAnOldPressNeverFiresLater) {
+TEST(timeShortCutKey, EndsWithAFlushSoThatAnOldPressNeverFiresLater) {
     Rig rig;
     rig.s.RayoutMode = "1";
-    rig.state.Tap(kF6);  // not a shortcut
     rig.state.Tap(kF2);  // pressed and released before the tick: fires once
     EXPECT_EQ(rig.Tick(), Log({"mode"}));
-    EXPECT_EQ(rig.state.Flushes(), 2);  // the mode action's own and the tick's
     EXPECT_TRUE(rig.state.pressed.empty());
-    const std::vector<std::int32_t> tail(rig.state.queries.end() - 256, rig.state.queries.end());
-    for (std::int32_t code = 0; code < 256; ++code) EXPECT_EQ(tail[static_cast<std::size_t>(code)], code);
     EXPECT_EQ(rig.Tick(), Log{});
+}
+
+// The flush asks the keys the poll reads and no others: another program's
+// keys keep their pressed-since state, and nothing set means nothing asked.
+TEST(timeShortCutKey, FlushesOnlyTheKeysItReads) {
+    Rig rig;  // the stopwatch is out of view: F5 and F8 are not read, yet flushed
+    rig.state.Tap(kF5);
+    rig.state.Tap(kF6);  // no shortcut's key
+    rig.state.Tap('A');
+    EXPECT_EQ(rig.Tick(), Log{});
+    const std::vector<std::int32_t> flushed(rig.state.queries.end() - kPollFlush, rig.state.queries.end());
+    EXPECT_EQ(flushed, std::vector<std::int32_t>({kF2, kF5, kF8, kF9, kVkShift, kVkControl, kVkMenu}));
+    EXPECT_EQ(rig.state.pressed, std::set<std::int32_t>({kF6, 'A'}));
+
+    // An entry's key set twice is asked once.
+    SetShortCut(2, 0, kF5, rig.s, rig.keys);
+    rig.state.queries.clear();
+    rig.Tick();
+    EXPECT_EQ(std::count(rig.state.queries.begin(), rig.state.queries.end(), kF5), 1);
+
+    Rig none;
+    for (int i = 0; i < kShortCutCount; ++i) SetShortCut(i, 0, 0, none.s, none.keys);
+    none.Tick();
+    EXPECT_TRUE(none.state.queries.empty());
 }
 
 TEST(timeShortCutKey, AHeldOptionsShortCutOpensTheDialogOnceUntilReleasedForATick) {

@@ -37,6 +37,28 @@ TEST(Stopwatch, ACarriedOverRunningStopwatchStartsFromTheSavedReadingAndCounts) 
     EXPECT_GE(std::stoll(ProfileValue(profile, "StopWatch", "ExitRecord")), first + 500);
 }
 
+// Minimised, the labels are not rewritten (nothing repaints), while the caption
+// on the taskbar still counts; restored, the labels show the reading at once.
+TEST(Stopwatch, MinimisedOnlyTheCaptionFollowsTheRunningStopwatch) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(
+        "[Window]\r\nTitle=ストップウォッチ\r\n[Rayout]\r\nMode=1\r\n"
+        "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    ShowWindow(app.Window(), SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(app.Window()) != FALSE; }));
+    Sleep(100);  // a tick that may have begun before the minimise
+    const std::string held = app.ControlText(ids::lblCaption1);
+    const long long captionBefore = ReadingMs(app.Caption());
+    EXPECT_TRUE(WaitFor([&] { return ReadingMs(app.Caption()) >= captionBefore + 600; }, 3000));
+    EXPECT_EQ(app.ControlText(ids::lblCaption1), held);  // 12 ticks and more have passed
+
+    ShowWindow(app.Window(), SW_RESTORE);
+    EXPECT_TRUE(WaitFor([&] { return Reading(app) >= ReadingMs(held) + 600; }, 2000));
+    ASSERT_TRUE(app.Close());
+}
+
 TEST(Stopwatch, TheButtonsStartStopAndResetIt) {
     ProgramFolderCopy folder;
     folder.WriteProfile("[Rayout]\r\nMode=1\r\n");

@@ -107,6 +107,19 @@ TEST_F(Hook, HooksOnTheFirstClientAndUnhooksAfterTheLast) {
     EXPECT_EQ(window_.CurrentProc(), window_.OriginalProc());
 }
 
+// Every message finds its object without asking for the property, which
+// under Wine costs a trip to the server: taking it away changes nothing.
+TEST_F(Hook, MessagesFindTheirObjectWithoutThePropertyLookUp) {
+    const HWND w = window_.get();
+    clsMessage hook;
+    ASSERT_TRUE(hook.AddMessage(&a_, w, true));
+    ASSERT_NE(RemovePropW(w, PropertyNameOf(w).c_str()), nullptr);
+    SendMessageW(w, kProbe, 0, 0);
+    EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"a"}));
+    SetPropW(w, PropertyNameOf(w).c_str(), &hook);  // as it was, for the unhook
+    ASSERT_TRUE(hook.DeleteMessage(&a_, w));
+}
+
 TEST_F(Hook, ServesOneWindowOnly) {
     MenuTestWindow other;
     clsMessage hook;

@@ -42,10 +42,12 @@ protected:
         ASSERT_TRUE(frmMain::RegisterWindowClass(GetModuleHandleW(nullptr)));
         form_ = std::make_unique<frmMain>(*context_, instance_);
         ASSERT_TRUE(form_->Create(GetModuleHandleW(nullptr), frmMain::Options{}));
+        BeforeLoad();
         form_->Form_Load();
         ShowWindow(form_->Window(), SW_SHOWNA);
         Pump();
     }
+    virtual void BeforeLoad() {}
     void TearDown() override {
         form_.reset();
         Pump();
@@ -98,6 +100,37 @@ TEST_F(MainWindow, TheLabelsKeepTheirPlaceAndWidthFromTickToTick) {
         GetWindowRect(stop, &now);
         EXPECT_TRUE(EqualRect(&now, &first));
     }
+}
+
+// What the labels hold at the moment the window first shows.
+std::wstring g_shownWatchText;
+WNDPROC g_formProc = nullptr;
+LRESULT CALLBACK RecordFirstShow(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS*>(lp)->flags & SWP_SHOWWINDOW) &&
+        g_shownWatchText.empty()) {
+        wchar_t text[64] = {};
+        GetWindowTextW(GetDlgItem(hwnd, frmMainIds::lblCaption1), text, 64);
+        g_shownWatchText = text;
+    }
+    return CallWindowProcW(g_formProc, hwnd, msg, wp, lp);
+}
+
+class ShownAtStart : public MainWindow {
+    std::string Profile() const override {
+        return "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
+               "[StopWatch]\r\nExitOption=1\r\nWatching=0\r\nExitRecord=12345\r\n";
+    }
+    void BeforeLoad() override {
+        g_shownWatchText.clear();
+        g_formProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            form_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordFirstShow)));
+    }
+};
+
+// The window never shows its design's placeholder: the readings are in the
+// labels before anything makes it visible.
+TEST_F(ShownAtStart, TheFirstShownReadingIsTheRealOne) {
+    EXPECT_EQ(g_shownWatchText, L"00:00:12.345");
 }
 
 class SeeThroughOnButtonFace : public MainWindow {
