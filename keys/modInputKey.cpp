@@ -118,19 +118,37 @@ void KeyStateFlush(KeyStates& keyStates) {
     for (std::int32_t code = 0; code < kKeyCodeCount; ++code) keyStates.Query(code);
 }
 
-void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates) {
-    std::array<std::int32_t, static_cast<std::size_t>(kShortCutCount) + 3> codes{};
-    std::size_t n = 0;
-    const auto add = [&](std::int32_t code) {
-        if (code != 0 && std::find(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(n), code) ==
-                              codes.begin() + static_cast<std::ptrdiff_t>(n)) {
-            codes[n++] = code;
-        }
+bool AskedKeys::Has(std::int32_t code) const noexcept {
+    return std::find(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(count), code) !=
+           codes.begin() + static_cast<std::ptrdiff_t>(count);
+}
+
+void AskedKeys::Add(std::int32_t code) noexcept {
+    if (code != 0 && count < codes.size() && !Has(code)) codes[count++] = code;
+}
+
+void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates, const AskedKeys& asked) {
+    AskedKeys flushed = asked;
+    const auto flush = [&](std::int32_t code) {
+        if (code == 0 || flushed.Has(code)) return;
+        flushed.Add(code);
+        keyStates.Query(code);
     };
-    for (std::int32_t code : keys.ShortCutKeyCode) add(code);
-    if (n == 0) return;
-    for (std::int32_t modifier : {kVkShift, kVkControl, kVkMenu}) add(modifier);
-    for (std::size_t i = 0; i < n; ++i) keyStates.Query(codes[i]);
+    for (std::size_t i = 0; i < keys.ShortCutKeyCode.size(); ++i) {
+        const std::int32_t code = keys.ShortCutKeyCode[i];
+        if (code == 0) continue;  // an unset entry reads nothing, its modifiers neither
+        flush(code);
+        int m = keys.ShortCutShift[i];
+        if (m >= 100) {
+            flush(kVkShift);
+            m -= 100;
+        }
+        if (m >= 10) {
+            flush(kVkMenu);
+            m -= 10;
+        }
+        if (m >= 1) flush(kVkControl);
+    }
 }
 
 void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys) {

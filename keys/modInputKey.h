@@ -1,6 +1,8 @@
 // Key names, the display text of a shortcut, the press test and the key-state flush.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,10 +35,19 @@ bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates);
 // Clears the pressed-since-last-query state of every key.
 void KeyStateFlush(KeyStates& keyStates);
 
+// Codes already asked in this tick: asking forgot their presses already.
+struct AskedKeys {
+    std::array<std::int32_t, 8> codes{};
+    std::size_t count = 0;
+    bool Has(std::int32_t code) const noexcept;
+    void Add(std::int32_t code) noexcept;
+};
+
 // The same for the keys the shortcut poll reads, and only those: every set
-// entry's key and, when any entry is set, Shift, Ctrl and Alt. Other programs
-// keep their keys' state, and with no shortcut set nothing is asked.
-void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates);
+// entry's key and the modifiers the set entries use, each once, and none that
+// `asked` holds. Other programs keep their keys' state, and with no shortcut
+// set nothing is asked.
+void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates, const AskedKeys& asked = {});
 
 // ShortCutShift and ShortCutKeyCode of all four entries from AppSettings::ShortCut;
 // the latches stay as they are.

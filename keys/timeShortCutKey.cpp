@@ -4,9 +4,27 @@
 #include "keys/modInputKey.h"
 
 namespace quillet {
+namespace {
 
-void timeShortCutKey_Timer(const AppSettings& s, ShortCutArrays& keys, KeyStates& keyStates,
+// The real key states, noting what this tick asked.
+class NotedKeys final : public KeyStates {
+public:
+    explicit NotedKeys(KeyStates& real) : real_(real) {}
+    std::int16_t Query(std::int32_t code) override {
+        asked.Add(code);
+        return real_.Query(code);
+    }
+    AskedKeys asked;
+
+private:
+    KeyStates& real_;
+};
+
+}  // namespace
+
+void timeShortCutKey_Timer(const AppSettings& s, ShortCutArrays& keys, KeyStates& realKeyStates,
                            ShortCutActions& actions) {
+    NotedKeys keyStates(realKeyStates);
     if (ShortCutPressed(0, keys, keyStates)) actions.cmdMode_Click();
     // After the mode action: a switch to the stopwatch in this tick already counts.
     // Out of view, entries 1 and 2 are not asked at all and keep their latches.
@@ -15,8 +33,9 @@ void timeShortCutKey_Timer(const AppSettings& s, ShortCutArrays& keys, KeyStates
         if (ShortCutPressed(2, keys, keyStates)) actions.cmdReset_Click();
     }
     if (ShortCutPressed(3, keys, keyStates)) actions.cmdOpt_Click();
-    // The next tick then sees only presses made after this one.
-    ShortCutKeysFlush(keys, keyStates);
+    // The next tick then sees only presses made after this one. A key asked in
+    // this tick has had its press forgotten already.
+    ShortCutKeysFlush(keys, realKeyStates, keyStates.asked);
 }
 
 }  // namespace quillet

@@ -18,8 +18,9 @@ namespace {
 using test::FakeKeys;
 
 constexpr std::int32_t kF2 = 113, kF5 = 116, kF6 = 117, kF8 = 119, kF9 = 120;
-// What the tick's own flush asks when all four entries are set: their keys and the three modifiers.
-constexpr std::ptrdiff_t kPollFlush = 7;
+// What the tick's own flush asks of the rig out of view with no key down: the
+// stopwatch entries' keys, which the tick did not ask, and the options entry's Ctrl.
+constexpr std::ptrdiff_t kPollFlush = 3;
 
 // The main window's actions as far as the tick can tell: the mode action
 // flushes and switches the layout, as the window's own does.
@@ -122,23 +123,32 @@ TEST(timeShortCutKey, EndsWithAFlushSoThatAnOldPressNeverFiresLater) {
     EXPECT_EQ(rig.Tick(), Log{});
 }
 
-// The flush asks the keys the poll reads and no others: another program's
-// keys keep their pressed-since state, and nothing set means nothing asked.
-TEST(timeShortCutKey, FlushesOnlyTheKeysItReads) {
+// The flush asks the keys the poll reads and no others, and none twice: a key
+// asked in the tick has had its press forgotten already. Another program's keys
+// keep their pressed-since state, and nothing set means nothing asked.
+TEST(timeShortCutKey, FlushesOnlyTheKeysItReadsAndOnlyOnce) {
     Rig rig;  // the stopwatch is out of view: F5 and F8 are not read, yet flushed
     rig.state.Tap(kF5);
     rig.state.Tap(kF6);  // no shortcut's key
     rig.state.Tap('A');
+    rig.state.Tap(kVkShift);  // no entry uses Shift
     EXPECT_EQ(rig.Tick(), Log{});
-    const std::vector<std::int32_t> flushed(rig.state.queries.end() - kPollFlush, rig.state.queries.end());
-    EXPECT_EQ(flushed, std::vector<std::int32_t>({kF2, kF5, kF8, kF9, kVkShift, kVkControl, kVkMenu}));
-    EXPECT_EQ(rig.state.pressed, std::set<std::int32_t>({kF6, 'A'}));
+    EXPECT_EQ(rig.state.queries, std::vector<std::int32_t>({kF2, kF9, kF5, kF8, kVkControl}));
+    EXPECT_EQ(rig.state.pressed, std::set<std::int32_t>({kF6, 'A', kVkShift}));
+
+    // In view, with Ctrl+F9 held: each key is asked once in the whole tick.
+    rig.s.RayoutMode = "1";
+    rig.state.queries.clear();
+    rig.state.Hold(kVkControl);
+    rig.state.Hold(kF9);
+    EXPECT_EQ(rig.Tick(), Log({"opt"}));
+    EXPECT_EQ(rig.state.queries, std::vector<std::int32_t>({kF2, kF5, kF8, kF9, kVkControl}));
 
     // An entry's key set twice is asked once.
-    SetShortCut(2, 0, kF5, rig.s, rig.keys);
-    rig.state.queries.clear();
-    rig.Tick();
-    EXPECT_EQ(std::count(rig.state.queries.begin(), rig.state.queries.end(), kF5), 1);
+    Rig twice;
+    SetShortCut(2, 0, kF5, twice.s, twice.keys);
+    twice.Tick();
+    EXPECT_EQ(std::count(twice.state.queries.begin(), twice.state.queries.end(), kF5), 1);
 
     Rig none;
     for (int i = 0; i < kShortCutCount; ++i) SetShortCut(i, 0, 0, none.s, none.keys);
