@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/Stopwatch.h"
@@ -25,8 +26,6 @@ namespace design = frmMainDesign;
 using ids::kEndMs;
 using ids::kShortCutMs;
 using ids::kSizeMs;
-using ids::kTitleMs;
-using ids::kTokeiMs;
 constexpr float kButtonFontPoints = 9.0f;
 
 // Border style 5 at creation: a sizable tool window without a maximise box.
@@ -135,6 +134,13 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CLOSE:
             OnClose();
             return 0;
+        case WM_TIMECHANGE:
+            // The clock was set: show it now, and the next ticks follow the new seconds.
+            timeTokei_Timer();
+            TimeTitle_Timer();
+            cadence_.running = !cadence_.running;
+            RetimeClock();
+            return 0;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
         case WM_SETTINGCHANGE:
@@ -163,9 +169,8 @@ bool frmMain::OnCreate() {
     appearance_.Update(AppearanceFrom(AppSettings{}), dpi_);
     buttonFont_ = CreatePointFont(design::kFontName, kButtonFontPoints, dpi_);
     if (!appearance_.BackBrush() || !appearance_.LabelFont() || !buttonFont_ || !CreateControls()) return false;
-    SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);
-    SetTimer(hwnd_, ids::TimeTitle, kTitleMs, nullptr);
-    SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);
+    // The shortcut poll starts once the settings say which keys to ask.
+    StartTokei();
     return true;
 }
 
@@ -231,6 +236,7 @@ void frmMain::Form_Load() {
     // 10. Without a frame the window was just shrunk by removing it: put it back.
     if (FlagOn(settings_.WindowWaku)) SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
     ShowStopwatchState();  // 11. a stopwatch saved running shows as running
+    StartShortCuts();
     // 12. The caller shows the window.
     started_ = true;
 }
@@ -239,9 +245,12 @@ void frmMain::OnTimer(UINT_PTR id) {
     switch (id) {
         case ids::timeTokei:
             timeTokei_Timer();
+            // Between seconds nothing shown changes: sleep until the next one.
+            if (!cadence_.running && tokeiOn_) SetTimer(hwnd_, ids::timeTokei, NextCadence().tokeiMs, nullptr);
             break;
         case ids::TimeTitle:
             TimeTitle_Timer();
+            if (!cadence_.running) SetTimer(hwnd_, ids::TimeTitle, NextCadence().titleMs, nullptr);
             break;
         case ids::timeShortCutKey:
             // Polled, so the shortcuts work whatever window has the focus, and
@@ -319,6 +328,7 @@ void frmMain::cmdMode_Click() {
     timeTokei_Timer();
     TimeTitle_Timer();
     ReControllBox();
+    RetimeClock();
 }
 
 void frmMain::ApplyMode() {
@@ -337,6 +347,46 @@ void frmMain::ShowStopwatchState() {
     const bool running = StopwatchRunning(settings_);
     SetText(cmdSt_, running ? kStRunning : kStStopped);
     EnableWindow(cmdReset_, running ? FALSE : TRUE);
+    RetimeClock();
+}
+
+ClockCadence frmMain::NextCadence() const {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return ClockCadenceFor(settings_, st.wMilliseconds);
+}
+
+// The short periodic ticks while a running stopwatch shows, else one tick just
+// after each second: the same texts at the same moments, with far fewer wake-ups.
+void frmMain::RetimeClock() {
+    const ClockCadence next = NextCadence();
+    if (next.running == cadence_.running) return;  // the timers already run so
+    cadence_ = next;
+    if (tokeiOn_) SetTimer(hwnd_, ids::timeTokei, cadence_.tokeiMs, nullptr);
+    SetTimer(hwnd_, ids::TimeTitle, cadence_.titleMs, nullptr);
+}
+
+void frmMain::StartTokei() {
+    tokeiOn_ = true;
+    cadence_ = NextCadence();
+    SetTimer(hwnd_, ids::timeTokei, cadence_.tokeiMs, nullptr);
+    SetTimer(hwnd_, ids::TimeTitle, cadence_.titleMs, nullptr);
+}
+
+void frmMain::StopTokei() {
+    tokeiOn_ = false;
+    KillTimer(hwnd_, ids::timeTokei);
+}
+
+// No key set, nothing to poll: the timer runs only when a shortcut can fire.
+void frmMain::StartShortCuts() {
+    const bool any = std::any_of(shortcuts_.ShortCutKeyCode.begin(), shortcuts_.ShortCutKeyCode.end(),
+                                 [](std::int32_t code) { return code != 0; });
+    if (any) {
+        SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);
+    } else {
+        KillTimer(hwnd_, ids::timeShortCutKey);
+    }
 }
 
 void frmMain::ReControllBox() {

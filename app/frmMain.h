@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ClockCadence.h"
 #include "app/SingleInstance.h"
 #include "keys/ShortCutText.h"
 #include "keys/timeShortCutKey.h"
@@ -73,6 +74,12 @@ private:
     void cmdMode_Click() override;
     void ApplyMode();
     void ShowStopwatchState();
+    // The clock timers' pace, and starting and stopping the clock and shortcut ticks.
+    ClockCadence NextCadence() const;
+    void RetimeClock();
+    void StartTokei();
+    void StopTokei();
+    void StartShortCuts();
     void SetCaption(std::string caption);
 
     // The options action, the record editor and the right-click menu.
@@ -124,6 +131,8 @@ private:
     POINT DragPos{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
     bool started_ = false;  // the start sequence has run
+    bool tokeiOn_ = false;  // timeTokei is enabled
+    ClockCadence cadence_;
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
 

@@ -48,16 +48,16 @@ void frmMain::OnSystemColours() {
 }
 
 void frmMain::Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle) {
-    KillTimer(hwnd_, ids::timeTokei);
+    StopTokei();
     KillTimer(hwnd_, ids::timeShortCutKey);
     SetFormTopMost(hwnd_, false);
     ToggleFlag(settings_.*flag);
     pFormReload();
     ReControllBox();
-    SetTimer(hwnd_, ids::timeTokei, ids::kTokeiMs, nullptr);
-    if (shortcutsBeforeTitle) SetTimer(hwnd_, ids::timeShortCutKey, ids::kShortCutMs, nullptr);
+    StartTokei();
+    if (shortcutsBeforeTitle) StartShortCuts();
     TimeTitle_Timer();
-    if (!shortcutsBeforeTitle) SetTimer(hwnd_, ids::timeShortCutKey, ids::kShortCutMs, nullptr);
+    if (!shortcutsBeforeTitle) StartShortCuts();
 }
 
 void frmMain::pToggleFore() { Toggle(&AppSettings::Fore, false); }

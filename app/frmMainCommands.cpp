@@ -12,12 +12,11 @@ namespace quillet {
 
 namespace ids = frmMainIds;
 using ids::kShortCutMs;
-using ids::kTokeiMs;
 
 // The options action, run by the button, the menus, shortcut 3 and the time text.
 // Everything after the dialog runs the same after OK and after Cancel.
 void frmMain::cmdOpt_Click() {
-    KillTimer(hwnd_, ids::timeTokei);        // 1.
+    StopTokei();                             // 1.
     KillTimer(hwnd_, ids::timeShortCutKey);
     SetFormTopMost(hwnd_, false);            // 2.
     pSaveWakuSize();                         // 3.
@@ -29,17 +28,17 @@ void frmMain::cmdOpt_Click() {
     pFormReload();                           // 5.
     ApplyMode();                             // 6.
     ReControllBox();                         // 7.
-    SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);  // 8.
+    StartTokei();                            // 8.
     StartGetSizeIfSaved();                   // 9.
     TimeTitle_Timer();                       // 10.
     context_.keys.Flush();                   // 11.
-    SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);  // 12.
+    StartShortCuts();                        // 12.
 }
 
 // The stopped stopwatch's reading, set by hand.
 void frmMain::RecordEdit() {
     if (settings_.Watching != "0") return;
-    KillTimer(hwnd_, ids::timeTokei);
+    StopTokei();
     KillTimer(hwnd_, ids::timeShortCutKey);
     SetFormTopMost(hwnd_, false);
     std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
@@ -48,9 +47,9 @@ void frmMain::RecordEdit() {
     lblCaption_[1].SetText(WatchFormat(settings_, LapRecord));
     pFormReload();
     ReControllBox();
-    SetTimer(hwnd_, ids::timeTokei, kTokeiMs, nullptr);
+    StartTokei();
     context_.keys.Flush();
-    SetTimer(hwnd_, ids::timeShortCutKey, kShortCutMs, nullptr);
+    StartShortCuts();
 }
 
 void frmMain::OpenContextMenu() {

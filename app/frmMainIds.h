@@ -21,9 +21,7 @@ inline constexpr unsigned timeEnd = 4;
 inline constexpr unsigned timeGetSize = 5;
 inline constexpr unsigned timeSetSize = 6;
 
-// Their intervals, in milliseconds.
-inline constexpr unsigned kTokeiMs = 50;
-inline constexpr unsigned kTitleMs = 250;
+// Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
 inline constexpr unsigned kShortCutMs = 100;
 inline constexpr unsigned kEndMs = 100;
 inline constexpr unsigned kSizeMs = 10;  // timeGetSize, timeSetSize: one run each

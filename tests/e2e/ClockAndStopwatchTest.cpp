@@ -1,6 +1,8 @@
 // The real program: readings, stopwatch buttons, mode switch, caption items, the 100-hour limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <regex>
 
 #include "QuilletProcess.h"
@@ -56,6 +58,43 @@ TEST(Stopwatch, MinimisedOnlyTheCaptionFollowsTheRunningStopwatch) {
 
     ShowWindow(app.Window(), SW_RESTORE);
     EXPECT_TRUE(WaitFor([&] { return Reading(app) >= ReadingMs(held) + 600; }, 2000));
+    ASSERT_TRUE(app.Close());
+}
+
+std::string LocalClock() {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", st.wHour, st.wMinute, st.wSecond);
+    return text;
+}
+
+// With nothing running, the clock ticks once a second, just after it begins:
+// the shown seconds still follow the system clock within a moment.
+TEST(Clock, TheSecondsFollowTheSystemClockWithTheStopwatchStopped) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile("[Window]\r\nTitle=時刻\r\n[Rayout]\r\nMode=0\r\n");
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    int changes = 0;
+    DWORD worstLag = 0;
+    std::string last = LocalClock();
+    ULONGLONG changedAt = 0;
+    for (const ULONGLONG end = GetTickCount64() + 3500; GetTickCount64() < end; Sleep(5)) {
+        const std::string now = LocalClock();
+        if (now != last) {
+            last = now;
+            changedAt = GetTickCount64();
+            ++changes;
+        }
+        if (changedAt != 0 && app.ControlText(ids::lblCaption0) == last && app.Caption() == last) {
+            worstLag = std::max(worstLag, static_cast<DWORD>(GetTickCount64() - changedAt));
+            changedAt = 0;
+        }
+    }
+    EXPECT_GE(changes, 3);
+    EXPECT_EQ(changedAt, 0u) << "the last second never showed";
+    EXPECT_LT(worstLag, 300u);  // a label or caption a second behind would show here
     ASSERT_TRUE(app.Close());
 }
 
