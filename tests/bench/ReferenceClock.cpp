@@ -1,0 +1,152 @@
+// The least a clock with Quillet's timers must do: the reference that tools/bench-idle
+// measures Quillet against. A bare window with two Static labels, the same font and
+// colours, and the same timers: 50 ms both labels, 250 ms the caption, 100 ms the keys.
+//   ReferenceClock.exe           time of day and a running stopwatch, the stopwatch in
+//                                the caption, four keys plus Shift, Ctrl and Alt polled
+//   ReferenceClock.exe /clock    time of day only, a fixed caption, no key asked
+// Only user32, gdi32 and kernel32; no allocation after start-up.
+#include <windows.h>
+
+namespace {
+
+constexpr UINT_PTR kLabelTimer = 1;
+constexpr UINT_PTR kCaptionTimer = 2;
+constexpr UINT_PTR kKeyTimer = 3;
+
+// Four unused function keys, as the benchmark profile sets them for Quillet.
+constexpr int kKeys[] = {VK_F6, VK_F7, VK_F8, VK_F9};
+
+bool g_clockOnly = false;
+ULONGLONG g_startTick = 0;
+HWND g_clock = nullptr;
+HWND g_watch = nullptr;
+HBRUSH g_back = nullptr;
+HFONT g_font = nullptr;
+wchar_t g_clockText[16] = L"";
+wchar_t g_watchText[16] = L"";
+wchar_t g_caption[16] = L"";
+volatile int g_pressed = 0;  // keeps the key poll from being optimised away
+
+void PutTwo(wchar_t* at, unsigned value) {
+    at[0] = static_cast<wchar_t>(L'0' + value / 10 % 10);
+    at[1] = static_cast<wchar_t>(L'0' + value % 10);
+}
+
+// Writes `text` into the window only when it differs from what it shows, as Quillet
+// does: a Static repaints on every write, and the comparison is about the work, not
+// about a repaint policy.
+void Show(HWND hwnd, wchar_t* shown, const wchar_t* text) {
+    if (lstrcmpW(shown, text) == 0) return;
+    lstrcpyW(shown, text);
+    SetWindowTextW(hwnd, text);
+}
+
+void LabelTick() {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    wchar_t clock[] = L"00:00:00";
+    PutTwo(clock, st.wHour);
+    PutTwo(clock + 3, st.wMinute);
+    PutTwo(clock + 6, st.wSecond);
+    Show(g_clock, g_clockText, clock);
+    if (g_clockOnly) return;
+    const ULONGLONG ms = GetTickCount64() - g_startTick;
+    wchar_t watch[] = L"00:00:00.000";
+    PutTwo(watch, static_cast<unsigned>(ms / 3'600'000 % 100));
+    PutTwo(watch + 3, static_cast<unsigned>(ms / 60'000 % 60));
+    PutTwo(watch + 6, static_cast<unsigned>(ms / 1000 % 60));
+    watch[9] = static_cast<wchar_t>(L'0' + ms % 1000 / 100);
+    PutTwo(watch + 10, static_cast<unsigned>(ms % 100));
+    Show(g_watch, g_watchText, watch);
+}
+
+void CaptionTick(HWND hwnd) {
+    // The default profile's caption is a fixed text: nothing to write.
+    if (!g_clockOnly) Show(hwnd, g_caption, g_watchText);
+}
+
+void KeyTick() {
+    // No shortcut is set in the default profile, so a minimal clock asks for no key.
+    if (g_clockOnly) return;
+    int pressed = 0;
+    for (int key : kKeys) pressed += GetAsyncKeyState(key) != 0;
+    pressed += GetAsyncKeyState(VK_SHIFT) != 0;
+    pressed += GetAsyncKeyState(VK_CONTROL) != 0;
+    pressed += GetAsyncKeyState(VK_MENU) != 0;
+    g_pressed = pressed;
+}
+
+LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_TIMER:
+            if (wp == kLabelTimer) LabelTick();
+            if (wp == kCaptionTimer) CaptionTick(hwnd);
+            if (wp == kKeyTimer) KeyTick();
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            SetTextColor(reinterpret_cast<HDC>(wp), RGB(0, 255, 0));
+            SetBkColor(reinterpret_cast<HDC>(wp), RGB(0, 0, 0));
+            return reinterpret_cast<LRESULT>(g_back);
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+HWND Label(HWND parent, int y, const wchar_t* text) {
+    HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_CENTER, 0, y, 120, 16, parent,
+                                 nullptr, nullptr, nullptr);
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
+    return label;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
+    g_clockOnly = cmdLine && lstrcmpiW(cmdLine, L"/clock") == 0;
+    g_startTick = GetTickCount64();
+    g_back = CreateSolidBrush(RGB(0, 0, 0));
+    // Quillet's label face and size: 12 pt ＭＳ Ｐゴシック at 96 dpi.
+    g_font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"ＭＳ Ｐゴシック");
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = WndProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hbrBackground = g_back;
+    wc.lpszClassName = L"ReferenceClock";
+    RegisterClassW(&wc);
+
+    // Quillet's client area at 96 dpi: 1800 x 1170 twips.
+    RECT rc{0, 0, 120, 78};
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+    AdjustWindowRectEx(&rc, style, FALSE, 0);
+    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"ReferenceClock", style, 100, 100, rc.right - rc.left,
+                                rc.bottom - rc.top, nullptr, nullptr, instance, nullptr);
+    if (!hwnd) return 1;
+    g_clock = Label(hwnd, 8, L"00:00:00");
+    lstrcpyW(g_clockText, L"00:00:00");
+    if (!g_clockOnly) {
+        g_watch = Label(hwnd, 24, L"00:00:00.000");
+        lstrcpyW(g_watchText, L"00:00:00.000");
+    }
+    SetTimer(hwnd, kLabelTimer, 50, nullptr);
+    SetTimer(hwnd, kCaptionTimer, 250, nullptr);
+    // Kept in the default profile too: Quillet's key timer ticks whatever is set.
+    SetTimer(hwnd, kKeyTimer, 100, nullptr);
+    LabelTick();
+    CaptionTick(hwnd);
+    ShowWindow(hwnd, show);
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    DeleteObject(g_font);
+    DeleteObject(g_back);
+    return 0;
+}
