@@ -15,7 +15,7 @@ set(QUILLET_README ${CMAKE_CURRENT_SOURCE_DIR}/resources/Readme.txt)
 
 # One source, two programs; the second has no taskbar button and nothing else differs.
 function(quillet_program name)
-  add_executable(${name} WIN32 app/WinMain.cpp resources/Quillet.rc)
+  add_executable(${name} WIN32 app/WinMain.cpp app/Terminate.cpp resources/Quillet.rc)
   target_link_libraries(${name} PRIVATE quillet_win32)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/resources)
   target_compile_definitions(${name} PRIVATE $<$<COMPILE_LANGUAGE:RC>:QUILLET_EXE_BASENAME=${name}>)
