@@ -13,10 +13,26 @@ target_link_libraries(quillet_win32 PUBLIC quillet_core comctl32 comdlg32 shell3
 
 set(QUILLET_README ${CMAKE_CURRENT_SOURCE_DIR}/resources/Readme.txt)
 
+# The programs are built for size from their own objects: the test suites keep
+# linking quillet_core and quillet_win32 as they are.
+add_library(quillet_program_objects OBJECT ${QUILLET_CORE_SOURCES} ${QUILLET_WIN32_SOURCES})
+target_include_directories(quillet_program_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+target_link_libraries(quillet_program_objects PUBLIC comctl32 comdlg32 shell32)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Small code, one unit seen whole at link time, and unused functions dropped.
+  set(QUILLET_SIZE_COMPILE_OPTIONS -Os -flto -ffunction-sections -fdata-sections)
+  set(QUILLET_SIZE_LINK_OPTIONS -Os -flto -flto-partition=one -Wl,--gc-sections)
+  target_compile_options(quillet_program_objects PRIVATE ${QUILLET_SIZE_COMPILE_OPTIONS})
+endif()
+
 # One source, two programs; the second has no taskbar button and nothing else differs.
 function(quillet_program name)
   add_executable(${name} WIN32 app/WinMain.cpp app/Terminate.cpp resources/Quillet.rc)
-  target_link_libraries(${name} PRIVATE quillet_win32)
+  target_link_libraries(${name} PRIVATE quillet_program_objects)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${QUILLET_SIZE_COMPILE_OPTIONS}>)
+    target_link_options(${name} PRIVATE ${QUILLET_SIZE_LINK_OPTIONS})
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/resources)
   target_compile_definitions(${name} PRIVATE $<$<COMPILE_LANGUAGE:RC>:QUILLET_EXE_BASENAME=${name}>)
   if(MINGW)
