@@ -12,9 +12,9 @@ namespace quillet {
 namespace {
 
 // Exact decimal arithmetic for the few number texts of the profile. The standard
-// library's floating-point to_chars/from_chars would do the same, but they make up
-// a third of each program; these are small because a float has few digits and a
-// profile value is short.
+// library's floating-point to_chars/from_chars give the same results but made up a
+// third of each program; digit strings and a little big-integer arithmetic are
+// small, and fast enough for a profile's handful of values.
 
 // A non-negative decimal: the digits of an integer (no leading zeros, "" for zero)
 // times ten to the power of minus frac.
