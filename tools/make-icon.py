@@ -12,8 +12,9 @@ Standard library only (struct, zlib). Usage:
 
 OUTPUT defaults to resources/Quillet.ico beside this tools/ folder. With
 --png-dir every size is also written there as icon-<size>.png for a look.
-Sizes below 256 are stored as 32-bit BMP entries (readable everywhere),
-the 256 size as a PNG entry.
+Sizes below 64 are stored as 32-bit BMP entries (readable everywhere),
+the 64 and 256 sizes as PNG entries (read since Windows Vista): far smaller
+in the programs than the same pixels uncompressed.
 """
 
 import math
@@ -23,6 +24,8 @@ import sys
 import zlib
 
 SIZES = (16, 24, 32, 48, 64, 256)
+# From this size on an entry is a PNG; the small ones stay BMP.
+PNG_FROM = 64
 
 # Colours, as (r, g, b) in 0..255.
 PANEL_TOP = (0x26, 0x2B, 0x27)
@@ -363,7 +366,7 @@ def main(argv):
     images = []
     for size in SIZES:
         rgba = draw(size).to_bytes_rgba()
-        if size >= 256:
+        if size >= PNG_FROM:
             images.append((size, png_bytes(size, rgba)))
         else:
             images.append((size, bmp_icon_bytes(size, rgba)))
