@@ -1,20 +1,16 @@
 #include "app/TitleText.h"
 
-#include <cstdio>
+#include "settings/SettingText.h"
 
 namespace quillet {
 namespace {
 
 std::string TimeOfDay(const LocalTime& t) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-    return buf;
+    return ZeroPadded(t.hour, 2) + ":" + ZeroPadded(t.minute, 2) + ":" + ZeroPadded(t.second, 2);
 }
 
 std::string Date(const LocalTime& t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", t.year, t.month, t.day);
-    return buf;
+    return ZeroPadded(t.year, 4) + "/" + ZeroPadded(t.month, 2) + "/" + ZeroPadded(t.day, 2);
 }
 
 }  // namespace

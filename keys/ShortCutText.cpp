@@ -1,7 +1,8 @@
 #include "keys/ShortCutText.h"
 
 #include <charconv>
-#include <cstdio>
+
+#include "settings/SettingText.h"
 
 namespace quillet {
 
@@ -27,9 +28,7 @@ ParsedShortCut ParseShortCutText(std::string_view stored) {
 }
 
 std::string ShortCutStoredText(std::int16_t shift, std::int32_t keyCode) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%05d,%011d", static_cast<int>(shift), static_cast<int>(keyCode));
-    return text;
+    return ZeroPadded(shift, 5) + "," + ZeroPadded(keyCode, 11);
 }
 
 }  // namespace quillet

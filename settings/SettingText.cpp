@@ -370,6 +370,23 @@ std::optional<bool> ToBoolean(std::string_view text) {
     return std::nullopt;
 }
 
+std::string ZeroPadded(std::int64_t value, int width) {
+    // Unsigned, so that the most negative value has a magnitude too.
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::string out;
+    if (value < 0) out += '-';
+    const int sign = value < 0 ? 1 : 0;
+    if (width - sign > n) out.append(static_cast<std::size_t>(width - sign - n), '0');
+    while (n > 0) out += digits[--n];
+    return out;
+}
+
 bool FlagOn(std::string_view text) {
     const std::optional<double> number = ToNumber(text);
     return number && *number == 1.0;

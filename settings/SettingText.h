@@ -17,6 +17,10 @@ std::string SingleText(float value);
 // text that is not a number.
 std::int32_t ToWholeMs(std::string_view text);
 
+// `value` in decimal, padded with zeros to `width` characters as printf's "%0*d"
+// does (a minus sign counts in the width, and nothing is ever cut).
+std::string ZeroPadded(std::int64_t value, int width);
+
 // A decimal number, blanks around it allowed; nothing for any other text.
 std::optional<double> ToNumber(std::string_view text);
 // A number rounded half to even to 32 bits; nothing when it is no number or

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -120,6 +122,20 @@ TEST(ToWholeMs, ReadsWhatAHandEditedProfileMayHold) {
         {"inf", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ToWholeMs(c.text), c.ms) << '"' << c.text << '"';
+}
+
+TEST(ZeroPadded, PadsAsPrintfDoes) {
+    struct Case {
+        std::int64_t value;
+        int width;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 2, "00"},         {7, 2, "07"},       {59, 2, "59"},        {2026, 4, "2026"}, {123, 2, "123"},
+        {111, 5, "00111"},    {-1, 5, "-0001"},   {65, 11, "00000000065"}, {-5, 1, "-5"},  {0, 0, "0"},
+        {-2147483648LL, 11, "-2147483648"},       {INT64_MIN, 1, "-9223372036854775808"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZeroPadded(c.value, c.width), c.text) << c.value << " " << c.width;
 }
 
 TEST(ToLong, ReadsDecimalAndOlderHexadecimalForms) {
