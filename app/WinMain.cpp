@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "app/SingleInstance.h"
+#include "platform/win32/SingleInstance.h"
 #include "app/frmMain.h"
 #include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Stopwatch.h"
-#include "app/TitleText.h"
-#include "app/frmMainDesign.h"
-#include "app/frmMainIds.h"
+#include "clock/Stopwatch.h"
+#include "clock/TitleText.h"
+#include "settings/frmMainDesign.h"
+#include "window/frmMainIds.h"
 #include "platform/win32/PointFont.h"
 #include "platform/win32/WinText.h"
 #include "resource.h"
@@ -292,9 +292,10 @@ void frmMain::timeTokei_Timer() {
     const bool unseen = started_ && (!IsWindowVisible(hwnd_) || IsIconic(hwnd_));
     for (TimeLabel& label : lblCaption_) label.Hold(unseen);
     lblCaption_[0].SetText(ClockText(settings_, Now()));
-    const bool wasRunning = StopwatchRunning(settings_);
-    lblCaption_[1].SetText(WatchFormat(settings_, WatchReading(settings_, context_.ticks.NowMs())));
-    if (wasRunning && !StopwatchRunning(settings_)) ShowStopwatchState();  // stopped at the limit
+    const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
+    const bool stoppedAtLimit = StopAtLimit(settings_, reading);
+    lblCaption_[1].SetText(WatchFormat(reading));
+    if (stoppedAtLimit) ShowStopwatchState();
 }
 
 void frmMain::TimeTitle_Timer() {

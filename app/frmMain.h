@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ClockCadence.h"
-#include "app/SingleInstance.h"
+#include "clock/ClockCadence.h"
+#include "platform/win32/SingleInstance.h"
 #include "keys/ShortCutText.h"
 #include "keys/timeShortCutKey.h"
 #include "menu/MainMenus.h"
@@ -98,8 +98,6 @@ private:
     // Placement and the hidden-frame bookkeeping.
     void pFormLoadPosition();
     void pSaveWakuSize() override;
-    bool WakuSaved() const override { return waku_.WakuSaved; }
-    void StartGetSize() override;
     void StartGetSizeIfSaved();
     void timeGetSize_Timer();
     void timeSetSize_Timer();

@@ -1,7 +1,7 @@
 // frmMain: re-applying the appearance from the settings, and the four toggles.
-#include "app/TitleText.h"
+#include "clock/TitleText.h"
 #include "app/frmMain.h"
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 #include "keys/modInputKey.h"
 #include "window/Appearance.h"
 #include "window/modAPI.h"
@@ -63,6 +63,9 @@ void frmMain::Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle) 
 void frmMain::pToggleFore() { Toggle(&AppSettings::Fore, false); }
 void frmMain::pToggleTransparent() { Toggle(&AppSettings::Transparent, false); }
 void frmMain::pToggleNotButton() { Toggle(&AppSettings::NotButton, false); }
-void frmMain::pToggleWindowWaku() { Toggle(&AppSettings::WindowWaku, true); }
+void frmMain::pToggleWindowWaku() {
+    Toggle(&AppSettings::WindowWaku, true);
+    StartGetSizeIfSaved();
+}
 
 }  // namespace quillet

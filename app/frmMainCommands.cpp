@@ -1,7 +1,7 @@
 // frmMain: the actions that open a dialog or a menu, and the close request.
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 #include "app/frmMain.h"
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 #include "dialogs/frmLap.h"
 #include "dialogs/frmOpt.h"
 #include "keys/frmInputKey.h"
@@ -44,7 +44,7 @@ void frmMain::RecordEdit() {
     std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
     LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_);
     settings_.ExitRecord = std::to_string(LapRecord);
-    lblCaption_[1].SetText(WatchFormat(settings_, LapRecord));
+    lblCaption_[1].SetText(WatchFormat(LapRecord));
     pFormReload();
     ReControllBox();
     StartTokei();

@@ -1,8 +1,8 @@
 // frmMain: start-up placement, dragging, clicks on the time text, and the
 // hidden-frame size bookkeeping.
 #include "app/frmMain.h"
-#include "app/frmMainDesign.h"
-#include "app/frmMainIds.h"
+#include "settings/frmMainDesign.h"
+#include "window/frmMainIds.h"
 #include "window/WorkArea.h"
 
 namespace quillet {
@@ -76,10 +76,9 @@ void frmMain::OnRightButtonDown() { OpenContextMenu(); }
 
 void frmMain::pSaveWakuSize() { waku_ = quillet::pSaveWakuSize(settings_, WindowTwips()); }
 
-void frmMain::StartGetSize() { SetTimer(hwnd_, ids::timeGetSize, ids::kSizeMs, nullptr); }
-
+// After a frame change: measure the hidden frame's offsets once the change has settled.
 void frmMain::StartGetSizeIfSaved() {
-    if (StartGetSizeAfterWakuToggle(settings_, waku_.WakuSaved)) StartGetSize();
+    if (StartGetSizeAfterWakuToggle(settings_, waku_.WakuSaved)) SetTimer(hwnd_, ids::timeGetSize, ids::kSizeMs, nullptr);
 }
 
 void frmMain::timeGetSize_Timer() {

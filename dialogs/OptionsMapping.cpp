@@ -1,6 +1,6 @@
 #include "dialogs/OptionsMapping.h"
 
-#include "app/TitleText.h"
+#include "clock/TitleText.h"
 #include "keys/modInputKey.h"
 #include "settings/SettingText.h"
 

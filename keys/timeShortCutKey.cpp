@@ -1,6 +1,6 @@
 #include "keys/timeShortCutKey.h"
 
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 #include "keys/modInputKey.h"
 
 namespace quillet {

@@ -6,7 +6,6 @@
 #include "menu/modSysMenu.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WinText.h"
-#include "window/Placement.h"
 
 namespace quillet {
 
@@ -57,10 +56,7 @@ void MainMenus::RunCommand(std::int32_t key) {
         case MenuCommand::Options: commands_.cmdOpt_Click(); break;
         case MenuCommand::ToggleFore: commands_.pToggleFore(); break;
         case MenuCommand::ToggleNotButton: commands_.pToggleNotButton(); break;
-        case MenuCommand::ToggleWindowWaku:
-            commands_.pToggleWindowWaku();
-            if (StartGetSizeAfterWakuToggle(settings_, commands_.WakuSaved())) commands_.StartGetSize();
-            break;
+        case MenuCommand::ToggleWindowWaku: commands_.pToggleWindowWaku(); break;
         case MenuCommand::ToggleTransparent: commands_.pToggleTransparent(); break;
         case MenuCommand::RecordEdit: commands_.RecordEdit(); break;
         case MenuCommand::Help: OpenHelp(); break;

@@ -17,12 +17,10 @@ public:
     virtual void cmdOpt_Click() = 0;        // key 11: the options action
     virtual void pToggleFore() = 0;         // 13
     virtual void pToggleNotButton() = 0;    // 14
-    virtual void pToggleWindowWaku() = 0;   // 15
+    virtual void pToggleWindowWaku() = 0;   // 15, and the frame measurement it may start
     virtual void pToggleTransparent() = 0;  // 16
     virtual void RecordEdit() = 0;          // 17
     virtual void pSaveWakuSize() = 0;       // whenever either menu opens
-    virtual bool WakuSaved() const = 0;
-    virtual void StartGetSize() = 0;        // starts timeGetSize
     virtual void ExitSave() = 0;            // SC_CLOSE from the system menu
 
 protected:

@@ -1,6 +1,6 @@
 #include "menu/MenuRules.h"
 
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 #include "settings/SettingText.h"
 
 namespace quillet {

@@ -3,4 +3,5 @@ list(APPEND QUILLET_WIN32_SOURCES
   platform/win32/Win32Platform.cpp
   platform/win32/PointFont.cpp
   platform/win32/SystemLibrary.cpp
+  platform/win32/SingleInstance.cpp
 )

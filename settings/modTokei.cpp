@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/frmMainDesign.h"
+#include "settings/frmMainDesign.h"
 #include "settings/SettingText.h"
 
 namespace quillet {

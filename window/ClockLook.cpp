@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/frmMainDesign.h"
+#include "settings/frmMainDesign.h"
 #include "settings/SettingText.h"
 
 namespace quillet {

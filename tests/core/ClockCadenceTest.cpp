@@ -1,4 +1,4 @@
-#include "app/ClockCadence.h"
+#include "clock/ClockCadence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 #include "dialogs/LapRules.h"
 
 namespace quillet {
@@ -32,9 +32,7 @@ TEST(LapCutReading, CutsTheDisplayedReadingIntoUnits) {
 
 TEST(LapCutReading, ReadsBackWhatWatchFormatWrites) {
     for (const std::int32_t ms : {0, 1, 3'723'004, 59'999, 3'599'999, 359'999'999}) {
-        AppSettings s;
-        s.Watching = "0";
-        EXPECT_EQ(LapRecordOf(LapCutReading(WatchFormat(s, ms))), ms) << ms;
+        EXPECT_EQ(LapRecordOf(LapCutReading(WatchFormat(ms))), ms) << ms;
     }
 }
 

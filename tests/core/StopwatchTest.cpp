@@ -1,8 +1,8 @@
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 
 #include <gtest/gtest.h>
 
-#include "app/TitleText.h"
+#include "clock/TitleText.h"
 
 namespace quillet {
 namespace {
@@ -36,19 +36,22 @@ TEST(WatchFormat, WritesTheReading) {
     };
     for (const Case& c : cases) {
         AppSettings s = Settings();
-        EXPECT_EQ(WatchFormat(s, c.ms), c.text) << c.ms;
+        EXPECT_EQ(WatchFormat(c.ms), c.text) << c.ms;
+        EXPECT_FALSE(StopAtLimit(s, c.ms)) << c.ms;  // a stopped stopwatch stays as it is
         EXPECT_EQ(s.Watching, "0");
         EXPECT_EQ(s.ExitRecord, "0");
     }
 }
 
-TEST(WatchFormat, StopsARunningStopwatchAtTheLimitOnly) {
+TEST(StopAtLimit, StopsARunningStopwatchAtTheLimitOnly) {
     AppSettings s = Settings();
     s.Watching = "1";
     s.ExitRecord = "123";
-    EXPECT_EQ(WatchFormat(s, 359'999'999), "99:59:59.999");
+    EXPECT_FALSE(StopAtLimit(s, 359'999'999));
+    EXPECT_EQ(WatchFormat(359'999'999), "99:59:59.999");
     EXPECT_EQ(s.Watching, "1");  // the last millisecond still runs
-    EXPECT_EQ(WatchFormat(s, 360'000'000), "99:59:59.999");
+    EXPECT_TRUE(StopAtLimit(s, 360'000'000));
+    EXPECT_EQ(WatchFormat(360'000'000), "99:59:59.999");
     EXPECT_EQ(s.Watching, "0");
     EXPECT_EQ(s.ExitRecord, "359999999");
 }
@@ -63,7 +66,7 @@ TEST(Stopwatch, StartStopTwiceSumsBothSegments) {
     EXPECT_EQ(cmdSt_Click(s, 10'000), StResult::Started);
     EXPECT_EQ(cmdSt_Click(s, 10'250), StResult::Stopped);
     EXPECT_EQ(s.ExitRecord, "2750");
-    EXPECT_EQ(WatchFormat(s, WatchReading(s, 20'000)), "00:00:02.750");
+    EXPECT_EQ(WatchFormat(WatchReading(s, 20'000)), "00:00:02.750");
 }
 
 TEST(Stopwatch, ASegmentAcrossThe32BitTickWrapIsMeasuredRight) {
@@ -135,7 +138,7 @@ TEST(Stopwatch, HandEditedRecordsShowByTheirValueOrAsZero) {
     for (const Case& c : cases) {
         AppSettings s = Settings();
         s.ExitRecord = c.record;
-        EXPECT_EQ(WatchFormat(s, WatchReading(s, 0)), c.shown) << c.record;
+        EXPECT_EQ(WatchFormat(WatchReading(s, 0)), c.shown) << c.record;
     }
 }
 

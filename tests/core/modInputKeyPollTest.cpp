@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Fakes.h"
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 #include "keys/InputKeyCapture.h"
 #include "keys/modInputKey.h"
 #include "keys/timeShortCutKey.h"

@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "QuilletProcess.h"
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 
 namespace quillet::e2e {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "QuilletProcess.h"
-#include "app/frmMainDesign.h"
+#include "settings/frmMainDesign.h"
 
 namespace quillet::e2e {
 namespace {

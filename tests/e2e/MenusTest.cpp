@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "QuilletProcess.h"
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 
 namespace quillet::e2e {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 #include "dialogs/frmOptIds.h"
 
 namespace quillet::e2e {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinText.h"
 #include "settings/IniDocument.h"

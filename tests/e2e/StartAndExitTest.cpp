@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "QuilletProcess.h"
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 
 namespace quillet::e2e {
 namespace {

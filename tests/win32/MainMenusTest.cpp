@@ -30,12 +30,9 @@ public:
     void pToggleTransparent() override { calls.push_back("pToggleTransparent"); }
     void RecordEdit() override { calls.push_back("RecordEdit"); }
     void pSaveWakuSize() override { calls.push_back("pSaveWakuSize"); }
-    bool WakuSaved() const override { return wakuSaved; }
-    void StartGetSize() override { calls.push_back("StartGetSize"); }
     void ExitSave() override { calls.push_back("ExitSave"); }
 
     std::vector<std::string> calls;
-    bool wakuSaved = true;
 
 private:
     AppSettings& s_;
@@ -151,27 +148,6 @@ TEST_F(MainMenusTest, CloseFromTheSystemMenuSavesBeforeTheCloseRequest) {
     commands_.calls.clear();
     Post(WM_COMMAND, SC_CLOSE);
     EXPECT_TRUE(commands_.calls.empty());
-}
-
-TEST_F(MainMenusTest, TheFrameToggleStartsTheSizeBookkeepingWhenHiddenAndSaved) {
-    Make();
-    struct Case {
-        const char* before;
-        bool saved;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
-        {"0", true, {"pToggleWindowWaku", "StartGetSize"}},
-        {"0", false, {"pToggleWindowWaku"}},
-        {"1", true, {"pToggleWindowWaku"}},
-    };
-    for (const Case& c : cases) {
-        settings_.WindowWaku = c.before;
-        commands_.wakuSaved = c.saved;
-        commands_.calls.clear();
-        Post(WM_COMMAND, 15);
-        EXPECT_EQ(commands_.calls, c.calls) << c.before << " " << c.saved;
-    }
 }
 
 TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {

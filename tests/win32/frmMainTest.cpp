@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 #include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinText.h"
@@ -131,6 +131,35 @@ class ShownAtStart : public MainWindow {
 // labels before anything makes it visible.
 TEST_F(ShownAtStart, TheFirstShownReadingIsTheRealOne) {
     EXPECT_EQ(g_shownWatchText, L"00:00:12.345");
+}
+
+class FramedUnmeasured : public MainWindow {
+    std::string Profile() const override {
+        return "[Window]\r\nDoubleRun=1\r\nWindowWaku=0\r\nWindowWakuAX=0\r\n";
+    }
+};
+
+// The frame command of either menu hides the frame and, when the framed size was
+// recorded as the menu opened, measures the offsets once the change has settled.
+TEST_F(FramedUnmeasured, TheFrameCommandMeasuresTheOffsetsWhenTheMenuRecordedTheSize) {
+    const HWND w = form_->Window();
+    const auto command = [&](bool menuOpened) {
+        if (menuOpened) SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(w, FALSE)), 0);
+        SendMessageW(w, WM_COMMAND, 15, 0);
+        for (int i = 0; i < 20; ++i) {  // timeGetSize runs 10 ms later
+            Sleep(5);
+            Pump();
+        }
+    };
+    command(false);  // nothing recorded: hidden, not measured
+    EXPECT_EQ(form_->Settings().WindowWaku, "1");
+    EXPECT_EQ(form_->Settings().WindowWakuAX, "0");
+    command(true);  // opened while hidden: shown again, nothing recorded
+    EXPECT_EQ(form_->Settings().WindowWaku, "0");
+    EXPECT_EQ(form_->Settings().WindowWakuAX, "0");
+    command(true);  // opened while shown: hidden and measured
+    EXPECT_EQ(form_->Settings().WindowWaku, "1");
+    EXPECT_NE(form_->Settings().WindowWakuAX + form_->Settings().WindowWakuAY, "00");
 }
 
 class SeeThroughOnButtonFace : public MainWindow {

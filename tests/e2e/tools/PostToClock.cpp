@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "app/frmMainIds.h"
+#include "window/frmMainIds.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3) return 2;

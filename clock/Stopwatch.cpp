@@ -1,4 +1,4 @@
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,15 +31,16 @@ bool StopwatchInView(const AppSettings& s) { return s.Title == kTitleStopwatch |
 
 bool StopwatchRunning(const AppSettings& s) { return s.Watching == "1"; }
 
-std::string WatchFormat(AppSettings& s, std::int32_t ms) {
+bool StopAtLimit(AppSettings& s, std::int32_t ms) {
+    if (ms <= kWatchLimitMs || !StopwatchRunning(s)) return false;
+    s.ExitRecord = std::to_string(kWatchLimitMs);
+    s.Watching = "0";
+    return true;
+}
+
+std::string WatchFormat(std::int32_t ms) {
     const std::int32_t hours = ms / 3'600'000;
-    if (hours >= 100) {
-        if (StopwatchRunning(s)) {
-            s.ExitRecord = "359999999";
-            s.Watching = "0";
-        }
-        return "99:59:59.999";
-    }
+    if (hours >= 100) return "99:59:59.999";
     if (ms <= 0) return std::string(kWatchZero);
     char buf[12] = {0, 0, ':', 0, 0, ':', 0, 0, '.', 0, 0, 0};
     PutTwo(buf, hours);

@@ -28,9 +28,12 @@ std::string ClockText(const AppSettings& s, const LocalTime& t);
 bool StopwatchInView(const AppSettings& s);
 bool StopwatchRunning(const AppSettings& s);
 
-// The reading's text. A running stopwatch that has reached 100 hours is stopped
-// at the limit here; the window then shows the stopped state.
-std::string WatchFormat(AppSettings& s, std::int32_t ms);
+// The reading's text, "00:00:00.000"; from 100 hours on it stays at "99:59:59.999".
+std::string WatchFormat(std::int32_t ms);
+
+// A running stopwatch whose reading has passed 100 hours stops at the limit;
+// true when it stopped now, and the window then shows the stopped state.
+bool StopAtLimit(AppSettings& s, std::int32_t ms);
 
 enum class StResult { Ignored, Started, Stopped };
 // Start or stop; the window runs a clock tick after a stop.

@@ -1,8 +1,8 @@
-#include "app/ClockCadence.h"
+#include "clock/ClockCadence.h"
 
 #include <algorithm>
 
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 
 namespace quillet {
 

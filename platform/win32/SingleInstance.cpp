@@ -1,4 +1,4 @@
-#include "app/SingleInstance.h"
+#include "platform/win32/SingleInstance.h"
 
 namespace quillet {
 

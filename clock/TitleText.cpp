@@ -1,4 +1,4 @@
-#include "app/TitleText.h"
+#include "clock/TitleText.h"
 
 #include "settings/SettingText.h"
 

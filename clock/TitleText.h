@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Stopwatch.h"
+#include "clock/Stopwatch.h"
 
 namespace quillet {
 
