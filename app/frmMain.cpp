@@ -211,33 +211,34 @@ bool frmMain::CreateControls() {
 }
 
 void frmMain::Form_Load() {
-    // 1. Settings; from here on every field holds a value.
+    // From here on every field of the settings holds a value.
     LoadSettings(settings_, context_, CreationGeometry());
     // The window may show in any step that follows: never with placeholder texts.
     timeTokei_Timer();
     TimeTitle_Timer();
 
-    // 2. One copy only, unless the profile allows more.
+    // One copy only, unless the profile allows more.
     if (settings_.DoubleRun == "0" && instance_.AnotherCopyRuns()) {
         // Nobody has seen this copy: it has nothing to tell.
         ExitSave(SaveProblems::Quiet);
         return;
     }
 
-    pFormLoadPosition();  // 3.
-    pFormReload();        // 4.
-    ApplyMode();          // 5.
-    ReControllBox();  // 6.
-    timeTokei_Timer();  // 7. both readings at once
-    TimeTitle_Timer();  // 8. the caption at once
-    // 9. Context menu and system menu; this hooks the window's messages.
+    pFormLoadPosition();
+    pFormReload();
+    ApplyMode();
+    ReControllBox();
+    // The readings and the caption as the settings now make them.
+    timeTokei_Timer();
+    TimeTitle_Timer();
+    // The context menu and the system menu; building them hooks the window's messages.
     MainMenuCommands& commands = *this;
     menus_ = std::make_unique<MainMenus>(hwnd_, settings_, context_.programFolder, commands);
-    // 10. Without a frame the window was just shrunk by removing it: put it back.
+    // Without a frame the window was just shrunk by removing it: put it back.
     if (FlagOn(settings_.WindowWaku)) SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
-    ShowStopwatchState();  // 11. a stopwatch saved running shows as running
+    ShowStopwatchState();  // a stopwatch saved running shows as running
     StartShortCuts();
-    // 12. The caller shows the window.
+    // The caller shows the window.
     started_ = true;
 }
 

@@ -13,26 +13,26 @@ namespace ids = frmMainIds;
 void frmMain::pFormReload() {
     const Appearance a = AppearanceFrom(settings_);
 
-    // 1, 2. Both labels and the window share one font and one back colour.
+    // Both labels and the window share one font and one back colour.
     appearance_.Update(a, dpi_);
     for (TimeLabel& label : lblCaption_) label.SetFont(appearance_.LabelFont());
 
-    // 3. The stopwatch buttons are the layout's and the mode's affair.
+    // The stopwatch buttons are the layout's and the mode's affair.
     const int show = a.buttonsHidden ? SW_HIDE : SW_SHOWNA;
     ShowWindow(cmdMode_, show);
     ShowWindow(cmdOpt_, show);
 
-    // 4. Frame, then a full repaint in the new colours.
+    // Frame, then a full repaint in the new colours.
     SetBorderStyle(hwnd_, a.frameless);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 
-    // 5. The shortcut numbers follow their stored texts.
+    // The shortcut numbers follow their stored texts.
     ParseShortCuts(settings_, shortcuts_);
 
-    // 6.
+    // The version caption shows at once; the caption tick would write it later anyway.
     if (a.versionCaption) SetCaption(std::string(kVersionTitle));
 
-    // 7, 8. Every 64-bit Windows is of the NT family, which has layered windows.
+    // Every 64-bit Windows is of the NT family, which has layered windows.
     SetFormTopMost(hwnd_, a.topmost);
     SetTransparency(hwnd_, appearance_.BackColor(), a.transparent);
 }

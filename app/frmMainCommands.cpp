@@ -16,23 +16,26 @@ using ids::kShortCutMs;
 // The options action, run by the button, the menus, shortcut 3 and the time text.
 // Everything after the dialog runs the same after OK and after Cancel.
 void frmMain::cmdOpt_Click() {
-    StopTokei();                             // 1.
+    // While the dialog is open the clock stands still, no shortcut fires, and the
+    // window leaves the topmost band so that it never covers the dialog.
+    StopTokei();
     KillTimer(hwnd_, ids::timeShortCutKey);
-    SetFormTopMost(hwnd_, false);            // 2.
-    pSaveWakuSize();                         // 3.
-    // 4. A captured shortcut is in force at once, whatever the dialog ends with.
+    SetFormTopMost(hwnd_, false);
+    pSaveWakuSize();
+    // A captured shortcut is in force at once, whatever the dialog ends with.
     const KeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
         return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys);
     };
     frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text());
-    pFormReload();                           // 5.
-    ApplyMode();                             // 6.
-    ReControllBox();                         // 7.
-    StartTokei();                            // 8.
-    StartGetSizeIfSaved();                   // 9.
-    TimeTitle_Timer();                       // 10.
-    context_.keys.Flush();                   // 11.
-    StartShortCuts();                        // 12.
+    // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
+    pFormReload();
+    ApplyMode();
+    ReControllBox();
+    StartTokei();
+    StartGetSizeIfSaved();
+    TimeTitle_Timer();
+    context_.keys.Flush();
+    StartShortCuts();
 }
 
 // The stopped stopwatch's reading, set by hand.

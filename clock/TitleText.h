@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "QuilletVersion.h"
+
 #include "clock/Stopwatch.h"
 
 namespace quillet {
 
-inline constexpr std::string_view kVersionTitle = "クイレット Ver1.06";
+inline constexpr std::string_view kVersionTitle = "クイレット Ver" QUILLET_VERSION_TEXT;
 
 // `watchLabel` is the stopwatch label's text as the clock tick last wrote it.
 std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel);

@@ -1,7 +1,10 @@
 # The Windows side: quillet_win32, the two programs and the Windows test suites.
 enable_language(RC)
 
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+# How every Windows target of the project sees the Windows headers; linked, not set on the folder.
+add_library(quillet_windows_api INTERFACE)
+target_compile_definitions(quillet_windows_api INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                                                         _WIN32_WINNT=0x0601)
 if(MINGW)
   # Static libgcc, libstdc++ (and winpthread, where used): only Windows' own DLLs are imported.
   add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
@@ -17,8 +20,9 @@ set(QUILLET_SIZE_LINK_OPTIONS -Os -flto -flto-partition=one -Wl,--gc-sections)
 # quillet_core and quillet_win32, built as they always were.
 function(quillet_program_objects)
   add_library(quillet_program_objects OBJECT ${QUILLET_CORE_SOURCES} ${QUILLET_WIN32_SOURCES})
-  target_include_directories(quillet_program_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/resources)
-  target_link_libraries(quillet_program_objects PUBLIC comctl32)
+  target_include_directories(quillet_program_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/resources
+                                                            ${QUILLET_GENERATED_DIR})
+  target_link_libraries(quillet_program_objects PUBLIC quillet_windows_api comctl32)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(quillet_program_objects PRIVATE ${QUILLET_SIZE_COMPILE_OPTIONS})
   endif()
@@ -38,7 +42,7 @@ function(quillet_program name)
     target_link_options(${name} PRIVATE -municode)  # wWinMain
   endif()
   set_source_files_properties(resources/Quillet.rc PROPERTIES OBJECT_DEPENDS
-    "${CMAKE_CURRENT_SOURCE_DIR}/resources/Quillet.ico;${CMAKE_CURRENT_SOURCE_DIR}/resources/Quillet.manifest")
+    "${CMAKE_CURRENT_SOURCE_DIR}/resources/Quillet.ico;${QUILLET_GENERATED_DIR}/Quillet.manifest;${QUILLET_GENERATED_DIR}/QuilletVersion.h")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${QUILLET_PROGRAMS_OUTPUT_DIR})
 endfunction()
 
@@ -62,7 +66,7 @@ endif()
 
 add_library(quillet_win32 STATIC ${QUILLET_WIN32_SOURCES})
 target_include_directories(quillet_win32 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/resources)
-target_link_libraries(quillet_win32 PUBLIC quillet_core comctl32)
+target_link_libraries(quillet_win32 PUBLIC quillet_core quillet_windows_api comctl32)
 
 # The test suites need the -posix compilers (std::mutex in GoogleTest), whose runtime
 # brings winpthread into every program. When the toolchain names one with the win32
@@ -109,6 +113,7 @@ add_subdirectory(tests/bench)
 # on Windows set QUILLET_GOOGLETEST_DIR to a GoogleTest source tree).
 set(QUILLET_GOOGLETEST_DIR "/usr/src/googletest" CACHE PATH "GoogleTest sources")
 if(EXISTS "${QUILLET_GOOGLETEST_DIR}/CMakeLists.txt")
+  add_subdirectory(tests/core)
   add_subdirectory(tests/win32)
   add_subdirectory(tests/e2e)
 else()

@@ -56,7 +56,7 @@ std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i);
 // colour and a look-alike RGB value differ).
 constexpr bool ColoursClash(std::int32_t text, std::int32_t back) noexcept { return text == back; }
 
-// "オプション画面　クイレット Ver1.06".
+// "オプション画面　" and the version title.
 std::string frmOptCaption();
 
 }  // namespace quillet

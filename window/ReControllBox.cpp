@@ -18,7 +18,7 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
     const std::string& mode = s.RayoutMode;
     const float W = z.clientWidth;
 
-    // Step 1: which labels show; every visible label spans the client width.
+    // Which labels show; every visible label spans the client width.
     if (mode == "0") {
         out.stop.visible = false;
         Span(out.clock, W);
@@ -30,7 +30,7 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
         Span(out.stop, W);
     }
 
-    // Step 2: without buttons the labels go to the top.
+    // Without buttons the labels go to the top.
     if (s.NotButton != "0") {
         out.cmdReset.visible = false;
         out.cmdSt.visible = false;
@@ -48,7 +48,7 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
         return out;
     }
 
-    // Step 3a: the bottom button rows.
+    // The bottom button rows.
     float optTop = 0.0f;
     if (mode == "0" || mode == "1") {
         const float modeTop = z.clientHeight - z.hOpt;
@@ -62,7 +62,7 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
         out.cmdOpt = {std::nullopt, 0.0f, optTop, W};
     }
 
-    // Step 3b: start/stop and reset at the right end of the options row.
+    // Start/stop and reset at the right end of the options row.
     if (mode == "0" && s.Title != "ストップウォッチ") {
         out.cmdSt.visible = false;
         out.cmdReset.visible = false;
@@ -82,7 +82,7 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
         }
     }
 
-    // Step 3c: the labels centred in the space above the options row.
+    // The labels centred in the space above the options row.
     const float A = optTop;
     if (mode == "0") {
         out.clock.top = NotNegative((A - z.hClock) / 2.0f);

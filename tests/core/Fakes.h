@@ -8,10 +8,21 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/posix/IconvCodec.h"
 #include "settings/modTokei.h"
+#ifdef _WIN32
+#include "platform/win32/Win32Platform.h"
+#else
+#include "platform/posix/IconvCodec.h"
+#endif
 
 namespace quillet::test {
+
+// Code page 932 as the platform the suite runs on converts it.
+#ifdef _WIN32
+using ProfileTextCodec = Cp932Codec;
+#else
+using ProfileTextCodec = IconvCodec;
+#endif
 
 class MemoryStorage final : public ProfileStorage {
 public:
@@ -88,7 +99,7 @@ struct SettingsRig {
     static constexpr const char* kIni = "C:\\Tools\\Quillet\\Quillet.ini";
 
     MemoryStorage storage;
-    IconvCodec codec;
+    ProfileTextCodec codec;
     ManualTicks ticks;
     CountingKeys keys;
     // 1024 x 768 pixels; a window of 128 x 105 pixels, all at 15 twips per pixel.

@@ -1,7 +1,7 @@
 // Seeded random documents and values for the profile reader and writer and
 // the code page conversion. A failure names the seed and the case, so it can
 // be replayed and turned into a table case.
-#include "platform/posix/IconvCodec.h"
+#include "Fakes.h"
 #include "settings/IniDocument.h"
 
 #include <gtest/gtest.h>
@@ -348,10 +348,18 @@ bool IsUtf8(std::string_view s) {
     return true;
 }
 
+// Windows' own table gives 0x80, 0xA0 and 0xFD to 0xFF characters of their own
+// (U+0080, U+00A0, U+F8F0 to U+F8F2); iconv's has none there.
+#ifdef _WIN32
+constexpr bool kSingleBytesAtTheEdges = true;
+#else
+constexpr bool kSingleBytesAtTheEdges = false;
+#endif
+
 bool IsWholeCodePage932(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c == 0x80 || c == 0xA0 || c >= 0xFD) return false;
+        if (!kSingleBytesAtTheEdges && (c == 0x80 || c == 0xA0 || c >= 0xFD)) return false;
         if (IsLead(c)) {
             if (i + 1 >= s.size() || !IsTrail(static_cast<unsigned char>(s[i + 1]))) return false;
             ++i;
@@ -361,7 +369,7 @@ bool IsWholeCodePage932(std::string_view s) {
 }
 
 // Every character code page 932 has, as UTF-8, found by converting each code.
-std::vector<std::string> CodePage932Characters(const IconvCodec& codec) {
+std::vector<std::string> CodePage932Characters(const ProfileCodec& codec) {
     std::vector<std::string> found;
     const auto add = [&](const std::string& bytes) {
         const std::string utf8 = codec.ToUtf8(bytes);
@@ -378,8 +386,8 @@ std::vector<std::string> CodePage932Characters(const IconvCodec& codec) {
     return found;
 }
 
-TEST(IconvCodecFuzz, AnyBytesConvertAndCodePage932TextRoundTrips) {
-    const IconvCodec codec;
+TEST(ProfileCodecFuzz, AnyBytesConvertAndCodePage932TextRoundTrips) {
+    const test::ProfileTextCodec codec;
     Random rnd(kSeed + 2);
     for (std::size_t caseNo = 0; caseNo < 3000; ++caseNo) {
         SCOPED_TRACE(Trace("any bytes", caseNo));

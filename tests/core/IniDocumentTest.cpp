@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace quillet {
@@ -24,6 +25,9 @@ struct GetCase {
     const char* key;
     std::optional<std::string> expected;
 };
+
+// A failing case is named, not printed as the bytes of the struct.
+void PrintTo(const GetCase& c, std::ostream* os) { *os << c.name; }
 
 class IniGet : public ::testing::TestWithParam<GetCase> {};
 
@@ -100,6 +104,8 @@ struct SetCase {
     const char* value;
     std::string after;
 };
+
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
 
 class IniSet : public ::testing::TestWithParam<SetCase> {};
 

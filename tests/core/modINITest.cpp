@@ -12,7 +12,7 @@ using test::MemoryStorage;
 class ModIni : public ::testing::Test {
 protected:
     MemoryStorage storage;
-    IconvCodec codec;
+    test::ProfileTextCodec codec;
     ProfileAccess access{storage, codec};
     const std::string path = "C:\\Q\\Quillet.ini";
 };

@@ -166,6 +166,8 @@ struct TitleCase {
     const char* pattern;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.title; }
+
 class Caption : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(Caption, ShowsTheChosenItemFromTheStart) {

@@ -185,6 +185,11 @@ TEST(Programs, DifferOnlyInTheTaskbarButton) {
 // Each way to close writes the profile before the process ends.
 enum class CloseBy { Message, SystemMenu, AltF4, EndSession };
 
+void PrintTo(CloseBy by, std::ostream* os) {
+    const char* const names[] = {"close message", "system menu", "Alt+F4", "end of session"};
+    *os << names[static_cast<int>(by)];
+}
+
 class ClosePath : public ::testing::TestWithParam<CloseBy> {};
 
 void PressAltF4(HWND target) {
