@@ -8,6 +8,14 @@
 #include "platform/win32/WinText.h"
 
 namespace quillet {
+namespace {
+
+// Appended at the end; these menus have no access captions and no pictures.
+void AddSpecItem(clsMenu& menu, const MenuItemSpec& item, HMENU dropDown) {
+    menu.AddItem(item.key, -1, item.caption, {}, nullptr, item.type, dropDown);
+}
+
+}  // namespace
 
 MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string programFolder,
                      MainMenuCommands& commands)
@@ -18,11 +26,9 @@ MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string program
 void MainMenus::pMakeMenu() {
     modSysMenu::DeleteSysMenu(hwnd_, kScMinimize);
     mclsPopUp1.Create(hwnd_, clsMenu::kPopUp);
-    for (const MenuItemSpec& item : kPopUpItems)
-        mclsPopUp1.AddItem(item.key, -1, item.caption, {}, nullptr, item.type, nullptr);
+    for (const MenuItemSpec& item : kPopUpItems) AddSpecItem(mclsPopUp1, item, nullptr);
     mclsMnuSys.Create(hwnd_, clsMenu::kSystemMenu);
-    mclsMnuSys.AddItem(kSysMenuPopUpItem.key, -1, kSysMenuPopUpItem.caption, {}, nullptr, kSysMenuPopUpItem.type,
-                       mclsPopUp1.hMenu());
+    AddSpecItem(mclsMnuSys, kSysMenuPopUpItem, mclsPopUp1.hMenu());
     pMenuRefresh();
 }
 
@@ -30,11 +36,11 @@ bool MainMenus::PopUpAtPointer() noexcept { return mclsPopUp1.PopUpMenuEx(TPM_RI
 
 void MainMenus::pMenuRefresh() noexcept {
     const PopUpStates states = MenuStates(settings_);
-    mclsPopUp1.ItemChecked(13, MF_BYCOMMAND, states.fore);
-    mclsPopUp1.ItemChecked(14, MF_BYCOMMAND, states.notButton);
-    mclsPopUp1.ItemChecked(15, MF_BYCOMMAND, states.windowWaku);
-    mclsPopUp1.ItemChecked(16, MF_BYCOMMAND, states.transparent);
-    mclsPopUp1.ItemEnabled(17, MF_BYCOMMAND, states.recordEdit);
+    mclsPopUp1.ItemChecked(kKeyFore, MF_BYCOMMAND, states.fore);
+    mclsPopUp1.ItemChecked(kKeyNotButton, MF_BYCOMMAND, states.notButton);
+    mclsPopUp1.ItemChecked(kKeyWindowWaku, MF_BYCOMMAND, states.windowWaku);
+    mclsPopUp1.ItemChecked(kKeyTransparent, MF_BYCOMMAND, states.transparent);
+    mclsPopUp1.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
 }
 
 void MainMenus::InitMenu(clsMenu& sender) {

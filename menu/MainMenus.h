@@ -13,13 +13,13 @@ namespace quillet {
 // What the menus run on the main window; frmMain implements it.
 class MainMenuCommands {
 public:
-    virtual void CloseMainWindow() = 0;     // key 10: a close request
-    virtual void cmdOpt_Click() = 0;        // key 11: the options action
-    virtual void pToggleFore() = 0;         // 13
-    virtual void pToggleNotButton() = 0;    // 14
-    virtual void pToggleWindowWaku() = 0;   // 15, and the frame measurement it may start
-    virtual void pToggleTransparent() = 0;  // 16
-    virtual void RecordEdit() = 0;          // 17
+    virtual void CloseMainWindow() = 0;     // kKeyClose: a close request
+    virtual void cmdOpt_Click() = 0;        // kKeyOptions: the options action
+    virtual void pToggleFore() = 0;         // kKeyFore
+    virtual void pToggleNotButton() = 0;    // kKeyNotButton
+    virtual void pToggleWindowWaku() = 0;   // kKeyWindowWaku, and the frame measurement it may start
+    virtual void pToggleTransparent() = 0;  // kKeyTransparent
+    virtual void RecordEdit() = 0;          // kKeyRecordEdit
     virtual void pSaveWakuSize() = 0;       // whenever either menu opens
     virtual void ExitSave() = 0;            // SC_CLOSE from the system menu
 
@@ -41,7 +41,6 @@ public:
     void pMenuRefresh() noexcept;
 
     const clsMenu& PopUp1() const noexcept { return mclsPopUp1; }
-    const clsMenu& MnuSys() const noexcept { return mclsMnuSys; }
 
 private:
     void pMakeMenu();

@@ -7,14 +7,14 @@ namespace quillet {
 
 MenuCommand CommandOfKey(std::int32_t key) noexcept {
     switch (key) {
-        case 10: return MenuCommand::Close;
-        case 11: return MenuCommand::Options;
-        case 13: return MenuCommand::ToggleFore;
-        case 14: return MenuCommand::ToggleNotButton;
-        case 15: return MenuCommand::ToggleWindowWaku;
-        case 16: return MenuCommand::ToggleTransparent;
-        case 17: return MenuCommand::RecordEdit;
-        case 19: return MenuCommand::Help;
+        case kKeyClose: return MenuCommand::Close;
+        case kKeyOptions: return MenuCommand::Options;
+        case kKeyFore: return MenuCommand::ToggleFore;
+        case kKeyNotButton: return MenuCommand::ToggleNotButton;
+        case kKeyWindowWaku: return MenuCommand::ToggleWindowWaku;
+        case kKeyTransparent: return MenuCommand::ToggleTransparent;
+        case kKeyRecordEdit: return MenuCommand::RecordEdit;
+        case kKeyHelp: return MenuCommand::Help;
         default: return MenuCommand::None;
     }
 }
@@ -31,19 +31,7 @@ PopUpStates MenuStates(const AppSettings& s) {
     return states;
 }
 
-
-}  // namespace quillet
-
-namespace quillet {
-
 std::string_view pBeforeTab(std::string_view text) noexcept { return text.substr(0, text.find('\t')); }
-
-std::string_view pAfterTab(std::string_view text) noexcept {
-    const auto tab = text.find('\t');
-    return tab == std::string_view::npos ? std::string_view{} : text.substr(tab + 1);
-}
-
-std::string_view pCutAtNull(std::string_view text) noexcept { return text.substr(0, text.find('\0')); }
 
 std::string JoinItemText(std::string_view caption, std::string_view access) {
     std::string text(caption);

@@ -10,6 +10,19 @@
 
 namespace quillet {
 
+// The keys of the right-click menu's items, and of the system menu's item that opens it.
+inline constexpr std::int32_t kKeyClose = 10;
+inline constexpr std::int32_t kKeyOptions = 11;
+inline constexpr std::int32_t kKeyLineAfterOptions = 12;  // a separator
+inline constexpr std::int32_t kKeyFore = 13;
+inline constexpr std::int32_t kKeyNotButton = 14;
+inline constexpr std::int32_t kKeyWindowWaku = 15;
+inline constexpr std::int32_t kKeyTransparent = 16;
+inline constexpr std::int32_t kKeyRecordEdit = 17;
+inline constexpr std::int32_t kKeyLineBeforeHelp = 18;  // a separator
+inline constexpr std::int32_t kKeyHelp = 19;
+inline constexpr std::int32_t kKeyRightClickMenu = 43;
+
 inline constexpr std::uint32_t kMenuTypeText = 0;         // MFT_STRING
 inline constexpr std::uint32_t kMenuTypeSeparator = 0x800;  // MFT_SEPARATOR
 
@@ -21,20 +34,20 @@ struct MenuItemSpec {
 
 // The right-click menu, top to bottom.
 inline constexpr std::array<MenuItemSpec, 10> kPopUpItems{{
-    {10, "終了", kMenuTypeText},
-    {11, "オプション", kMenuTypeText},
-    {12, "", kMenuTypeSeparator},
-    {13, "常に手前", kMenuTypeText},
-    {14, "ボタン非表示", kMenuTypeText},
-    {15, "画面枠非表示", kMenuTypeText},
-    {16, "背景を透明にする(Win2000,XP専用)", kMenuTypeText},
-    {17, "レコード編集", kMenuTypeText},
-    {18, "", kMenuTypeSeparator},
-    {19, "ヘルプ", kMenuTypeText},
+    {kKeyClose, "終了", kMenuTypeText},
+    {kKeyOptions, "オプション", kMenuTypeText},
+    {kKeyLineAfterOptions, "", kMenuTypeSeparator},
+    {kKeyFore, "常に手前", kMenuTypeText},
+    {kKeyNotButton, "ボタン非表示", kMenuTypeText},
+    {kKeyWindowWaku, "画面枠非表示", kMenuTypeText},
+    {kKeyTransparent, "背景を透明にする(Win2000,XP専用)", kMenuTypeText},
+    {kKeyRecordEdit, "レコード編集", kMenuTypeText},
+    {kKeyLineBeforeHelp, "", kMenuTypeSeparator},
+    {kKeyHelp, "ヘルプ", kMenuTypeText},
 }};
 
 // The one item appended to the system menu; it opens the right-click menu.
-inline constexpr MenuItemSpec kSysMenuPopUpItem{43, "右クリックメニュー", kMenuTypeText};
+inline constexpr MenuItemSpec kSysMenuPopUpItem{kKeyRightClickMenu, "右クリックメニュー", kMenuTypeText};
 
 inline constexpr std::int32_t kScMinimize = 0xF020;
 inline constexpr std::int32_t kScClose = 0xF060;
@@ -47,14 +60,14 @@ inline constexpr std::uint32_t kHelpErrorStyle = 0x30;  // exclamation icon, OK 
 
 enum class MenuCommand {
     None,
-    Close,              // 10
-    Options,            // 11
-    ToggleFore,         // 13
-    ToggleNotButton,    // 14
-    ToggleWindowWaku,   // 15
-    ToggleTransparent,  // 16
-    RecordEdit,         // 17
-    Help,               // 19
+    Close,
+    Options,
+    ToggleFore,
+    ToggleNotButton,
+    ToggleWindowWaku,
+    ToggleTransparent,
+    RecordEdit,
+    Help,
 };
 
 // The command a key of either menu runs; separators and system commands run none.
@@ -67,15 +80,8 @@ struct PopUpStates {
 };
 PopUpStates MenuStates(const AppSettings& s);
 
-
-}  // namespace quillet
-
-namespace quillet {
-
 // An item's text is caption TAB access caption.
-std::string_view pBeforeTab(std::string_view text) noexcept;   // before the first TAB, or all
-std::string_view pAfterTab(std::string_view text) noexcept;    // after the first TAB, or empty
-std::string_view pCutAtNull(std::string_view text) noexcept;   // before the first NUL, or all
+std::string_view pBeforeTab(std::string_view text) noexcept;  // before the first TAB, or all
 // caption, then TAB and the access caption when there is one.
 std::string JoinItemText(std::string_view caption, std::string_view access);
 

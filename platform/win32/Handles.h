@@ -15,9 +15,9 @@ public:
     ~UniqueHandle() { reset(); }
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
-    UniqueHandle(UniqueHandle&& o) noexcept : h_(std::exchange(o.h_, Traits::Invalid())) {}
+    UniqueHandle(UniqueHandle&& o) noexcept : h_(o.release()) {}
     UniqueHandle& operator=(UniqueHandle&& o) noexcept {
-        if (this != &o) reset(std::exchange(o.h_, Traits::Invalid()));
+        if (this != &o) reset(o.release());
         return *this;
     }
 
@@ -27,29 +27,30 @@ public:
         if (h_ != Traits::Invalid()) Traits::Close(h_);
         h_ = h;
     }
+    // Hands the handle over to whoever closes it instead; this owner forgets it.
+    H release() noexcept { return std::exchange(h_, Traits::Invalid()); }
 
 private:
     H h_ = Traits::Invalid();
 };
 
-struct KernelHandleTraits {
-    static HANDLE Invalid() noexcept { return nullptr; }
-    static void Close(HANDLE h) noexcept { CloseHandle(h); }
+// A handle that is null when there is none, and the call that closes it.
+template <class H, auto CloseFunction>
+struct NullHandleTraits {
+    static H Invalid() noexcept { return nullptr; }
+    static void Close(H h) noexcept { CloseFunction(h); }
 };
+// CreateFileW says "none" with INVALID_HANDLE_VALUE instead.
 struct FileHandleTraits {
     static HANDLE Invalid() noexcept { return INVALID_HANDLE_VALUE; }
     static void Close(HANDLE h) noexcept { CloseHandle(h); }
 };
-template <class G>
-struct GdiTraits {
-    static G Invalid() noexcept { return nullptr; }
-    static void Close(G h) noexcept { DeleteObject(h); }
-};
 
-struct MemoryDCTraits {
-    static HDC Invalid() noexcept { return nullptr; }
-    static void Close(HDC h) noexcept { DeleteDC(h); }
-};
+using KernelHandleTraits = NullHandleTraits<HANDLE, &CloseHandle>;
+template <class G>
+using GdiTraits = NullHandleTraits<G, &DeleteObject>;
+using MemoryDCTraits = NullHandleTraits<HDC, &DeleteDC>;
+using MenuTraits = NullHandleTraits<HMENU, &DestroyMenu>;
 
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
 using UniqueFile = UniqueHandle<HANDLE, FileHandleTraits>;
@@ -57,6 +58,7 @@ using UniqueFont = UniqueHandle<HFONT, GdiTraits<HFONT>>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiTraits<HBRUSH>>;
 using UniqueBitmap = UniqueHandle<HBITMAP, GdiTraits<HBITMAP>>;
 using UniqueMemoryDC = UniqueHandle<HDC, MemoryDCTraits>;  // from CreateCompatibleDC
+using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
 
 // A device context of a window, released to that very window.
 class WindowDC {

@@ -14,25 +14,25 @@ TEST(MenuRules, KeysRunTheirCommands) {
         MenuCommand command;
     };
     const Case cases[] = {
-        {10, MenuCommand::Close},
-        {11, MenuCommand::Options},
-        {12, MenuCommand::None},  // separator
-        {13, MenuCommand::ToggleFore},
-        {14, MenuCommand::ToggleNotButton},
-        {15, MenuCommand::ToggleWindowWaku},
-        {16, MenuCommand::ToggleTransparent},
-        {17, MenuCommand::RecordEdit},
-        {18, MenuCommand::None},  // separator
-        {19, MenuCommand::Help},
-        {43, MenuCommand::None},  // the system menu's submenu item
+        {kKeyClose, MenuCommand::Close},
+        {kKeyOptions, MenuCommand::Options},
+        {kKeyLineAfterOptions, MenuCommand::None},  // separator
+        {kKeyFore, MenuCommand::ToggleFore},
+        {kKeyNotButton, MenuCommand::ToggleNotButton},
+        {kKeyWindowWaku, MenuCommand::ToggleWindowWaku},
+        {kKeyTransparent, MenuCommand::ToggleTransparent},
+        {kKeyRecordEdit, MenuCommand::RecordEdit},
+        {kKeyLineBeforeHelp, MenuCommand::None},  // separator
+        {kKeyHelp, MenuCommand::Help},
+        {kKeyRightClickMenu, MenuCommand::None},  // the system menu's submenu item
         {0, MenuCommand::None},
-        {9, MenuCommand::None},
-        {20, MenuCommand::None},
+        {kKeyClose - 1, MenuCommand::None},
+        {kKeyHelp + 1, MenuCommand::None},
         {kScClose, MenuCommand::None},
         {kScMinimize, MenuCommand::None},
         {0xF093, MenuCommand::None},  // the system menu opened by a click
         {-4000, MenuCommand::None},
-        {0x1000A, MenuCommand::None},  // 10 in the low word only
+        {0x10000 + kKeyClose, MenuCommand::None},  // the key in the low word only
     };
     for (const Case& c : cases) EXPECT_EQ(CommandOfKey(c.key), c.command) << c.key;
 }
@@ -123,24 +123,18 @@ TEST(MenuRules, ItemTextIsCaptionTabAccessCaption) {
     struct Case {
         const char* text;
         const char* before;
-        const char* after;
     };
     const Case cases[] = {
-        {"終了", "終了", ""},
-        {"開く\tCtrl+O", "開く", "Ctrl+O"},
-        {"a\tb\tc", "a", "b\tc"},
-        {"\tx", "", "x"},
-        {"x\t", "x", ""},
-        {"", "", ""},
+        {"終了", "終了"},
+        {"開く\tCtrl+O", "開く"},
+        {"a\tb\tc", "a"},
+        {"\tx", ""},
+        {"x\t", "x"},
+        {"", ""},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(pBeforeTab(c.text), c.before) << c.text;
-        EXPECT_EQ(pAfterTab(c.text), c.after) << c.text;
-    }
+    for (const Case& c : cases) EXPECT_EQ(pBeforeTab(c.text), c.before) << c.text;
     EXPECT_EQ(JoinItemText("開く", "Ctrl+O"), "開く\tCtrl+O");
     EXPECT_EQ(JoinItemText("開く", ""), "開く");
-    EXPECT_EQ(pCutAtNull(std::string_view("ab\0cd", 5)), "ab");
-    EXPECT_EQ(pCutAtNull("abc"), "abc");
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ public:
         action_ = action;
     }
 
+    // In front and shown, as a menu opened on the window needs.
+    void ShowInFront() {
+        ShowWindow(hwnd_, SW_SHOWNORMAL);
+        SetForegroundWindow(hwnd_);
+        Pump();
+    }
+
     static void Pump() {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -89,6 +96,36 @@ private:
     std::vector<ReceivedMessage> received_;
     UINT actionMsg_ = 0;
     void (*action_)(HWND) = nullptr;
+};
+
+// From its making to its end, notes where the first menu that opens stood and closes
+// it, found or not, so that a test never waits on an open menu. One at a time.
+class OpenMenuWatch {
+public:
+    OpenMenuWatch() noexcept {
+        found_ = false;
+        shown_ = RECT{};
+        timer_ = SetTimer(nullptr, 0, 100, &Tick);
+    }
+    ~OpenMenuWatch() { KillTimer(nullptr, timer_); }
+    OpenMenuWatch(const OpenMenuWatch&) = delete;
+    OpenMenuWatch& operator=(const OpenMenuWatch&) = delete;
+
+    bool Found() const noexcept { return found_; }
+    RECT Shown() const noexcept { return shown_; }
+
+private:
+    // A thread timer's procedure gets no pointer of ours: the state is the class's.
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (HWND menuWindow = FindWindowW(L"#32768", nullptr); menuWindow && IsWindowVisible(menuWindow)) {
+            GetWindowRect(menuWindow, &shown_);
+            found_ = true;
+        }
+        EndMenu();
+    }
+    static inline bool found_ = false;
+    static inline RECT shown_{};
+    UINT_PTR timer_ = 0;
 };
 
 }  // namespace quillet::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/MenuRules.h"
 #include "platform/win32/WinText.h"
 #include "tests/support/MenuTestWindow.h"
 #include "tests/support/TempFolder.h"
@@ -44,8 +45,12 @@ std::string TextAt(HMENU menu, int position) {
     return WideToUtf8(buffer);
 }
 
-bool Checked(HMENU menu, UINT key) { return (GetMenuState(menu, key, MF_BYCOMMAND) & MF_CHECKED) != 0; }
-bool Grayed(HMENU menu, UINT key) { return (GetMenuState(menu, key, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+bool Checked(HMENU menu, std::int32_t key) {
+    return (GetMenuState(menu, static_cast<UINT>(key), MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+bool Grayed(HMENU menu, std::int32_t key) {
+    return (GetMenuState(menu, static_cast<UINT>(key), MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
 
 class MainMenusTest : public ::testing::Test {
 protected:
@@ -90,19 +95,25 @@ TEST_F(MainMenusTest, TheSystemMenuLosesMinimizeAndEndsWithTheRightClickMenu) {
 TEST_F(MainMenusTest, TheRightClickMenuHasItsTenItems) {
     Make();
     struct Item {
-        UINT key;
+        std::int32_t key;
         const char* text;
         bool separator;
     };
     const Item items[] = {
-        {10, "終了", false},         {11, "オプション", false},   {12, "", true},
-        {13, "常に手前", false},     {14, "ボタン非表示", false}, {15, "画面枠非表示", false},
-        {16, "背景を透明にする(Win2000,XP専用)", false},          {17, "レコード編集", false},
-        {18, "", true},              {19, "ヘルプ", false},
+        {kKeyClose, "終了", false},
+        {kKeyOptions, "オプション", false},
+        {kKeyLineAfterOptions, "", true},
+        {kKeyFore, "常に手前", false},
+        {kKeyNotButton, "ボタン非表示", false},
+        {kKeyWindowWaku, "画面枠非表示", false},
+        {kKeyTransparent, "背景を透明にする(Win2000,XP専用)", false},
+        {kKeyRecordEdit, "レコード編集", false},
+        {kKeyLineBeforeHelp, "", true},
+        {kKeyHelp, "ヘルプ", false},
     };
     ASSERT_EQ(GetMenuItemCount(PopUp()), 10);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(GetMenuItemID(PopUp(), i), items[i].key) << i;
+        EXPECT_EQ(GetMenuItemID(PopUp(), i), static_cast<UINT>(items[i].key)) << i;
         EXPECT_EQ((GetMenuState(PopUp(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
         if (!items[i].separator) {
             EXPECT_EQ(TextAt(PopUp(), i), items[i].text) << i;
@@ -117,16 +128,16 @@ TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {10, {"Close"}},
-        {11, {"cmdOpt_Click"}},
-        {12, {}},
-        {13, {"pToggleFore"}},
-        {14, {"pToggleNotButton"}},
-        {16, {"pToggleTransparent"}},
-        {17, {"RecordEdit"}},
-        {18, {}},
-        {43, {}},
-        {20, {}},
+        {kKeyClose, {"Close"}},
+        {kKeyOptions, {"cmdOpt_Click"}},
+        {kKeyLineAfterOptions, {}},
+        {kKeyFore, {"pToggleFore"}},
+        {kKeyNotButton, {"pToggleNotButton"}},
+        {kKeyTransparent, {"pToggleTransparent"}},
+        {kKeyRecordEdit, {"RecordEdit"}},
+        {kKeyLineBeforeHelp, {}},
+        {kKeyRightClickMenu, {}},
+        {kKeyHelp + 1, {}},  // no item has it
     };
     for (UINT msg : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_SYSCOMMAND)}) {
         for (const Case& c : cases) {
@@ -153,8 +164,8 @@ TEST_F(MainMenusTest, CloseFromTheSystemMenuSavesBeforeTheCloseRequest) {
 TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     settings_.Fore = "1";
     Make();
-    EXPECT_TRUE(Checked(PopUp(), 13));  // already when built
-    EXPECT_FALSE(Checked(PopUp(), 14));
+    EXPECT_TRUE(Checked(PopUp(), kKeyFore));  // already when built
+    EXPECT_FALSE(Checked(PopUp(), kKeyNotButton));
 
     settings_.Fore = "0";
     settings_.NotButton = "1";
@@ -163,15 +174,15 @@ TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     // The system menu opening saves the frame size but leaves the marks alone.
     SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(window_.get(), FALSE)), 0);
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
-    EXPECT_TRUE(Checked(PopUp(), 13));
+    EXPECT_TRUE(Checked(PopUp(), kKeyFore));
 
     commands_.calls.clear();
     SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
-    EXPECT_FALSE(Checked(PopUp(), 13));
-    EXPECT_TRUE(Checked(PopUp(), 14));
-    EXPECT_TRUE(Checked(PopUp(), 15));
-    EXPECT_FALSE(Checked(PopUp(), 16));  // "2" keys no background: the mark says so
+    EXPECT_FALSE(Checked(PopUp(), kKeyFore));
+    EXPECT_TRUE(Checked(PopUp(), kKeyNotButton));
+    EXPECT_TRUE(Checked(PopUp(), kKeyWindowWaku));
+    EXPECT_FALSE(Checked(PopUp(), kKeyTransparent));  // "2" keys no background: the mark says so
 }
 
 TEST_F(MainMenusTest, RecordEditIsGrayedWhileRunningOrOutOfView) {
@@ -195,28 +206,19 @@ TEST_F(MainMenusTest, RecordEditIsGrayedWhileRunningOrOutOfView) {
         settings_.RayoutMode = c.rayout;
         settings_.Watching = c.watching;
         SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
-        EXPECT_EQ(Grayed(PopUp(), 17), c.grayed) << c.title << " " << c.rayout << " " << c.watching;
+        EXPECT_EQ(Grayed(PopUp(), kKeyRecordEdit), c.grayed) << c.title << " " << c.rayout << " " << c.watching;
     }
 }
 
 TEST_F(MainMenusTest, TheRightPressOpensTheRightClickMenuWithFreshMarks) {
-    ShowWindow(window_.get(), SW_SHOWNORMAL);
-    SetForegroundWindow(window_.get());
-    MenuTestWindow::Pump();
+    window_.ShowInFront();
     Make();
     settings_.Fore = "1";
-    static bool open;
-    open = false;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
-        const HWND menuWindow = FindWindowW(L"#32768", nullptr);
-        open = menuWindow && IsWindowVisible(menuWindow);
-        EndMenu();
-    });
+    test::OpenMenuWatch watch;
     EXPECT_TRUE(menus_->PopUpAtPointer());
-    KillTimer(nullptr, timer);
-    EXPECT_TRUE(open);
+    EXPECT_TRUE(watch.Found());
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
-    EXPECT_TRUE(Checked(PopUp(), 13));
+    EXPECT_TRUE(Checked(PopUp(), kKeyFore));
 }
 
 // Finds the help error box from a timer inside its modal loop, reads it and closes it;
@@ -248,7 +250,7 @@ TEST_F(MainMenusTest, HelpWithoutTheFileShowsTheErrorBox) {
     BoxWatch::seen = false;
     BoxWatch::ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, &BoxWatch::Tick);
-    SendMessageW(window_.get(), WM_COMMAND, 19, 0);
+    SendMessageW(window_.get(), WM_COMMAND, kKeyHelp, 0);
     KillTimer(nullptr, timer);
     EXPECT_TRUE(BoxWatch::seen);
     EXPECT_EQ(BoxWatch::text,
@@ -299,9 +301,7 @@ protected:
         settings_.Transparent = "1";
         settings_.Watching = "1";  // "レコード編集" grayed
         SetWindowPos(window_.get(), nullptr, 40, 40, 360, 120, SWP_NOZORDER);
-        ShowWindow(window_.get(), SW_SHOWNORMAL);
-        SetForegroundWindow(window_.get());
-        MenuTestWindow::Pump();
+        window_.ShowInFront();
         Make();
     }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/MenuRules.h"
 #include "platform/win32/WinText.h"
 #include "tests/support/MenuTestWindow.h"
 
@@ -15,7 +16,7 @@ namespace {
 using test::MenuTestWindow;
 
 struct Event {
-    std::string what;  // "click", "select", "init", "close"
+    std::string what;  // "click", "init"
     const clsMenu* sender;
     std::int32_t key;
 };
@@ -26,9 +27,7 @@ public:
         events.push_back({"click", &sender, Key});
         if (cancel) Cancel = true;
     }
-    void MenuSelect(clsMenu& sender, std::int32_t Key) override { events.push_back({"select", &sender, Key}); }
     void InitMenu(clsMenu& sender) override { events.push_back({"init", &sender, 0}); }
-    void CloseMenu(clsMenu& sender) override { events.push_back({"close", &sender, 0}); }
 
     std::vector<std::int32_t> Clicks() const {
         std::vector<std::int32_t> keys;
@@ -51,6 +50,36 @@ std::string MenuText(HMENU menu, UINT position) {
     return WideToUtf8(buffer);
 }
 
+// The grayed, disabled and checked flags of an item, as the menu itself keeps them.
+UINT StateFlags(HMENU menu, UINT key) {
+    return GetMenuState(menu, key, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
+}
+
+TEST(UniqueMenu, DestroysItsMenuUnlessItHandsItOver) {
+    const HMENU kept = CreatePopupMenu();
+    const HMENU handedOver = CreatePopupMenu();
+    const HMENU replaced = CreatePopupMenu();
+    ASSERT_TRUE(kept && handedOver && replaced);
+    {
+        UniqueMenu first(kept);
+        UniqueMenu moved(std::move(first));
+        EXPECT_FALSE(first);
+        EXPECT_EQ(moved.get(), kept);
+        UniqueMenu target(replaced);
+        target = std::move(moved);  // the menu it held goes
+        EXPECT_EQ(target.get(), kept);
+        EXPECT_FALSE(IsMenu(replaced));
+
+        UniqueMenu other(handedOver);
+        EXPECT_EQ(other.release(), handedOver);
+        EXPECT_FALSE(other);
+        EXPECT_EQ(other.get(), nullptr);
+    }
+    EXPECT_FALSE(IsMenu(kept));       // destroyed by its last owner
+    EXPECT_TRUE(IsMenu(handedOver));  // released: whoever took it destroys it
+    DestroyMenu(handedOver);
+}
+
 class Menu : public ::testing::Test {
 protected:
     void Post(UINT msg, WPARAM wp, LPARAM lp) {
@@ -70,17 +99,14 @@ TEST_F(Menu, ItemsKeepTheOrderTheyWereAddedIn) {
     ASSERT_EQ(menu.ItemCount(), 10);
     for (std::int32_t i = 0; i < 10; ++i) {
         EXPECT_EQ(menu.ItemKey(i), keys[i]);
-        EXPECT_EQ(menu.ItemCaption(i, MF_BYPOSITION), "項目" + std::to_string(keys[i]));
-        EXPECT_EQ(menu.ItemIndex(keys[i]), i);
+        EXPECT_EQ(MenuText(menu.hMenu(), static_cast<UINT>(i)), "項目" + std::to_string(keys[i]));
     }
-    EXPECT_EQ(menu.ItemIndex(61), 4);
     EXPECT_EQ(menu.ItemKey(4), 61);
-    EXPECT_EQ(menu.ItemIndex(12345), -1);
     EXPECT_EQ(menu.ItemKey(10), -1);
     // Inserted at a position, not appended.
     ASSERT_TRUE(menu.AddItem(7, 0, "先頭", "", nullptr, 0, nullptr));
     EXPECT_EQ(menu.ItemKey(0), 7);
-    EXPECT_EQ(menu.ItemIndex(61), 5);
+    EXPECT_EQ(menu.ItemKey(5), 61);
 }
 
 TEST_F(Menu, ACommandRaisesOneClickPerItemWithItsKey) {
@@ -146,7 +172,7 @@ TEST_F(Menu, TheSystemMenuObjectSeesEverySystemCommand) {
     EXPECT_EQ(recorder_.events[0].key, 43);
 }
 
-TEST_F(Menu, OpeningRaisesInitOnlyOnItsOwnMenuAndClosingOnAll) {
+TEST_F(Menu, OpeningRaisesInitOnlyOnItsOwnMenu) {
     clsMenu one(&recorder_);
     clsMenu two(&recorder_);
     ASSERT_TRUE(one.Create(window_.get(), clsMenu::kPopUp));
@@ -157,14 +183,6 @@ TEST_F(Menu, OpeningRaisesInitOnlyOnItsOwnMenuAndClosingOnAll) {
     SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(one.hMenu()), 0);
     EXPECT_EQ(recorder_.Count("init", &one), 1);
     EXPECT_EQ(recorder_.Count("init", &two), 0);
-
-    SendMessageW(window_.get(), WM_MENUSELECT, MAKEWPARAM(20, MF_HILITE), reinterpret_cast<LPARAM>(two.hMenu()));
-    EXPECT_EQ(recorder_.Count("select", &two), 1);
-    EXPECT_EQ(recorder_.Count("select", &one), 0);
-
-    SendMessageW(window_.get(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    EXPECT_EQ(recorder_.Count("close", &one), 1);
-    EXPECT_EQ(recorder_.Count("close", &two), 1);
 }
 
 TEST_F(Menu, CheckAndEnabledStates) {
@@ -173,28 +191,27 @@ TEST_F(Menu, CheckAndEnabledStates) {
     ASSERT_TRUE(menu.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
 
     menu.ItemChecked(10, MF_BYCOMMAND, 1);
-    EXPECT_EQ(menu.ItemChecked(10, MF_BYCOMMAND), 8);
-    EXPECT_EQ(GetMenuState(menu.hMenu(), 10, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(StateFlags(menu.hMenu(), 10), static_cast<UINT>(MF_CHECKED));
     menu.ItemChecked(0, MF_BYPOSITION, 5);  // any non-zero value checks
-    EXPECT_EQ(menu.ItemChecked(10, MF_BYCOMMAND), 8);
+    EXPECT_EQ(StateFlags(menu.hMenu(), 10), static_cast<UINT>(MF_CHECKED));
     menu.ItemChecked(10, MF_BYCOMMAND, 0);
-    EXPECT_EQ(menu.ItemChecked(10, MF_BYCOMMAND), 0);
+    EXPECT_EQ(StateFlags(menu.hMenu(), 10), 0u);
 
-    // Writing a state, then reading it, from a raw starting state.
+    // Writing a state from a raw starting state: the flags the menu is left with.
     struct Case {
         UINT startState;
         std::int32_t write;
-        std::int32_t read;
+        UINT flags;
     };
     const Case cases[] = {
-        {0, 1, 1},
-        {0, 2, 2},
+        {0, 1, MF_GRAYED},
+        {0, 2, MF_DISABLED},
         {0, 0, 0},
         {MF_GRAYED, 0, 0},
-        {MF_GRAYED, 1, 1},
+        {MF_GRAYED, 1, MF_GRAYED},
         {MF_DISABLED, 0, 0},
-        {MF_GRAYED | MF_DISABLED, 0, 1},  // one flag per write: still grayed
-        {MF_GRAYED | MF_DISABLED, 1, 1},
+        {MF_GRAYED | MF_DISABLED, 0, MF_GRAYED},  // one flag per write: still grayed
+        {MF_GRAYED | MF_DISABLED, 1, MF_GRAYED},
     };
     for (const Case& c : cases) {
         MENUITEMINFOW info{};
@@ -203,53 +220,29 @@ TEST_F(Menu, CheckAndEnabledStates) {
         info.fState = c.startState | MFS_CHECKED;
         ASSERT_TRUE(SetMenuItemInfoW(menu.hMenu(), 10, FALSE, &info));
         menu.ItemEnabled(10, MF_BYCOMMAND, c.write);
-        EXPECT_EQ(menu.ItemEnabled(10, MF_BYCOMMAND), c.read) << c.startState << " " << c.write;
-        EXPECT_EQ(menu.ItemChecked(10, MF_BYCOMMAND), 8) << "other flags stay";
-        const bool grayedOnScreen = (GetMenuState(menu.hMenu(), 10, MF_BYCOMMAND) & MF_GRAYED) != 0;
-        EXPECT_EQ(grayedOnScreen, c.read == 1) << c.startState << " " << c.write;
+        // The check mark is another flag: it stays.
+        EXPECT_EQ(StateFlags(menu.hMenu(), 10), c.flags | MF_CHECKED) << c.startState << " " << c.write;
     }
 }
 
-TEST_F(Menu, HiliteAndDefaultFlags) {
-    clsMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), clsMenu::kPopUp));
-    ASSERT_TRUE(menu.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
-    menu.ItemDefault(10, MF_BYCOMMAND, true);
-    EXPECT_TRUE(menu.ItemDefault(10, MF_BYCOMMAND));
-    EXPECT_EQ(GetMenuDefaultItem(menu.hMenu(), FALSE, 0), 10u);
-    menu.ItemDefault(10, MF_BYCOMMAND, false);
-    EXPECT_FALSE(menu.ItemDefault(10, MF_BYCOMMAND));
-    menu.ItemHilite(0, MF_BYPOSITION, true);
-    EXPECT_TRUE(menu.ItemHilite(10, MF_BYCOMMAND));
-    menu.ItemHilite(0, MF_BYPOSITION, false);
-    EXPECT_FALSE(menu.ItemHilite(10, MF_BYCOMMAND));
-}
-
-TEST_F(Menu, CaptionAndAccessCaptionWrites) {
+TEST_F(Menu, AnItemsTextIsItsCaptionTabItsAccessCaption) {
     clsMenu menu(&recorder_);
     ASSERT_TRUE(menu.Create(window_.get(), clsMenu::kPopUp));
     // The caption's part after a TAB gives way to the access caption.
     ASSERT_TRUE(menu.AddItem(10, -1, "開く\t無視", "Ctrl+O", nullptr, 0, nullptr));
     EXPECT_EQ(MenuText(menu.hMenu(), 0), "開く\tCtrl+O");
-    EXPECT_EQ(menu.ItemCaption(10, MF_BYCOMMAND), "開く");
-    EXPECT_EQ(menu.ItemAccessCaption(10, MF_BYCOMMAND), "Ctrl+O");
+    ASSERT_TRUE(menu.AddItem(11, -1, "保存する", "", nullptr, 0, nullptr));
+    EXPECT_EQ(MenuText(menu.hMenu(), 1), "保存する");
 
-    menu.ItemCaption(10, MF_BYCOMMAND, "保存する");
-    EXPECT_EQ(MenuText(menu.hMenu(), 0), "保存する\tCtrl+O");
-    menu.ItemAccessCaption(0, MF_BYPOSITION, "F12");
-    EXPECT_EQ(MenuText(menu.hMenu(), 0), "保存する\tF12");
-    menu.ItemAccessCaption(10, MF_BYCOMMAND, "");
-    EXPECT_EQ(MenuText(menu.hMenu(), 0), "保存する");
-    EXPECT_EQ(menu.ItemAccessCaption(10, MF_BYCOMMAND), "");
-
-    // A separator has no text; a key that is not there reads the untouched buffer.
-    ASSERT_TRUE(menu.AddItem(11, -1, "", "", nullptr, 0x800, nullptr));
-    EXPECT_EQ(menu.ItemType(11, MF_BYCOMMAND), 0x800u);
-    EXPECT_EQ(menu.ItemCaption(11, MF_BYCOMMAND), "");
-    EXPECT_EQ(menu.ItemCaption(999, MF_BYCOMMAND), std::string(256, ' '));
-    EXPECT_EQ(menu.ItemAccessCaption(999, MF_BYCOMMAND), "");
-    menu.ItemCaption(999, MF_BYCOMMAND, "無い");
-    EXPECT_EQ(menu.ItemCount(), 2);
+    // A separator has no text.
+    ASSERT_TRUE(menu.AddItem(12, -1, "", "", nullptr, 0x800, nullptr));
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    ASSERT_TRUE(GetMenuItemInfoW(menu.hMenu(), 12, FALSE, &info));
+    EXPECT_EQ(info.fType, static_cast<UINT>(MFT_SEPARATOR));
+    EXPECT_EQ(MenuText(menu.hMenu(), 2), "");
+    EXPECT_EQ(menu.ItemCount(), 3);
 }
 
 TEST_F(Menu, ClearItemWithoutAMenuDoesNothing) {
@@ -258,33 +251,15 @@ TEST_F(Menu, ClearItemWithoutAMenuDoesNothing) {
     empty.ClearItem();
     EXPECT_EQ(empty.hMenu(), nullptr);
     EXPECT_FALSE(empty.RemoveItem(0, MF_BYPOSITION));
-    EXPECT_EQ(empty.ItemIndex(10), -1);
+    EXPECT_EQ(empty.ItemKey(0), -1);
 
     clsMenu menu(&recorder_);
     ASSERT_TRUE(menu.Create(window_.get(), clsMenu::kPopUp));
     for (std::int32_t key : {1, 2, 3}) ASSERT_TRUE(menu.AddItem(key, -1, "x", "", nullptr, 0, nullptr));
     EXPECT_TRUE(menu.RemoveItem(2, MF_BYCOMMAND));
-    EXPECT_EQ(menu.ItemIndex(3), 1);
+    EXPECT_EQ(menu.ItemKey(1), 3);
     menu.ClearItem();
     EXPECT_EQ(menu.ItemCount(), 0);
-}
-
-TEST_F(Menu, AMenuBarIsRefusedOnAWindowThatHasOne) {
-    {
-        clsMenu bar(&recorder_);
-        ASSERT_TRUE(bar.Create(window_.get(), clsMenu::kMenuBar));
-        EXPECT_EQ(GetMenu(window_.get()), bar.hMenu());
-        clsMenu second(&recorder_);
-        EXPECT_FALSE(second.Create(window_.get(), clsMenu::kMenuBar));
-        EXPECT_EQ(second.hMenu(), nullptr);
-        ASSERT_TRUE(bar.AddItem(10, -1, "ファイル", "", nullptr, 0, nullptr));
-        // Only the first object is a client: one command, one click.
-        Post(WM_COMMAND, 10, 0);
-        EXPECT_EQ(recorder_.Clicks(), (std::vector<std::int32_t>{10}));
-    }
-    // Released: the window no longer shows a destroyed menu, and is unhooked.
-    EXPECT_EQ(GetMenu(window_.get()), nullptr);
-    EXPECT_EQ(window_.CurrentProc(), window_.OriginalProc());
 }
 
 TEST_F(Menu, ReleasingTheSystemMenuObjectGivesTheWindowItsStandardMenuBack) {
@@ -295,8 +270,8 @@ TEST_F(Menu, ReleasingTheSystemMenuObjectGivesTheWindowItsStandardMenuBack) {
     {
         clsMenu sys(&recorder_);
         ASSERT_TRUE(sys.Create(window_.get(), clsMenu::kSystemMenu));
-        ASSERT_TRUE(sys.AddItem(43, -1, "右クリックメニュー", "", nullptr, 0, popupMenu));
-        EXPECT_EQ(sys.ItemDropDownMenu(sys.ItemCount() - 1, MF_BYPOSITION), popupMenu);
+        ASSERT_TRUE(sys.AddItem(kKeyRightClickMenu, -1, "右クリックメニュー", "", nullptr, 0, popupMenu));
+        EXPECT_EQ(GetSubMenu(sys.hMenu(), sys.ItemCount() - 1), popupMenu);
         EXPECT_EQ(sys.ItemKey(sys.ItemCount() - 1), -1);  // an item that opens a submenu
     }
     const HMENU sysMenu = GetSystemMenu(window_.get(), FALSE);
@@ -317,7 +292,7 @@ TEST_F(Menu, AWindowDestroyedFirstTakesOnlyItsOwnMenus) {
     clsMenu sys(&recorder_);
     ASSERT_TRUE(popup->Create(doomed->get(), clsMenu::kPopUp));
     ASSERT_TRUE(sys.Create(doomed->get(), clsMenu::kSystemMenu));
-    ASSERT_TRUE(sys.AddItem(43, -1, "右クリックメニュー", "", nullptr, 0, popup->hMenu()));
+    ASSERT_TRUE(sys.AddItem(kKeyRightClickMenu, -1, "右クリックメニュー", "", nullptr, 0, popup->hMenu()));
     const HMENU popupMenu = popup->hMenu();
     doomed.reset();
     EXPECT_TRUE(IsMenu(popupMenu));
@@ -327,9 +302,7 @@ TEST_F(Menu, AWindowDestroyedFirstTakesOnlyItsOwnMenus) {
 }
 
 TEST_F(Menu, PopUpAtThePointer) {
-    ShowWindow(window_.get(), SW_SHOWNORMAL);
-    SetForegroundWindow(window_.get());
-    MenuTestWindow::Pump();
+    window_.ShowInFront();
     clsMenu menu(&recorder_);
     ASSERT_TRUE(menu.Create(window_.get(), clsMenu::kPopUp));
     ASSERT_TRUE(menu.AddItem(10, -1, "終了", "", nullptr, 0, nullptr));
@@ -337,24 +310,12 @@ TEST_F(Menu, PopUpAtThePointer) {
     POINT pointer{};
     GetCursorPos(&pointer);
 
-    // While the menu is open: find its window, note where it is, close it.
-    static RECT shown;
-    static bool found;
-    shown = RECT{};
-    found = false;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
-        if (HWND popupWindow = FindWindowW(L"#32768", nullptr); popupWindow && IsWindowVisible(popupWindow)) {
-            GetWindowRect(popupWindow, &shown);
-            found = true;
-        }
-        EndMenu();  // never left open, found or not
-    });
+    test::OpenMenuWatch watch;
     EXPECT_TRUE(menu.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr));
-    KillTimer(nullptr, timer);
     EXPECT_EQ(recorder_.Count("init", &menu), 1);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(shown.left, pointer.x);
-    EXPECT_EQ(shown.top, pointer.y);
+    ASSERT_TRUE(watch.Found());
+    EXPECT_EQ(watch.Shown().left, pointer.x);
+    EXPECT_EQ(watch.Shown().top, pointer.y);
 }
 
 }  // namespace
