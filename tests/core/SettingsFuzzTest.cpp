@@ -91,10 +91,14 @@ TEST(SettingsFuzz, ASavedRecordLoadsBackAndEveryReaderStaysSound) {
         ASSERT_EQ(back.Loaded, ProfileLoad::Read) << trace;
         // An empty text reads as a missing key and takes its default.
         for (Field f : kFields) {
-            if (!(s.*f).empty()) EXPECT_EQ(back.*f, s.*f) << trace;
+            if (!(s.*f).empty()) {
+                EXPECT_EQ(back.*f, s.*f) << trace;
+            }
         }
         for (std::size_t i = 0; i < s.ShortCut.size(); ++i) {
-            if (!s.ShortCut[i].empty()) EXPECT_EQ(back.ShortCut[i], s.ShortCut[i]) << trace;
+            if (!s.ShortCut[i].empty()) {
+                EXPECT_EQ(back.ShortCut[i], s.ShortCut[i]) << trace;
+            }
         }
         ExpectSoundReadings(back, trace);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "QuilletProcess.h"
+#include "menu/MenuRules.h"
 #include "window/frmMainIds.h"
 
 namespace quillet::e2e {
@@ -48,7 +49,7 @@ TEST(ContextMenu, ChosenTogglesChangeTheWindowAndComeBack) {
     r.Choose(kFore);
     EXPECT_TRUE(WaitFor([&] { return !Topmost(r.Window()); }, 2000));
     // The same command arriving from the system menu's submenu.
-    r.Post(WM_SYSCOMMAND, 13);
+    r.Post(WM_SYSCOMMAND, kKeyFore);
     EXPECT_TRUE(WaitFor([&] { return Topmost(r.Window()); }, 2000));
     ASSERT_TRUE(r.app->Close());
     EXPECT_EQ(ProfileValue(r.folder.ProfileBytes(), "Window", "Fore"), "1");
@@ -91,7 +92,7 @@ TEST(ContextMenu, ExitSavesAndTheCloseBoxCountsARunningSegmentOnce) {
         if (viaSystemClose) {
             r.Post(WM_SYSCOMMAND, SC_CLOSE);  // saved twice on its way out
         } else {
-            r.Post(WM_COMMAND, 10);  // 終了
+            r.Post(WM_COMMAND, kKeyClose);
         }
         ASSERT_TRUE(r.app->WaitForExit());
         const long long saved = std::stoll(ProfileValue(r.folder.ProfileBytes(), "StopWatch", "ExitRecord"));
@@ -105,7 +106,7 @@ TEST(ContextMenu, HelpWithoutReadmeShowsTheFileErrorBoxAndNothingElse) {
     ASSERT_TRUE(r.app->WaitForWindow());
     const std::wstring readme = r.folder.Path() + L"\\Readme.txt";
     DeleteFileW(readme.c_str());
-    r.Post(WM_COMMAND, 19);  // ヘルプ
+    r.Post(WM_COMMAND, kKeyHelp);
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (box = ProcessWindow(r.Pid(), nullptr, L"ファイルエラー")) != nullptr; }));
     wchar_t text[256] = L"";

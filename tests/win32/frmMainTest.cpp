@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "menu/MenuRules.h"
 #include "window/frmMainIds.h"
 #include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
@@ -145,7 +146,7 @@ TEST_F(FramedUnmeasured, TheFrameCommandMeasuresTheOffsetsWhenTheMenuRecordedThe
     const HWND w = form_->Window();
     const auto command = [&](bool menuOpened) {
         if (menuOpened) SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(w, FALSE)), 0);
-        SendMessageW(w, WM_COMMAND, 15, 0);
+        SendMessageW(w, WM_COMMAND, kKeyWindowWaku, 0);
         for (int i = 0; i < 20; ++i) {  // timeGetSize runs 10 ms later
             Sleep(5);
             Pump();
