@@ -1,6 +1,6 @@
 // What each open and close of a dialog leaves behind in this process's memory.
 // The dialog runs its own modal loop for real; a thread timer posts its Cancel once it shows.
-//   DialogLeakBench [opt|lap|inputkey|bare|bare-modeless|labels|leak512|all] [cycles]
+//   DialogLeakBench [opt|lap|inputkey|bare|bare-modeless|labels|labels-freed|leak512|all] [cycles]
 //   DialogLeakBench blocks [cycles] [lap|opt|inputkey]   lists the heap blocks that stayed
 // Run under Wine, e.g.
 //   tools/wine-run --prefix $PWD/build/windows/wineprefix --own-display build/windows/bin/DialogLeakBench.exe opt 2000
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/StaticTeardown.h"
 #include "dialogs/frmLap.h"
 #include "dialogs/frmOpt.h"
 #include "keys/Win32KeyStates.h"
@@ -206,7 +207,9 @@ void BareModal(HWND owner) {
                             &BareProc, 0);
 }
 
-// The bare dialog with four labels that are given a font, as the dialogs' labels are.
+// The bare dialog with four labels that are given a font, as the dialogs' labels are;
+// "labels-freed" closes them as the dialogs now do.
+bool g_freeLabelFonts = false;
 INT_PTR CALLBACK LabelsProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG:
@@ -220,6 +223,9 @@ INT_PTR CALLBACK LabelsProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
         case WM_COMMAND:
             if (LOWORD(wp) == IDCANCEL) EndDialog(hwnd, IDCANCEL);
             return TRUE;
+        case WM_DESTROY:
+            if (g_freeLabelFonts) LetStaticsFreeTheirFonts(hwnd);
+            return FALSE;
         default: return FALSE;
     }
 }
@@ -374,8 +380,11 @@ int main(int argc, char** argv) {
             }
         });
     }
-    if (all || which == "labels") {
-        Run("bare modal dialog + 4 labels with a font", cycles, [&] { LabelsModal(owner); });
+    if (all || which == "labels" || which == "labels-freed") {
+        g_freeLabelFonts = which == "labels-freed";
+        Run(g_freeLabelFonts ? "bare modal dialog + 4 labels with a font, freed on close"
+                             : "bare modal dialog + 4 labels with a font",
+            cycles, [&] { LabelsModal(owner); });
     }
     if (all || which == "bare-modeless") Run("bare modeless dialog", cycles, [&] { BareModeless(owner); });
     if (all || which == "lap") {
