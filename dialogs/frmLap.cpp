@@ -7,6 +7,7 @@
 
 #include "dialogs/frmLapDesign.h"
 #include "dialogs/frmLapIds.h"
+#include "dialogs/StaticTeardown.h"
 #include "window/modAPI.h"
 #include "platform/win32/PointFont.h"
 #include "platform/win32/WinText.h"
@@ -137,6 +138,7 @@ INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             ApplyPreviewColours();
             return TRUE;
         case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(backBrush_.get());
+        case WM_DESTROY: LetStaticsFreeTheirFonts(hwnd_); return FALSE;
         case WM_CTLCOLORSTATIC: {
             const HWND control = reinterpret_cast<HWND>(lp);
             const int id = GetDlgCtrlID(control);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "dialogs/frmOptIds.h"
+#include "dialogs/StaticTeardown.h"
 #include "window/modAPI.h"
 #include "platform/win32/PointFont.h"
 #include "platform/win32/SystemLibrary.h"
@@ -283,6 +284,9 @@ INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return TRUE;
         case WM_DRAWITEM:
             return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
+        case WM_DESTROY:
+            LetStaticsFreeTheirFonts(hwnd_);
+            return FALSE;
         default:
             return FALSE;
     }

@@ -3,6 +3,7 @@ list(APPEND QUILLET_CORE_SOURCES
   dialogs/OptionsMapping.cpp
 )
 list(APPEND QUILLET_WIN32_SOURCES
+  dialogs/StaticTeardown.cpp
   dialogs/frmLap.cpp
   dialogs/frmOpt.cpp
 )

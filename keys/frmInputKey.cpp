@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dialogs/StaticTeardown.h"
 #include "keys/modInputKey.h"
 #include "platform/win32/PointFont.h"
 #include "platform/win32/WinText.h"
@@ -186,6 +187,7 @@ LRESULT frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DESTROY:
             KillTimer(hwnd_, ids::timeInputHojoKey);
             KillTimer(hwnd_, ids::timeUnload);
+            LetStaticsFreeTheirFonts(hwnd_);
             return 0;
         default:
             return DefWindowProcW(hwnd_, msg, wp, lp);
