@@ -83,6 +83,7 @@ private:
     void SetCaption(std::string caption);
 
     // The options action, the record editor and the right-click menu.
+    void EnterDialog();
     void cmdOpt_Click() override;
     void RecordEdit() override;
     void OpenContextMenu();

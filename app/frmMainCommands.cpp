@@ -11,16 +11,19 @@
 namespace quillet {
 
 namespace ids = frmMainIds;
-using ids::kShortCutMs;
 
 // The options action, run by the button, the menus, shortcut 3 and the time text.
 // Everything after the dialog runs the same after OK and after Cancel.
-void frmMain::cmdOpt_Click() {
-    // While the dialog is open the clock stands still, no shortcut fires, and the
-    // window leaves the topmost band so that it never covers the dialog.
+// While a dialog is open the clock stands still, no shortcut fires, and the
+// window leaves the topmost band so that it never covers the dialog.
+void frmMain::EnterDialog() {
     StopTokei();
     KillTimer(hwnd_, ids::timeShortCutKey);
     SetFormTopMost(hwnd_, false);
+}
+
+void frmMain::cmdOpt_Click() {
+    EnterDialog();
     pSaveWakuSize();
     // A captured shortcut is in force at once, whatever the dialog ends with.
     const KeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
@@ -41,9 +44,7 @@ void frmMain::cmdOpt_Click() {
 // The stopped stopwatch's reading, set by hand.
 void frmMain::RecordEdit() {
     if (settings_.Watching != "0") return;
-    StopTokei();
-    KillTimer(hwnd_, ids::timeShortCutKey);
-    SetFormTopMost(hwnd_, false);
+    EnterDialog();
     std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
     LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_);
     settings_.ExitRecord = std::to_string(LapRecord);
