@@ -89,8 +89,11 @@ TEST(Stopwatch, ResetOnlyWhileStoppedAndInView) {
     AppSettings s = Settings();
     s.ExitRecord = "777";
     cmdSt_Click(s, 0);
-    EXPECT_FALSE(cmdReset_Click(s));  // running: ignored
+    EXPECT_FALSE(cmdReset_Click(s));  // running: ignored, and the reading goes on from where it was
+    EXPECT_EQ(s.Watching, "1");
+    EXPECT_EQ(WatchReading(s, 10), 787);
     cmdSt_Click(s, 10);
+    EXPECT_EQ(s.ExitRecord, "787");
     EXPECT_TRUE(cmdReset_Click(s));
     EXPECT_EQ(s.ExitRecord, "0");
 }

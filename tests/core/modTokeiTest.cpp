@@ -100,31 +100,30 @@ TEST(SaveSettings, KeepsUnknownSectionsKeysAndComments) {
     EXPECT_NE(out.find("[StopWatch]\r\nExitOption=0\r\nWatching=0\r\nExitRecord=0\r\n"), std::string::npos);
 }
 
-TEST(SaveSettings, GivesTheBytesOfKeyByKeyWrites) {
+// Keys go into their own sections, after what each already holds; missing
+// sections follow in the order of the first key written to each.
+TEST(SaveSettings, WritesEveryKeyIntoItsSectionInOrder) {
     SettingsRig rig;
     rig.Profile() = "[X]\r\nY=1\r\n[Window]\r\nTitle=t\r\n";
     AppSettings s = rig.Load();
-    SaveSettings(s, rig.Context());
-
-    test::MemoryStorage keyByKey;
-    keyByKey.files[SettingsRig::kIni] = "[X]\r\nY=1\r\n[Window]\r\nTitle=t\r\n";
-    const ProfileAccess access{keyByKey, rig.codec};
-    const auto w = [&](const char* sec, const char* key, const std::string& v) {
-        WriteIni(access, SettingsRig::kIni, sec, key, v);
-    };
-    w("FONT", "Name", s.FontName), w("FONT", "Size", s.FontSize), w("FONT", "Bold", s.FontBold);
-    w("FONT", "Italic", s.FontItalic), w("FONT", "UnderLine", s.FontUnderLine), w("FONT", "Color", s.FontColor);
-    w("Window", "BackColor", s.BackColor), w("Window", "Transparent", "0"), w("Window", "NotButton", "0");
-    w("Window", "Fore", "0"), w("Window", "Title", "t"), w("Window", "SCREEN_X", s.ScreenX);
-    w("Window", "SCREEN_Y", s.ScreenY), w("Window", "SCREEN_W", s.ScreenW), w("Window", "SCREEN_H", s.ScreenH);
-    w("Window", "TIME", "0"), w("Window", "DoubleRun", "0"), w("Window", "WindowWaku", "0");
-    w("Window", "WindowWakuAX", "0"), w("Window", "WindowWakuAY", "0"), w("Window", "WindowWakuAW", "0");
-    w("Window", "WindowWakuAH", "0");
-    for (const char* key : {"ModeChange", "StStart", "StReset", "CallOption"}) w("ShortCut", key, std::string(kNoShortCut));
-    w("Option", "CallOption", "1"), w("Rayout", "Mode", "0"), w("StopWatch", "ExitOption", "0");
-    w("StopWatch", "Watching", "0"), w("StopWatch", "ExitRecord", "0");
-
-    EXPECT_EQ(rig.Profile(), keyByKey.files[SettingsRig::kIni]);
+    ASSERT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved);
+    EXPECT_EQ(rig.Profile(),
+              "[X]\r\nY=1\r\n"
+              "[Window]\r\nTitle=t\r\n"
+              "BackColor=-2147483633\r\nTransparent=0\r\nNotButton=0\r\nFore=0\r\n"
+              "SCREEN_X=6720\r\nSCREEN_Y=4972.5\r\nSCREEN_W=1920\r\nSCREEN_H=1575\r\n"
+              "TIME=0\r\nDoubleRun=0\r\n"
+              "WindowWaku=0\r\nWindowWakuAX=0\r\nWindowWakuAY=0\r\nWindowWakuAW=0\r\nWindowWakuAH=0\r\n"
+              "[FONT]\r\n"
+              "Name=\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E\r\n"
+              "Size=12\r\nBold=False\r\nItalic=False\r\nUnderLine=False\r\nColor=-2147483630\r\n"
+              "[ShortCut]\r\n"
+              "ModeChange=00000,00000000000\r\nStStart=00000,00000000000\r\nStReset=00000,00000000000\r\n"
+              "CallOption=00000,00000000000\r\n"
+              "[Option]\r\nCallOption=1\r\n"
+              "[Rayout]\r\nMode=0\r\n"
+              "[StopWatch]\r\nExitOption=0\r\nWatching=0\r\nExitRecord=0\r\n");
+    EXPECT_EQ(rig.storage.replaceCount, 1);  // one step, not key by key
 }
 
 // A profile that is not to be written keeps every byte, whatever the run changed.

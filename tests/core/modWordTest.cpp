@@ -62,7 +62,9 @@ TEST(modWord, BytesOfAWord) {
 }
 
 TEST(modWord, MakeLongTakesOnlyTheLowWordOfTheLowHalf) {
-    EXPECT_EQ((MAKELONG)(0x12345, 1), 0x12345);
+    // Bit 16 of the low half must go: a high half of 2 or 0 would not hide it.
+    EXPECT_EQ((MAKELONG)(0x12345, 2), 0x22345);
+    EXPECT_EQ((MAKELONG)(0x12345, 0), 0x2345);
     EXPECT_EQ((MAKELONG)(-1, 0), 0xFFFF);
     EXPECT_EQ((MAKELONG)(0, -1), static_cast<std::int32_t>(0xFFFF0000u));
 }

@@ -100,19 +100,25 @@ TEST(Clock, TheSecondsFollowTheSystemClockWithTheStopwatchStopped) {
 
 TEST(Stopwatch, TheButtonsStartStopAndResetIt) {
     ProgramFolderCopy folder;
-    folder.WriteProfile("[Rayout]\r\nMode=1\r\n");
+    // A saved reading of 5 s, and F8 as the reset shortcut, which still reaches the
+    // reset while the button is grayed.
+    folder.WriteProfile(
+        "[Rayout]\r\nMode=1\r\n[ShortCut]\r\nStReset=00000,00000000119\r\n"
+        "[StopWatch]\r\nExitOption=1\r\nWatching=0\r\nExitRecord=5000\r\n");
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
     ASSERT_TRUE(app.ControlVisible(ids::cmdSt));
-    EXPECT_EQ(app.ControlText(ids::lblCaption1), "00:00:00.000");
+    EXPECT_EQ(app.ControlText(ids::lblCaption1), "00:00:05.000");
 
     SetForegroundWindow(app.Window());
     ClickWithMouse(GetDlgItem(app.Window(), ids::cmdSt));  // a real click
     ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "■"; }));
     EXPECT_FALSE(app.ControlEnabled(ids::cmdReset));
-    EXPECT_TRUE(WaitFor([&] { return Reading(app) >= 300; }));
-    Click(app, ids::cmdReset);  // ignored while running
-    EXPECT_GE(Reading(app), 300);
+    EXPECT_TRUE(WaitFor([&] { return Reading(app) >= 5300; }));
+    Click(app, ids::cmdReset);  // ignored while running, by the button
+    TapKey(VK_F8);              // and by the shortcut
+    Sleep(300);                 // three shortcut polls
+    EXPECT_GE(Reading(app), 5600);  // the reading went on from where it was
 
     Click(app, ids::cmdSt);
     EXPECT_EQ(app.ControlText(ids::cmdSt), "●");

@@ -83,7 +83,9 @@ TEST_F(MainWindow, AClockTickAllocatesNothingAndCreatesNoGdiObject) {
         Sleep(1);  // the millisecond digits change on every tick
     }
     EXPECT_EQ(g_allocations.load() - before, 0);
-    // Wine reports no GDI counts (0); Windows does, and then they must not grow.
+    if (gdiBefore == 0) {
+        GTEST_SKIP() << "the GDI object count cannot be read here (Wine reports 0); the allocation count was checked";
+    }
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
 }
 
