@@ -123,13 +123,14 @@ TEST(OptionsDialog, TheOptionsShortcutHeldOpensItOnce) {
     Clock c("[Window]\r\nDoubleRun=1\r\n[ShortCut]\r\nCallOption=00000,00000000118\r\n");
     ASSERT_TRUE(c.app->WaitForWindow());
     Sleep(300);
-    SendKey(VK_F7, true);
-    ASSERT_TRUE(c.WaitForOptions());
-    PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(c.WaitForOptionsGone());
-    Sleep(500);  // still held: the latch keeps it from opening again
-    EXPECT_EQ(c.Options(), nullptr);
-    SendKey(VK_F7, false);
+    {
+        const HeldKey f7(VK_F7);
+        ASSERT_TRUE(c.WaitForOptions());
+        PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(c.WaitForOptionsGone());
+        // Still held: the latch keeps it from opening again. Five polls are long enough to see it.
+        EXPECT_FALSE(WaitFor([&] { return c.Options() != nullptr; }, 500));
+    }
     ASSERT_TRUE(c.app->Close());
 }
 

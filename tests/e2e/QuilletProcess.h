@@ -95,6 +95,18 @@ void DragWithMouse(POINT from, POINT to, DWORD buttonsDown = MOUSEEVENTF_LEFTDOW
                    DWORD buttonsUp = MOUSEEVENTF_LEFTUP);
 // One key down or up, through SendInput.
 void SendKey(WORD vk, bool down);
+// A key held down through SendInput, let go however the test ends: a key left
+// down would reach every later test.
+class HeldKey {
+public:
+    explicit HeldKey(WORD vk) : vk_(vk) { SendKey(vk_, true); }
+    ~HeldKey() { SendKey(vk_, false); }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+private:
+    WORD vk_;
+};
 // One key pressed and released, through SendInput.
 void TapKey(WORD vk);
 // A window's rectangle in screen pixels.

@@ -11,9 +11,10 @@ namespace ids = frmMainIds;
 
 // Down long enough for one poll (every 100 ms) to see it held.
 void Press(WORD vk, DWORD heldMs = 250) {
-    SendKey(vk, true);
-    Sleep(heldMs);
-    SendKey(vk, false);
+    {
+        const HeldKey key(vk);
+        Sleep(heldMs);
+    }
     Sleep(250);
 }
 
@@ -31,10 +32,19 @@ TEST(ShortCutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) 
 
     Press(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "■"; }, 2000));
-    // Held for a second: one start/stop only, so it stays stopped after one more press.
-    Press(VK_F5, 1000);
-    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "●"; }, 2000));
-    Sleep(400);
+    // Held for a second, ten polls: it fires once. Every change of the button is counted.
+    int changes = 0;
+    {
+        const HeldKey key(VK_F5);
+        std::string last = app.ControlText(ids::cmdSt);
+        for (const ULONGLONG end = GetTickCount64() + 1000; GetTickCount64() < end; Sleep(10)) {
+            const std::string now = app.ControlText(ids::cmdSt);
+            if (now != last) ++changes;
+            last = now;
+        }
+    }
+    Sleep(400);  // four polls with the key up
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
     const long long stopped = ReadingMs(app.ControlText(ids::lblCaption1));
     EXPECT_GT(stopped, 0);
