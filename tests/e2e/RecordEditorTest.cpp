@@ -4,6 +4,7 @@
 #include "QuilletProcess.h"
 #include "window/frmMainIds.h"
 #include "dialogs/frmLapIds.h"
+#include "menu/MenuRules.h"
 
 namespace quillet::e2e {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 namespace ids = frmMainIds;
 namespace lap = frmLapIds;
 
-constexpr int kRecordEdit = 17;  // レコード編集
+constexpr int kRecordEdit = kKeyRecordEdit;
 
 // An edit box's text across processes: WM_GETTEXT, not GetWindowTextW.
 std::wstring BoxText(HWND box) {

@@ -1,0 +1,72 @@
+// What the options and record-editor actions give back when their dialog closes:
+// the topmost band, both clock timers, the shortcuts, and no key pressed meanwhile.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "QuilletProcess.h"
+#include "menu/MenuRules.h"
+#include "window/frmMainIds.h"
+
+namespace quillet::e2e {
+namespace {
+
+namespace ids = frmMainIds;
+
+bool Topmost(HWND w) { return (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+struct DialogCase {
+    const char* name;
+    const wchar_t* caption;
+    std::function<void(HWND clock)> open;
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogReturn : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(DialogReturn, GivesBackTheBandTheTimersAndTheShortcuts) {
+    const DialogCase& c = GetParam();
+    // Stopped in view, topmost, the caption showing the stopwatch, F5 to start and stop.
+    StartedClock clock(
+        "[Window]\r\nDoubleRun=1\r\nFore=1\r\nTitle=時刻\r\n[Rayout]\r\nMode=2\r\n"
+        "[ShortCut]\r\nStStart=00000,00000000116\r\n[StopWatch]\r\nExitOption=1\r\nWatching=0\r\nExitRecord=0\r\n");
+    ASSERT_TRUE(clock.app->WaitForWindow());
+    const HWND w = clock.Window();
+    ASSERT_TRUE(WaitFor([&] { return Topmost(w); }));
+
+    c.open(w);
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(clock.Pid(), nullptr, c.caption)) != nullptr; }));
+    EXPECT_FALSE(Topmost(w));  // out of the band while the dialog is open
+    TapKey(VK_F5);             // pressed while no shortcut is polled: it must never fire later
+    Sleep(150);
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitFor([&] { return ProcessWindow(clock.Pid(), nullptr, c.caption) == nullptr; }));
+
+    EXPECT_TRUE(WaitFor([&] { return Topmost(w); }));
+    // Five polls with the key up: the press made during the dialog was flushed.
+    EXPECT_FALSE(WaitFor([&] { return clock.app->ControlText(ids::cmdSt) == "■"; }, 500));
+    // Both clock timers tick again: the seconds and the caption move on.
+    const std::string time = clock.app->ControlText(ids::lblCaption0);
+    const std::string caption = clock.app->Caption();
+    EXPECT_TRUE(WaitFor([&] { return clock.app->ControlText(ids::lblCaption0) != time; }, 2500));
+    EXPECT_TRUE(WaitFor([&] { return clock.app->Caption() != caption; }, 2500));
+    // And the shortcut fires again.
+    TapKey(VK_F5);
+    EXPECT_TRUE(WaitFor([&] { return clock.app->ControlText(ids::cmdSt) == "■"; }, 2000));
+    ASSERT_TRUE(clock.app->Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Both, DialogReturn,
+    ::testing::Values(
+        DialogCase{"options", L"オプション画面　クイレット Ver1.06",
+                   [](HWND clock) { PostMessageW(GetDlgItem(clock, ids::cmdOpt), BM_CLICK, 0, 0); }},
+        DialogCase{"record_editor", L"ラップ編集",
+                   [](HWND clock) { PostMessageW(clock, WM_COMMAND, kKeyRecordEdit, 0); }}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillet::e2e
