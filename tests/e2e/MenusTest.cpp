@@ -127,5 +127,72 @@ TEST(ContextMenu, HelpWithoutReadmeShowsTheFileErrorBoxAndNothingElse) {
     ASSERT_TRUE(r.app->Close());
 }
 
+// Where text files open with nothing (a bare Wine prefix has Notepad's class but
+// no ".txt" pointing at it), ".txt" names that class while the test runs; a system
+// that has an association keeps it untouched.
+class TextFileAssociation {
+public:
+    TextFileAssociation() {
+        wchar_t value[64] = L"";
+        DWORD size = sizeof value;
+        if (RegGetValueW(HKEY_CLASSES_ROOT, L".txt", nullptr, RRF_RT_REG_SZ, nullptr, value, &size) == ERROR_SUCCESS)
+            return;
+        constexpr wchar_t kClass[] = L"txtfile";
+        added_ = RegSetKeyValueW(HKEY_CLASSES_ROOT, L".txt", nullptr, REG_SZ, kClass, sizeof kClass) == ERROR_SUCCESS;
+    }
+    ~TextFileAssociation() {
+        if (added_) RegDeleteTreeW(HKEY_CLASSES_ROOT, L".txt");
+    }
+    TextFileAssociation(const TextFileAssociation&) = delete;
+    TextFileAssociation& operator=(const TextFileAssociation&) = delete;
+
+private:
+    bool added_ = false;
+};
+
+// The help text beside the program opens in the program that opens text files:
+// no error box, and a window showing Readme.txt comes up.
+TEST(ContextMenu, HelpWithReadmeOpensItAndShowsNoError) {
+    const TextFileAssociation association;
+    Running r("[Window]\r\nFore=0\r\n");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    wchar_t self[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring shipped(self);
+    shipped = shipped.substr(0, shipped.find_last_of(L'\\')) + L"\\Readme.txt";
+    ASSERT_TRUE(CopyFileW(shipped.c_str(), (r.folder.Path() + L"\\Readme.txt").c_str(), FALSE));
+    r.Post(WM_COMMAND, kKeyHelp);
+
+    struct Found {
+        DWORD clock;
+        HWND window = nullptr;
+    } found{r.Pid()};
+    const auto viewer = [&] {
+        found.window = nullptr;
+        EnumWindows(
+            [](HWND w, LPARAM lp) -> BOOL {
+                auto& f = *reinterpret_cast<Found*>(lp);
+                DWORD pid = 0;
+                GetWindowThreadProcessId(w, &pid);
+                wchar_t title[256] = L"";
+                GetWindowTextW(w, title, 256);
+                if (pid == f.clock || !IsWindowVisible(w) || !wcsstr(title, L"Readme")) return TRUE;
+                f.window = w;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found.window != nullptr;
+    };
+    EXPECT_TRUE(WaitFor(viewer, 10000));
+    EXPECT_EQ(ProcessWindow(r.Pid(), nullptr, L"ファイルエラー"), nullptr);
+    if (found.window) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(found.window, &pid);
+        const UniqueKernelHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, pid));
+        if (process) TerminateProcess(process.get(), 0);
+    }
+    ASSERT_TRUE(r.app->Close());
+}
+
 }  // namespace
 }  // namespace quillet::e2e
