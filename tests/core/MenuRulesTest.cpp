@@ -8,33 +8,35 @@
 namespace quillet {
 namespace {
 
-TEST(MenuRules, KeysRunTheirCommands) {
+// What each item the user sees in the right-click menu runs, top to bottom;
+// separators and the system's own commands run nothing of ours.
+TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
     struct Case {
-        std::int32_t key;
+        const char* caption;
         MenuCommand command;
     };
-    const Case cases[] = {
-        {kKeyClose, MenuCommand::Close},
-        {kKeyOptions, MenuCommand::Options},
-        {kKeyLineAfterOptions, MenuCommand::None},  // separator
-        {kKeyFore, MenuCommand::ToggleFore},
-        {kKeyNotButton, MenuCommand::ToggleNotButton},
-        {kKeyWindowWaku, MenuCommand::ToggleWindowWaku},
-        {kKeyTransparent, MenuCommand::ToggleTransparent},
-        {kKeyRecordEdit, MenuCommand::RecordEdit},
-        {kKeyLineBeforeHelp, MenuCommand::None},  // separator
-        {kKeyHelp, MenuCommand::Help},
-        {kKeyRightClickMenu, MenuCommand::None},  // the system menu's submenu item
-        {0, MenuCommand::None},
-        {kKeyClose - 1, MenuCommand::None},
-        {kKeyHelp + 1, MenuCommand::None},
-        {kScClose, MenuCommand::None},
-        {kScMinimize, MenuCommand::None},
-        {0xF093, MenuCommand::None},  // the system menu opened by a click
-        {-4000, MenuCommand::None},
-        {0x10000 + kKeyClose, MenuCommand::None},  // the key in the low word only
+    const Case shown[] = {
+        {"終了", MenuCommand::Close},
+        {"オプション", MenuCommand::Options},
+        {"", MenuCommand::None},
+        {"常に手前", MenuCommand::ToggleFore},
+        {"ボタン非表示", MenuCommand::ToggleNotButton},
+        {"画面枠非表示", MenuCommand::ToggleWindowWaku},
+        {"背景を透明にする(Win2000,XP専用)", MenuCommand::ToggleTransparent},
+        {"レコード編集", MenuCommand::RecordEdit},
+        {"", MenuCommand::None},
+        {"ヘルプ", MenuCommand::Help},
     };
-    for (const Case& c : cases) EXPECT_EQ(CommandOfKey(c.key), c.command) << c.key;
+    ASSERT_EQ(std::size(shown), kPopUpItems.size());
+    for (std::size_t i = 0; i < kPopUpItems.size(); ++i) {
+        EXPECT_EQ(kPopUpItems[i].caption, shown[i].caption) << i;
+        EXPECT_EQ(CommandOfKey(kPopUpItems[i].key), shown[i].command) << shown[i].caption;
+    }
+    EXPECT_EQ(kSysMenuPopUpItem.caption, "右クリックメニュー");
+    EXPECT_EQ(CommandOfKey(kSysMenuPopUpItem.key), MenuCommand::None);  // it only opens the menu
+    for (std::int32_t other : {0, kScClose, kScMinimize, 0xF093, -4000, 0x10000 + kKeyClose}) {
+        EXPECT_EQ(CommandOfKey(other), MenuCommand::None) << other;  // 0x10000 + a key: the low word alone is not it
+    }
 }
 
 AppSettings Record(const char* fore, const char* notButton, const char* waku, const char* transparent) {
