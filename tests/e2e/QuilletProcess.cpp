@@ -194,7 +194,6 @@ void DragWithMouse(POINT from, POINT to, DWORD buttonsDown, DWORD buttonsUp) {
     up.type = INPUT_MOUSE;
     up.mi.dwFlags = buttonsUp;
     SendInput(1, &up, sizeof up);
-    Sleep(100);
 }
 
 void SendKey(WORD vk, bool down) {

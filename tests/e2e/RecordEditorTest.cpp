@@ -89,8 +89,8 @@ TEST(RecordEditor, DoesNotOpenWhileTheStopwatchRuns) {
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
     PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
-    Sleep(700);
-    EXPECT_EQ(Editor(app), nullptr);
+    // Long enough for the editor to have come: it opens within a tenth of that when it may.
+    EXPECT_FALSE(WaitFor([&] { return Editor(app) != nullptr; }, 700));
     EXPECT_EQ(app.ControlText(ids::cmdSt), "■");
 }
 

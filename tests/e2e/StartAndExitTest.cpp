@@ -108,8 +108,8 @@ TEST(Profile, HandEditedNonsenseDoesNotEndTheProgramAndIsWrittenBackAsItStands) 
     {
         QuilletProcess app(folder);
         ASSERT_TRUE(app.WaitForWindow());
-        Sleep(300);
-        EXPECT_TRUE(app.Running());
+        // Six clock ticks and three caption ticks over the odd values: long enough to have failed.
+        EXPECT_FALSE(app.WaitForExit(300));
         ASSERT_TRUE(app.Close());
     }
     const std::string profile = folder.ProfileBytes();
@@ -131,8 +131,7 @@ TEST(SingleInstance, WithDoubleRun0ASecondCopyEndsByItselfAndTheFirstRunsOn) {
         QuilletProcess second(folder);
         EXPECT_TRUE(second.WaitForExit(5000));
     }
-    Sleep(300);
-    EXPECT_TRUE(first.Running());
+    EXPECT_FALSE(first.WaitForExit(300));  // the first copy runs on
     // The refused copy wrote the profile on its way out.
     EXPECT_TRUE(HasEveryKey(folder.ProfileBytes()));
     EXPECT_TRUE(first.Close());
@@ -145,9 +144,8 @@ TEST(SingleInstance, WithDoubleRun1BothCopiesRunAndTheNoTaskbarProgramCountsAsTh
     ASSERT_TRUE(first.WaitForWindow());
     QuilletProcess second(folder);
     ASSERT_TRUE(second.WaitForWindow());
-    Sleep(300);
+    EXPECT_FALSE(second.WaitForExit(300));  // a refused copy ends within this time
     EXPECT_TRUE(first.Running());
-    EXPECT_TRUE(second.Running());
     EXPECT_TRUE(second.Close());
     EXPECT_TRUE(first.Close());
 

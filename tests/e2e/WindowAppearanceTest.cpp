@@ -132,6 +132,8 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     const RECT label = WindowRect(GetDlgItem(s.Window(), ids::lblCaption0));
     const POINT onText{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
     DragWithMouse(onText, {onText.x + 30, onText.y + 10});
+    // The moves are messages the clock works through: wait until it has.
+    WaitFor([&] { return WindowRect(s.Window()).left - before.left == 30 && WindowRect(s.Window()).top - before.top == 10; }, 2000);
     RECT after = WindowRect(s.Window());
     EXPECT_EQ(after.left - before.left, 30);
     EXPECT_EQ(after.top - before.top, 10);
@@ -140,6 +142,7 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     // The body: the strip above the text.
     const POINT onBody{after.left + 5, after.top + 1};
     DragWithMouse(onBody, {onBody.x - 40, onBody.y + 25});
+    WaitFor([&] { return WindowRect(s.Window()).left - after.left == -40 && WindowRect(s.Window()).top - after.top == 25; }, 2000);
     const RECT body = WindowRect(s.Window());
     EXPECT_EQ(body.left - after.left, -40);
     EXPECT_EQ(body.top - after.top, 25);
@@ -147,6 +150,8 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     // Left and right held together: no move.
     DragWithMouse({body.left + 5, body.top + 1}, {body.left + 60, body.top + 40},
          MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
+    // A move, had there been one, shows within this time as the two above did.
+    EXPECT_FALSE(WaitFor([&] { return WindowRect(s.Window()).left != body.left; }, 500));
     after = WindowRect(s.Window());
     EXPECT_EQ(after.left, body.left);
     EXPECT_EQ(after.top, body.top);
