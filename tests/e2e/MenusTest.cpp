@@ -89,15 +89,19 @@ TEST(ContextMenu, ExitSavesAndTheCloseBoxCountsARunningSegmentOnce) {
         ASSERT_TRUE(r.app->WaitForWindow());
         ASSERT_TRUE(WaitFor([&] { return ReadingMs(r.app->ControlText(ids::lblCaption1)) >= 1500; }));
         const long long before = ReadingMs(r.app->ControlText(ids::lblCaption1));
+        const ULONGLONG readAt = GetTickCount64();
         if (viaSystemClose) {
             r.Post(WM_SYSCOMMAND, SC_CLOSE);  // saved twice on its way out
         } else {
             r.Post(WM_COMMAND, kKeyClose);
         }
         ASSERT_TRUE(r.app->WaitForExit());
+        const auto elapsed = static_cast<long long>(GetTickCount64() - readAt);
         const long long saved = std::stoll(ProfileValue(r.folder.ProfileBytes(), "StopWatch", "ExitRecord"));
         EXPECT_GE(saved, before) << viaSystemClose;
-        EXPECT_LT(saved, before + 700) << viaSystemClose;
+        // No more than the time that really passed (and a label tick): a segment
+        // counted twice would add the whole reading again.
+        EXPECT_LE(saved, before + elapsed + 60) << viaSystemClose;
     }
 }
 
