@@ -1,11 +1,12 @@
 #include "keys/frmInputKey.h"
 
-#include <cmath>
-
-#include "dialogs/StaticTeardown.h"
 #include "keys/modInputKey.h"
 #include "platform/win32/PointFont.h"
+#include "platform/win32/ScreenDpi.h"
+#include "platform/win32/StaticTeardown.h"
 #include "platform/win32/WinText.h"
+#include "settings/frmMainDesign.h"
+#include "window/Twips.h"
 
 namespace quillet {
 namespace {
@@ -51,8 +52,6 @@ bool IsKeyMessage(UINT msg) {
     }
 }
 
-void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
-
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -73,7 +72,8 @@ std::string frmInputKey::Show(HWND owner, int entry, const std::string& caption,
     KeyStateFlush(keyStates);
     if (!RegisterWindowClass(GetModuleHandleW(nullptr), &frmInputKey::WindowProc) || !form.Create(owner, caption))
         return ShortCutDisplayText(keys, entry);
-    form.RunModal(owner);
+    RunModal(form, owner);
+    if (!form.done_) return ShortCutDisplayText(keys, entry);  // closed without a key: nothing recorded
     return form.result_;
 }
 
@@ -84,19 +84,13 @@ frmInputKey::~frmInputKey() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-int frmInputKey::TwipsToPixels(int twips) const noexcept {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / 1440.0));
-}
+int frmInputKey::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 bool frmInputKey::Create(HWND owner, const std::string& caption) {
-    {
-        const WindowDC screen(nullptr);
-        dpi_ = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
-        if (dpi_ <= 0) dpi_ = 96;
-    }
+    dpi_ = ScreenDpi();
     // An owned window has no taskbar button; without an owner a tool window has none.
     const DWORD exStyle = WS_EX_DLGMODALFRAME | (owner ? 0 : WS_EX_TOOLWINDOW);
-    RECT rc{0, 0, TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
+    RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
     AdjustWindowRectEx(&rc, kStyle, FALSE, exStyle);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
@@ -116,12 +110,12 @@ bool frmInputKey::Create(HWND owner, const std::string& caption) {
 }
 
 bool frmInputKey::CreateControls() {
-    font_ = CreatePointFont("ＭＳ Ｐゴシック", kFontPoints, dpi_, false, false, false, SHIFTJIS_CHARSET);
+    font_ = CreatePointFont(frmMainDesign::kFontName, kFontPoints, dpi_, false, false, false, SHIFTJIS_CHARSET);
 
     const auto make = [this](const ControlDesign& d, const char* text) {
         const HWND control = CreateWindowExW(
-            0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, TwipsToPixels(d.x),
-            TwipsToPixels(d.y), TwipsToPixels(d.width), TwipsToPixels(d.height), hwnd_,
+            0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, Px(d.x),
+            Px(d.y), Px(d.width), Px(d.height), hwnd_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), GetModuleHandleW(nullptr), nullptr);
         if (control && font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return control;
@@ -132,34 +126,17 @@ bool frmInputKey::CreateControls() {
     return label1 && lblInputString_ && txtDumy_;
 }
 
-void frmInputKey::RunModal(HWND owner) {
-    // The owner is re-enabled before the dialog goes, so that it gets the activation back.
-    const bool disableOwner = owner && IsWindowEnabled(owner);
-    if (disableOwner) EnableWindow(owner, FALSE);
-    ShowWindow(hwnd_, SW_SHOW);
+void frmInputKey::ModalShown() {
     SetForegroundWindow(hwnd_);
     SetFocus(txtDumy_);
+}
 
-    MSG msg{};
-    while (!done_ && hwnd_) {
-        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
-            break;
-        }
-        if (got == -1) break;
-        // The form sees every key before its controls, and no key reaches a
-        // control or the system's handling (Alt, F10, Alt+F4, Escape, Enter).
-        if (IsKeyMessage(msg.message) && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) {
-            if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) Form_KeyDown(static_cast<int>(msg.wParam));
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    if (!done_) result_ = ShortCutDisplayText(keys_, entry_);  // closed without a key: nothing recorded
-    if (disableOwner) EnableWindow(owner, TRUE);
-    if (hwnd_) DestroyWindow(hwnd_);
+// The form sees every key before its controls, and no key reaches a control or
+// the system's handling (Alt, F10, Alt+F4, Escape, Enter).
+bool frmInputKey::PreTranslateModal(const MSG& msg) {
+    if (!IsKeyMessage(msg.message) || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) return false;
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) Form_KeyDown(static_cast<int>(msg.wParam));
+    return true;
 }
 
 LRESULT frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {

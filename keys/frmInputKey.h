@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/win32/BaseWindow.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/ModalLoop.h"
 #include "settings/modTokei.h"
 
 namespace quillet {
@@ -23,7 +24,9 @@ inline constexpr UINT_PTR timeInputHojoKey = 1;
 inline constexpr UINT_PTR timeUnload = 2;
 }  // namespace frmInputKeyIds
 
-class frmInputKey : public BaseWindow<frmInputKey> {
+// A plain window, not a dialog: the dialog manager would take Tab, Enter, Escape and
+// Alt+F4 for itself, and this form must see every key before its controls.
+class frmInputKey final : public BaseWindow<frmInputKey>, public ModalForm {
 public:
     // Shows the dialog modally over `owner` until a key is pressed. Entry `entry`
     // (0..3) of `keys` and settings.ShortCut then hold the combination; the result
@@ -32,7 +35,7 @@ public:
     static std::string Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
                             ShortCutArrays& keys, KeyStates& keyStates);
 
-    ~frmInputKey();
+    ~frmInputKey() override;
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
 private:
@@ -40,13 +43,16 @@ private:
 
     bool Create(HWND owner, const std::string& caption);
     bool CreateControls();
-    void RunModal(HWND owner);
+    HWND ModalWindow() const noexcept override { return hwnd_; }
+    bool ModalDone() const noexcept override { return done_; }
+    void ModalShown() override;
+    bool PreTranslateModal(const MSG& msg) override;
     // Key-down of the dialog or of any of its controls.
     void Form_KeyDown(int keyCode);
     void timeInputHojoKey_Timer();
     void timeUnload_Timer();
     void ShowInputString();
-    int TwipsToPixels(int twips) const noexcept;
+    int Px(int twips) const noexcept;
 
     const int entry_;
     AppSettings& settings_;

@@ -1,0 +1,68 @@
+#include "platform/win32/DialogBase.h"
+
+#include <cstring>
+
+#include "platform/win32/StaticTeardown.h"
+
+namespace quillet {
+namespace {
+
+// The header and its menu, class and title words, all empty: the form makes its
+// controls itself, in pixels from its own design.
+struct EmptyTemplate {
+    alignas(DWORD) WORD words[sizeof(DLGTEMPLATE) / sizeof(WORD) + 3];
+};
+static_assert(sizeof(DLGTEMPLATE) == 18, "the template header is packed");
+
+EmptyTemplate MakeTemplate(DWORD style, DWORD exStyle) {
+    EmptyTemplate t{};
+    DLGTEMPLATE head{};
+    head.style = style;
+    head.dwExtendedStyle = exStyle;
+    std::memcpy(t.words, &head, sizeof head);
+    return t;
+}
+
+}  // namespace
+
+DialogBase::~DialogBase() {
+    if (!hwnd_) return;
+    SetWindowLongPtrW(hwnd_, DWLP_USER, 0);  // the form's part is gone already
+    DestroyWindow(hwnd_);
+}
+
+bool DialogBase::ShowModal(HWND owner, DWORD style, DWORD exStyle) {
+    const EmptyTemplate t = MakeTemplate(style, exStyle);
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(t.words), owner,
+                               &DialogBase::DialogProc, reinterpret_cast<LPARAM>(this));
+    const bool loaded = hwnd_ && !ended_;
+    RunModal(*this, owner);
+    return loaded;
+}
+
+INT_PTR CALLBACK DialogBase::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+    DialogBase* self = nullptr;
+    if (msg == WM_INITDIALOG) {
+        self = reinterpret_cast<DialogBase*>(lp);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, DWLP_USER, lp);
+    } else {
+        self = reinterpret_cast<DialogBase*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    }
+    if (!self) return FALSE;
+    INT_PTR result = FALSE;
+    try {
+        result = self->HandleMessage(msg, wp, lp);
+    } catch (...) {
+        result = FALSE;  // nothing may cross into the system's code
+    }
+    // Every dialog's labels give back their font records before the children go.
+    if (msg == WM_DESTROY) LetStaticsFreeTheirFonts(hwnd);
+    if (msg == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+        self->hwnd_ = nullptr;
+    }
+    return result;
+}
+
+}  // namespace quillet
