@@ -3,7 +3,6 @@
 #include "keys/modInputKey.h"
 #include "platform/win32/PointFont.h"
 #include "platform/win32/ScreenDpi.h"
-#include "platform/win32/StaticTeardown.h"
 #include "platform/win32/WinText.h"
 #include "settings/frmMainDesign.h"
 #include "window/Twips.h"
@@ -52,10 +51,16 @@ bool IsKeyMessage(UINT msg) {
     }
 }
 
-bool RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
+// An owned window has no taskbar button; without an owner a tool window has none.
+DWORD ExStyleFor(HWND owner) { return WS_EX_DLGMODALFRAME | (owner ? 0 : WS_EX_TOOLWINDOW); }
+
+// A dialog of its own class, so that it is found by that name and not taken for
+// any other dialog of the program.
+bool RegisterDialogClass(HINSTANCE instance) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = &DefDlgProcW;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -67,31 +72,28 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
 
 std::string frmInputKey::Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
                               ShortCutArrays& keys, KeyStates& keyStates) {
-    frmInputKey form(entry, settings, keys, keyStates);
+    frmInputKey form(entry, settings, keys, keyStates, caption);
     // Form load: a key pressed before the dialog opened must not count.
     KeyStateFlush(keyStates);
-    if (!RegisterWindowClass(GetModuleHandleW(nullptr), &frmInputKey::WindowProc) || !form.Create(owner, caption))
+    if (!RegisterDialogClass(GetModuleHandleW(nullptr))) return ShortCutDisplayText(keys, entry);
+    // Not made, or closed without a key: nothing recorded.
+    if (!form.ShowModal(owner, kStyle, ExStyleFor(owner), ids::kWindowClass) || !form.done_) {
         return ShortCutDisplayText(keys, entry);
-    RunModal(form, owner);
-    if (!form.done_) return ShortCutDisplayText(keys, entry);  // closed without a key: nothing recorded
+    }
     return form.result_;
 }
 
-frmInputKey::frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates)
-    : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates) {}
-
-frmInputKey::~frmInputKey() {
-    if (hwnd_) DestroyWindow(hwnd_);
-}
+frmInputKey::frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                         const std::string& caption)
+    : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates), caption_(caption) {}
 
 int frmInputKey::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
-bool frmInputKey::Create(HWND owner, const std::string& caption) {
+bool frmInputKey::Form_Load() {
     dpi_ = ScreenDpi();
-    // An owned window has no taskbar button; without an owner a tool window has none.
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | (owner ? 0 : WS_EX_TOOLWINDOW);
+    const HWND owner = GetWindow(hwnd_, GW_OWNER);
     RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
-    AdjustWindowRectEx(&rc, kStyle, FALSE, exStyle);
+    AdjustWindowRectEx(&rc, kStyle, FALSE, ExStyleFor(owner));
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     MONITORINFO monitor{};
@@ -100,13 +102,10 @@ bool frmInputKey::Create(HWND owner, const std::string& caption) {
     const RECT& screen = monitor.rcMonitor;
     const int x = screen.left + (screen.right - screen.left - width) / 2;
     const int y = screen.top + (screen.bottom - screen.top - height) / 2;
-    const std::string& title = caption.empty() ? std::string(kDesignCaption) : caption;
-    CreateWindowExW(exStyle, ids::kWindowClass, Utf8ToWide(title).c_str(), kStyle, x, y, width, height, owner,
-                    nullptr, GetModuleHandleW(nullptr), this);
-    if (!hwnd_) return false;
+    SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetText(hwnd_, caption_.empty() ? std::string_view(kDesignCaption) : std::string_view(caption_));
     if (!CreateControls()) return false;
-    if (!SetTimer(hwnd_, ids::timeInputHojoKey, kHojoKeyMs, nullptr)) return false;
-    return true;
+    return SetTimer(hwnd_, ids::timeInputHojoKey, kHojoKeyMs, nullptr) != 0;
 }
 
 bool frmInputKey::CreateControls() {
@@ -139,35 +138,37 @@ bool frmInputKey::PreTranslateModal(const MSG& msg) {
     return true;
 }
 
-LRESULT frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+INT_PTR frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
+        case WM_INITDIALOG:
+            if (!Form_Load()) EndModal();
+            return FALSE;  // the focus is set once the window shows
         case WM_TIMER:
             if (wp == ids::timeInputHojoKey) timeInputHojoKey_Timer();
             if (wp == ids::timeUnload) timeUnload_Timer();
-            return 0;
+            return TRUE;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             Form_KeyDown(static_cast<int>(wp));
-            return 0;
+            return TRUE;
         case WM_KEYUP:
         case WM_SYSKEYUP:
         case WM_SYSCHAR:
-            return 0;
+            return TRUE;
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE && txtDumy_) SetFocus(txtDumy_);
-            return 0;
+            return TRUE;
         case WM_SETFOCUS:
             if (txtDumy_) SetFocus(txtDumy_);
-            return 0;
+            return TRUE;
         case WM_CLOSE:
-            return 0;  // the only way out is a key
+            return TRUE;  // the only way out is a key
         case WM_DESTROY:
             KillTimer(hwnd_, ids::timeInputHojoKey);
             KillTimer(hwnd_, ids::timeUnload);
-            LetStaticsFreeTheirFonts(hwnd_);
-            return 0;
+            return FALSE;
         default:
-            return DefWindowProcW(hwnd_, msg, wp, lp);
+            return FALSE;
     }
 }
 
@@ -189,6 +190,7 @@ void frmInputKey::timeUnload_Timer() {
     capture_.Finish(entry_, settings_, keys_);
     result_ = capture_.Caption();
     done_ = true;
+    EndModal();
 }
 
 void frmInputKey::ShowInputString() {

@@ -8,9 +8,8 @@
 #include "keys/InputKeyCapture.h"
 #include "keys/ShortCutText.h"
 #include "platform/Platform.h"
-#include "platform/win32/BaseWindow.h"
+#include "platform/win32/DialogBase.h"
 #include "platform/win32/Handles.h"
-#include "platform/win32/ModalLoop.h"
 #include "settings/modTokei.h"
 
 namespace quillet {
@@ -24,9 +23,7 @@ inline constexpr UINT_PTR timeInputHojoKey = 1;
 inline constexpr UINT_PTR timeUnload = 2;
 }  // namespace frmInputKeyIds
 
-// A plain window, not a dialog: the dialog manager would take Tab, Enter, Escape and
-// Alt+F4 for itself, and this form must see every key before its controls.
-class frmInputKey final : public BaseWindow<frmInputKey>, public ModalForm {
+class frmInputKey final : public DialogBase {
 public:
     // Shows the dialog modally over `owner` until a key is pressed. Entry `entry`
     // (0..3) of `keys` and settings.ShortCut then hold the combination; the result
@@ -35,16 +32,13 @@ public:
     static std::string Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
                             ShortCutArrays& keys, KeyStates& keyStates);
 
-    ~frmInputKey() override;
-    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
-
 private:
-    frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates);
+    frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                const std::string& caption);
 
-    bool Create(HWND owner, const std::string& caption);
+    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+    bool Form_Load();
     bool CreateControls();
-    HWND ModalWindow() const noexcept override { return hwnd_; }
-    bool ModalDone() const noexcept override { return done_; }
     void ModalShown() override;
     bool PreTranslateModal(const MSG& msg) override;
     // Key-down of the dialog or of any of its controls.
@@ -58,6 +52,7 @@ private:
     AppSettings& settings_;
     ShortCutArrays& keys_;
     KeyStates& keyStates_;
+    std::string caption_;
 
     InputKeyCapture capture_;
     int dpi_ = 96;

@@ -1,26 +1,27 @@
 #include "platform/win32/DialogBase.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/win32/StaticTeardown.h"
 
 namespace quillet {
 namespace {
 
-// The header and its menu, class and title words, all empty: the form makes its
-// controls itself, in pixels from its own design.
-struct EmptyTemplate {
-    alignas(DWORD) WORD words[sizeof(DLGTEMPLATE) / sizeof(WORD) + 3];
-};
+// The header, then an empty menu, the window class (empty: the system's dialog
+// class) and an empty title: the form makes its controls itself, in pixels from
+// its own design. A vector's words are aligned as the header's DWORDs need.
 static_assert(sizeof(DLGTEMPLATE) == 18, "the template header is packed");
-
-EmptyTemplate MakeTemplate(DWORD style, DWORD exStyle) {
-    EmptyTemplate t{};
+std::vector<WORD> EmptyTemplate(DWORD style, DWORD exStyle, const wchar_t* windowClass) {
+    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 1, 0);
     DLGTEMPLATE head{};
     head.style = style;
     head.dwExtendedStyle = exStyle;
-    std::memcpy(t.words, &head, sizeof head);
-    return t;
+    std::memcpy(words.data(), &head, sizeof head);
+    for (const wchar_t* c = windowClass; c && *c; ++c) words.push_back(static_cast<WORD>(*c));
+    words.push_back(0);  // end of the class
+    words.push_back(0);  // the title
+    return words;
 }
 
 }  // namespace
@@ -31,9 +32,9 @@ DialogBase::~DialogBase() {
     DestroyWindow(hwnd_);
 }
 
-bool DialogBase::ShowModal(HWND owner, DWORD style, DWORD exStyle) {
-    const EmptyTemplate t = MakeTemplate(style, exStyle);
-    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(t.words), owner,
+bool DialogBase::ShowModal(HWND owner, DWORD style, DWORD exStyle, const wchar_t* windowClass) {
+    const std::vector<WORD> t = EmptyTemplate(style, exStyle, windowClass);
+    CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(t.data()), owner,
                                &DialogBase::DialogProc, reinterpret_cast<LPARAM>(this));
     const bool loaded = hwnd_ && !ended_;
     RunModal(*this, owner);

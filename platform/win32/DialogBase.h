@@ -23,7 +23,9 @@ protected:
 
     // Makes the dialog (no controls: the form makes them at WM_INITDIALOG), runs it
     // modally over `owner` and destroys it. False when it could not be made or loaded.
-    bool ShowModal(HWND owner, DWORD style, DWORD exStyle);
+    // `windowClass`, when given, is a class registered with DefDlgProcW and
+    // DLGWINDOWEXTRA, for a dialog that others find by its own class name.
+    bool ShowModal(HWND owner, DWORD style, DWORD exStyle, const wchar_t* windowClass = nullptr);
     // The form is done: the loop ends after the current message.
     void EndModal() noexcept { ended_ = true; }
 
