@@ -6,6 +6,5 @@ list(APPEND QUILLET_WIN32_SOURCES
   platform/win32/SingleInstance.cpp
   platform/win32/ScreenDpi.cpp
   platform/win32/StaticTeardown.cpp
-  platform/win32/ModalLoop.cpp
   platform/win32/DialogBase.cpp
 )

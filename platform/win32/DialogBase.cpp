@@ -37,8 +37,36 @@ bool DialogBase::ShowModal(HWND owner, DWORD style, DWORD exStyle, const wchar_t
     CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(t.data()), owner,
                                &DialogBase::DialogProc, reinterpret_cast<LPARAM>(this));
     const bool loaded = hwnd_ && !ended_;
-    RunModal(*this, owner);
+    RunModal(owner);
     return loaded;
+}
+
+void DialogBase::RunModal(HWND owner) {
+    if (hwnd_ && !ended_) {  // a form that failed to load never shows
+        const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
+        if (ownerWasEnabled) EnableWindow(owner, FALSE);
+        ShowWindow(hwnd_, SW_SHOW);
+        ModalShown();
+
+        MSG msg{};
+        while (!ended_ && hwnd_) {  // an owner that goes takes this window with it
+            const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+            if (got == 0) {
+                PostQuitMessage(static_cast<int>(msg.wParam));  // leave the quit for the outer loop
+                break;
+            }
+            if (got < 0) break;
+            if (PreTranslateModal(msg)) continue;
+            if (hwnd_ && IsDialogMessageW(hwnd_, &msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        // The owner takes the activation back before this window goes, or the
+        // system would hand it to some other program's window.
+        if (ownerWasEnabled) EnableWindow(owner, TRUE);
+        if (owner) SetActiveWindow(owner);
+    }
+    if (hwnd_) DestroyWindow(hwnd_);
 }
 
 INT_PTR CALLBACK DialogBase::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {

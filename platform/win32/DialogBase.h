@@ -1,25 +1,19 @@
-// A dialog made from an empty template and shown modally by our own loop.
+// A dialog made from an empty template and shown modally by a loop of our own.
 #pragma once
 
 #include <windows.h>
 
-#include "platform/win32/ModalLoop.h"
-
 namespace quillet {
 
-class DialogBase : public ModalForm {
+class DialogBase {
 public:
     DialogBase(const DialogBase&) = delete;
     DialogBase& operator=(const DialogBase&) = delete;
 
-    HWND ModalWindow() const noexcept final { return hwnd_; }
-    bool ModalDone() const noexcept final { return ended_; }
-    bool ModalIsDialog() const noexcept final { return true; }
-
 protected:
     DialogBase() = default;
     // The loop has destroyed the window by now; one still there goes without its form.
-    ~DialogBase() override;
+    virtual ~DialogBase();
 
     // Makes the dialog (no controls: the form makes them at WM_INITDIALOG), runs it
     // modally over `owner` and destroys it. False when it could not be made or loaded.
@@ -31,11 +25,16 @@ protected:
 
     // A dialog procedure's answer: TRUE when handled. Exceptions stop at the base.
     virtual INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) = 0;
+    // Runs once the window shows, to place the focus.
+    virtual void ModalShown() {}
+    // Sees each message of the loop before IsDialogMessage; true when it took the message.
+    virtual bool PreTranslateModal(const MSG&) { return false; }
 
     HWND hwnd_ = nullptr;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    void RunModal(HWND owner);
 
     bool ended_ = false;
 };
