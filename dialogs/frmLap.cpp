@@ -22,9 +22,9 @@ namespace design = frmLapDesign;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
 
-// The captions' own face, in the Japanese character set.
-UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, bool italic) {
-    return CreatePointFont(face, points, dpi, bold, italic, false, SHIFTJIS_CHARSET);
+// The captions' and buttons' face, the main window's, in the Japanese character set.
+UniqueFont MakeFont(float points, int dpi) {
+    return CreatePointFont(frmMainDesign::kFontName, points, dpi, false, false, false, SHIFTJIS_CHARSET);
 }
 
 HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view text, DWORD style, int id, HFONT font) {
@@ -117,10 +117,10 @@ bool frmLap::Form_Load() {
     dpi_ = ScreenDpi();
     const LapPreviewLook look = LapPreviewLookOf(settings_);
     ApplyPreviewColours();
-    captionFont_ = MakeFont(frmMainDesign::kFontName, design::kCaptionPoints, dpi_, false, false);
-    milliCaptionFont_ = MakeFont(frmMainDesign::kFontName, design::kMilliCaptionPoints, dpi_, false, false);
-    boxFont_ = MakeFont(frmMainDesign::kFontName, design::kBoxPoints, dpi_, false, false);
-    buttonFont_ = MakeFont(frmMainDesign::kFontName, design::kButtonPoints, dpi_, false, false);
+    captionFont_ = MakeFont(design::kCaptionPoints, dpi_);
+    milliCaptionFont_ = MakeFont(design::kMilliCaptionPoints, dpi_);
+    boxFont_ = MakeFont(design::kBoxPoints, dpi_);
+    buttonFont_ = MakeFont(design::kButtonPoints, dpi_);
     // The underline style is not carried over: the clock does not show it either.
     // Any face, as on the clock: asking for the Japanese set would swap a Latin face
     // such as Arial for a Japanese one, or for one without digits.
