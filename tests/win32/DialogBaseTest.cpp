@@ -33,18 +33,23 @@ private:
     bool PreTranslateModal(const MSG& msg) override { return onHook && onHook(*this, msg); }
 };
 
+// A visible top-level window to own the dialog; some tests destroy it themselves.
+struct OwnerWindow {
+    OwnerWindow(const OwnerWindow&) = delete;
+    OwnerWindow& operator=(const OwnerWindow&) = delete;
+    OwnerWindow() = default;
+    ~OwnerWindow() {
+        if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    }
+    HWND hwnd = CreateWindowExW(0, L"Static", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+};
+
 class DialogBaseTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        owner_ = CreateWindowExW(0, L"Static", L"owner", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, nullptr, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-        ASSERT_NE(owner_, nullptr);
-        ShowWindow(owner_, SW_SHOW);
-    }
-    void TearDown() override {
-        if (IsWindow(owner_)) DestroyWindow(owner_);
-    }
-    HWND owner_ = nullptr;
+    void SetUp() override { ASSERT_NE(owner_, nullptr); }
+    OwnerWindow window_;
+    HWND owner_ = window_.hwnd;
 };
 
 TEST_F(DialogBaseTest, TheOwnerIsDisabledWhileOpenAndGetsItsInputBackWhenTheFormEnds) {
