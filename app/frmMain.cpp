@@ -8,6 +8,7 @@
 #include "settings/frmMainDesign.h"
 #include "window/frmMainIds.h"
 #include "platform/win32/PointFont.h"
+#include "platform/win32/ScreenDpi.h"
 #include "platform/win32/WinText.h"
 #include "resource.h"
 #include "settings/SettingText.h"
@@ -41,8 +42,6 @@ LocalTime Now() {
     GetLocalTime(&st);
     return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
 }
-
-void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
 
 int WindowHeight(HWND hwnd) {
     RECT rc{};
@@ -80,11 +79,7 @@ bool frmMain::RegisterWindowClass(HINSTANCE instance) {
 }
 
 bool frmMain::Create(HINSTANCE instance, const Options& options) {
-    {
-        const WindowDC screen(nullptr);
-        dpi_ = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
-        if (dpi_ <= 0) dpi_ = 96;
-    }
+    dpi_ = ScreenDpi();
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};

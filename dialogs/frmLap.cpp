@@ -1,16 +1,15 @@
 #include "dialogs/frmLap.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "dialogs/frmLapDesign.h"
 #include "dialogs/frmLapIds.h"
-#include "dialogs/StaticTeardown.h"
-#include "window/modAPI.h"
 #include "platform/win32/PointFont.h"
+#include "platform/win32/ScreenDpi.h"
 #include "platform/win32/WinText.h"
+#include "settings/frmMainDesign.h"
+#include "window/Twips.h"
+#include "window/modAPI.h"
 
 namespace quillet {
 namespace {
@@ -23,19 +22,9 @@ namespace design = frmLapDesign;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
 
-// The captions' own face, in the Japanese character set.
-UniqueFont MakeFont(std::string_view face, float points, int dpi, bool bold, bool italic) {
-    return CreatePointFont(face, points, dpi, bold, italic, false, SHIFTJIS_CHARSET);
-}
-
-void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
-
-std::string GetText(HWND hwnd) {
-    const int length = GetWindowTextLengthW(hwnd);
-    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(hwnd, wide.data(), length + 1);
-    wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return WideToUtf8(wide);
+// The captions' and buttons' face, the main window's, in the Japanese character set.
+UniqueFont MakeFont(float points, int dpi) {
+    return CreatePointFont(frmMainDesign::kFontName, points, dpi, false, false, false, SHIFTJIS_CHARSET);
 }
 
 HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view text, DWORD style, int id, HFONT font) {
@@ -63,18 +52,6 @@ int WindowWidth(HWND hwnd) {
     return rc.right - rc.left;
 }
 
-// An empty in-memory template: the controls are made in WM_INITDIALOG.
-static_assert(sizeof(DLGTEMPLATE) == 18, "the template header is packed");
-std::vector<WORD> DialogTemplate() {
-    std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD) + 3, 0);
-    DLGTEMPLATE head{};
-    head.style = kDialogStyle;
-    head.dwExtendedStyle = kDialogExStyle;
-    std::memcpy(words.data(), &head, sizeof head);
-    // Menu, class and title follow the header, all empty.
-    return words;
-}
-
 }  // namespace
 
 frmLap::frmLap(const std::string& displayedReading, std::int32_t lapRecord, const AppSettings& settings)
@@ -83,42 +60,16 @@ frmLap::frmLap(const std::string& displayedReading, std::int32_t lapRecord, cons
 std::int32_t frmLap::Show(HWND owner, const std::string& displayedReading, std::int32_t lapRecord,
                           const AppSettings& settings) {
     frmLap form(displayedReading, lapRecord, settings);
-    const std::vector<WORD> tmpl = DialogTemplate();
     // A dialog that could not be made counts as cancelled.
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(tmpl.data()), owner,
-                            &frmLap::DialogProc, reinterpret_cast<LPARAM>(&form));
+    form.ShowModal(owner, kDialogStyle, kDialogExStyle);
     return form.LapRecord_;
-}
-
-INT_PTR CALLBACK frmLap::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    frmLap* self = nullptr;
-    if (msg == WM_INITDIALOG) {
-        self = reinterpret_cast<frmLap*>(lp);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, DWLP_USER, lp);
-    } else {
-        self = reinterpret_cast<frmLap*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    }
-    if (!self) return FALSE;
-    INT_PTR result = FALSE;
-    try {
-        result = self->HandleMessage(msg, wp, lp);
-    } catch (...) {
-        // No exception may cross into the dialog manager.
-        result = FALSE;
-    }
-    if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, 0);
-        self->hwnd_ = nullptr;
-    }
-    return result;
 }
 
 INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_INITDIALOG:
             if (!Form_Load()) {
-                EndDialog(hwnd_, IDCANCEL);
+                EndModal();
                 return FALSE;
             }
             PlaceWindow(GetWindow(hwnd_, GW_OWNER));
@@ -138,7 +89,6 @@ INT_PTR frmLap::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             ApplyPreviewColours();
             return TRUE;
         case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(backBrush_.get());
-        case WM_DESTROY: LetStaticsFreeTheirFonts(hwnd_); return FALSE;
         case WM_CTLCOLORSTATIC: {
             const HWND control = reinterpret_cast<HWND>(lp);
             const int id = GetDlgCtrlID(control);
@@ -164,17 +114,13 @@ void frmLap::ApplyPreviewColours() {
 }
 
 bool frmLap::Form_Load() {
-    {
-        const WindowDC screen(nullptr);
-        dpi_ = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
-        if (dpi_ <= 0) dpi_ = 96;
-    }
+    dpi_ = ScreenDpi();
     const LapPreviewLook look = LapPreviewLookOf(settings_);
     ApplyPreviewColours();
-    captionFont_ = MakeFont(design::kFontName, design::kCaptionPoints, dpi_, false, false);
-    milliCaptionFont_ = MakeFont(design::kFontName, design::kMilliCaptionPoints, dpi_, false, false);
-    boxFont_ = MakeFont(design::kFontName, design::kBoxPoints, dpi_, false, false);
-    buttonFont_ = MakeFont(design::kFontName, design::kButtonPoints, dpi_, false, false);
+    captionFont_ = MakeFont(design::kCaptionPoints, dpi_);
+    milliCaptionFont_ = MakeFont(design::kMilliCaptionPoints, dpi_);
+    boxFont_ = MakeFont(design::kBoxPoints, dpi_);
+    buttonFont_ = MakeFont(design::kButtonPoints, dpi_);
     // The underline style is not carried over: the clock does not show it either.
     // Any face, as on the clock: asking for the Japanese set would swap a Latin face
     // such as Arial for a Japanese one, or for one without digits.
@@ -380,7 +326,7 @@ void frmLap::OnCommand(int id, int code, HWND control) {
     }
     if (id == IDCANCEL) {
         // Cancel, Escape and every other way of closing: LapRecord stays.
-        EndDialog(hwnd_, IDCANCEL);
+        EndModal();
         return;
     }
     if (!loaded_) return;
@@ -397,9 +343,9 @@ void frmLap::cmdOK_Click() {
         values[u] = LapClampValue(i, GetScrollPos(HScrollLap_[u], SB_CTL));
     }
     LapRecord_ = LapRecordOf(values);
-    EndDialog(hwnd_, IDOK);
+    EndModal();
 }
 
-int frmLap::Px(int twips) const noexcept { return static_cast<int>(std::lround(twips * dpi_ / 1440.0)); }
+int frmLap::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 }  // namespace quillet

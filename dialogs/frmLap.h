@@ -9,12 +9,13 @@
 #include <string>
 
 #include "dialogs/LapRules.h"
+#include "platform/win32/DialogBase.h"
 #include "platform/win32/Handles.h"
 #include "settings/modTokei.h"
 
 namespace quillet {
 
-class frmLap {
+class frmLap final : public DialogBase {
 public:
     // Shows the dialog modally, owned by `owner`, opened on `displayedReading` (the
     // main window's stopwatch text); returns LapRecord after it closed: the edited
@@ -22,14 +23,10 @@ public:
     static std::int32_t Show(HWND owner, const std::string& displayedReading, std::int32_t lapRecord,
                              const AppSettings& settings);
 
-    frmLap(const frmLap&) = delete;
-    frmLap& operator=(const frmLap&) = delete;
-
 private:
     frmLap(const std::string& displayedReading, std::int32_t lapRecord, const AppSettings& settings);
 
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
-    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
     bool Form_Load();
     void ApplyPreviewColours();
@@ -46,7 +43,6 @@ private:
     int UnitOfBox(HWND control) const noexcept;
     int Px(int twips) const noexcept;
 
-    HWND hwnd_ = nullptr;
     const AppSettings& settings_;
     std::string displayed_;
     std::int32_t LapRecord_;

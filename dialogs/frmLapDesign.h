@@ -9,7 +9,7 @@ inline constexpr std::string_view kCaption = "ラップ編集";
 inline constexpr int kClientWidth = 5280;
 inline constexpr int kClientHeight = 2520;
 
-inline constexpr std::string_view kFontName = "ＭＳ Ｐゴシック";
+// The face is the main window's, frmMainDesign::kFontName.
 inline constexpr float kCaptionPoints = 15.75f;      // 時, 分, 秒
 inline constexpr float kMilliCaptionPoints = 12.0f;  // ミリ秒
 inline constexpr float kBoxPoints = 12.0f;

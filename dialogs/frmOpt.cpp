@@ -4,21 +4,21 @@
 #include <commdlg.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "dialogs/frmOptIds.h"
-#include "dialogs/StaticTeardown.h"
-#include "window/modAPI.h"
 #include "platform/win32/PointFont.h"
+#include "platform/win32/ScreenDpi.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WinText.h"
+#include "settings/frmMainDesign.h"
+#include "window/Twips.h"
+#include "window/modAPI.h"
 
 namespace quillet {
 namespace {
 
 namespace ids = frmOptIds;
 
-constexpr std::string_view kFormFontName = "ＭＳ Ｐゴシック";
 constexpr float kFormFontPoints = 9.0f;
 constexpr int kClientWidthTwips = 6360;
 constexpr int kClientHeightTwips = 4335;
@@ -125,8 +125,6 @@ ClassAndStyle StyleOf(Kind kind) {
     return {L"STATIC", kBase, 0};
 }
 
-void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
-
 bool Checked(HWND hwnd) { return SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 void Check(HWND hwnd, bool on) { SendMessageW(hwnd, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
 
@@ -155,94 +153,33 @@ bool frmOpt::Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const
 }
 
 frmOpt::frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText)
-    : settings_(settings), keys_(keys), capture_(capture), clockText_(clockText) {
-    const WindowDC screen(nullptr);
-    dpi_ = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
-    if (dpi_ <= 0) dpi_ = 96;
-}
+    : settings_(settings), keys_(keys), capture_(capture), clockText_(clockText), dpi_(ScreenDpi(LOGPIXELSY)) {}
 
-frmOpt::~frmOpt() {
-    if (hwnd_) DestroyWindow(hwnd_);
-}
-
-int frmOpt::Px(int twips) const noexcept {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / 1440.0));
-}
+int frmOpt::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 bool frmOpt::Run(HWND owner) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
-
-    // An empty template: the controls are made from the table, in pixels from twips.
-    alignas(DWORD) WORD buffer[16]{};
-    DLGTEMPLATE tmpl{};
-    tmpl.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
-    static_assert(sizeof tmpl + 3 * sizeof(WORD) <= sizeof buffer);
-    std::memcpy(buffer, &tmpl, sizeof tmpl);  // menu, class and title words stay 0
-    if (!CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<DLGTEMPLATE*>(buffer), owner,
-                                    &frmOpt::DialogProc, reinterpret_cast<LPARAM>(this)) ||
-        !hwnd_) {
-        return false;
-    }
-
-    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled) EnableWindow(owner, FALSE);
-    ShowWindow(hwnd_, SW_SHOW);
-    SetFocus(Item(ids::SSTab1));
-
-    MSG msg;
-    while (!done_ && hwnd_) {  // an owner that goes takes this window with it
-        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            PostQuitMessage(static_cast<int>(msg.wParam));  // leave the quit for the outer loop
-            break;
-        }
-        if (got < 0) break;
-        // Ctrl+Tab and Ctrl+PageDown turn the pages, as in every tabbed dialog.
-        if (msg.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 &&
-            (msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR) &&
-            (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) {
-            const bool back = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
-            const int current = static_cast<int>(SendMessageW(Item(ids::SSTab1), TCM_GETCURSEL, 0, 0));
-            const int next = (current + (back ? ids::kTabCount - 1 : 1)) % ids::kTabCount;
-            SendMessageW(Item(ids::SSTab1), TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
-            ShowTab(next);
-            SetFocus(Item(ids::SSTab1));
-            continue;
-        }
-        if (!IsDialogMessageW(hwnd_, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    // The owner takes the activation back before this window goes.
-    if (ownerWasEnabled) EnableWindow(owner, TRUE);
-    if (owner) SetActiveWindow(owner);
-    if (hwnd_) DestroyWindow(hwnd_);
+    if (!ShowModal(owner, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0)) return false;
     return ok_;
 }
 
-INT_PTR CALLBACK frmOpt::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    frmOpt* self = nullptr;
-    if (msg == WM_INITDIALOG) {
-        self = reinterpret_cast<frmOpt*>(lp);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, DWLP_USER, lp);
-    } else {
-        self = reinterpret_cast<frmOpt*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+void frmOpt::ModalShown() { SetFocus(Item(ids::SSTab1)); }
+
+// Ctrl+Tab and Ctrl+PageDown turn the pages, as in every tabbed dialog.
+bool frmOpt::PreTranslateModal(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0 ||
+        (msg.wParam != VK_TAB && msg.wParam != VK_NEXT && msg.wParam != VK_PRIOR) ||
+        (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) {
+        return false;
     }
-    if (!self) return FALSE;
-    INT_PTR result = FALSE;
-    try {
-        result = self->HandleMessage(msg, wp, lp);
-    } catch (...) {
-        result = FALSE;  // nothing may cross into the system's code
-    }
-    if (msg == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, DWLP_USER, 0);
-        self->hwnd_ = nullptr;
-    }
-    return result;
+    const bool back = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
+    const int current = static_cast<int>(SendMessageW(Item(ids::SSTab1), TCM_GETCURSEL, 0, 0));
+    const int next = (current + (back ? ids::kTabCount - 1 : 1)) % ids::kTabCount;
+    SendMessageW(Item(ids::SSTab1), TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
+    ShowTab(next);
+    SetFocus(Item(ids::SSTab1));
+    return true;
 }
 
 INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -252,7 +189,7 @@ INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 DestroyWindow(hwnd_);
                 return FALSE;
             }
-            return FALSE;  // the focus is set by Run
+            return FALSE;  // the focus is set once the window shows
         case WM_COMMAND:
             OnCommand(LOWORD(wp), HIWORD(wp));
             return TRUE;
@@ -284,16 +221,13 @@ INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return TRUE;
         case WM_DRAWITEM:
             return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
-        case WM_DESTROY:
-            LetStaticsFreeTheirFonts(hwnd_);
-            return FALSE;
         default:
             return FALSE;
     }
 }
 
 bool frmOpt::OnInitDialog() {
-    font_ = CreatePointFont(kFormFontName, kFormFontPoints, dpi_);
+    font_ = CreatePointFont(frmMainDesign::kFontName, kFormFontPoints, dpi_);
     if (!font_) return false;
 
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
@@ -605,7 +539,7 @@ void frmOpt::cmdOK_Click() {
 
 void frmOpt::Unload(bool ok) {
     ok_ = ok;
-    done_ = true;
+    EndModal();
 }
 
 }  // namespace quillet

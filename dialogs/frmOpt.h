@@ -10,6 +10,7 @@
 
 #include "dialogs/OptionsMapping.h"
 #include "keys/ShortCutText.h"
+#include "platform/win32/DialogBase.h"
 #include "platform/win32/Handles.h"
 #include "settings/modTokei.h"
 
@@ -19,7 +20,7 @@ namespace quillet {
 // keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display text.
 using KeyCapture = std::function<std::string(HWND owner, int entry, const std::string& caption)>;
 
-class frmOpt {
+class frmOpt final : public DialogBase {
 public:
     // Shows the dialog modally, owned by `owner` (disabled meanwhile). The sample shows
     // `clockText` in the font and colours of `settings`. True when closed with OK, which
@@ -27,15 +28,12 @@ public:
     static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
                      std::string_view clockText);
 
-    frmOpt(const frmOpt&) = delete;
-    frmOpt& operator=(const frmOpt&) = delete;
-
 private:
     frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText);
-    ~frmOpt();
 
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
-    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+    void ModalShown() override;
+    bool PreTranslateModal(const MSG& msg) override;
 
     bool Run(HWND owner);
     bool OnInitDialog();
@@ -60,13 +58,11 @@ private:
     HWND Item(int id) const noexcept { return GetDlgItem(hwnd_, id); }
     int Px(int twips) const noexcept;
 
-    HWND hwnd_ = nullptr;
     AppSettings& settings_;
     ShortCutArrays& keys_;
     const KeyCapture& capture_;
     std::string clockText_;
     int dpi_ = 96;
-    bool done_ = false;
     bool ok_ = false;
 
     OptionsSample sample_;

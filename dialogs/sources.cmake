@@ -3,7 +3,6 @@ list(APPEND QUILLET_CORE_SOURCES
   dialogs/OptionsMapping.cpp
 )
 list(APPEND QUILLET_WIN32_SOURCES
-  dialogs/StaticTeardown.cpp
   dialogs/frmLap.cpp
   dialogs/frmOpt.cpp
 )

@@ -1,11 +1,11 @@
 #include "keys/frmInputKey.h"
 
-#include <cmath>
-
-#include "dialogs/StaticTeardown.h"
 #include "keys/modInputKey.h"
 #include "platform/win32/PointFont.h"
+#include "platform/win32/ScreenDpi.h"
 #include "platform/win32/WinText.h"
+#include "settings/frmMainDesign.h"
+#include "window/Twips.h"
 
 namespace quillet {
 namespace {
@@ -51,12 +51,16 @@ bool IsKeyMessage(UINT msg) {
     }
 }
 
-void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
+// An owned window has no taskbar button; without an owner a tool window has none.
+DWORD ExStyleFor(HWND owner) { return WS_EX_DLGMODALFRAME | (owner ? 0 : WS_EX_TOOLWINDOW); }
 
-bool RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
+// A dialog of its own class, so that it is found by that name and not taken for
+// any other dialog of the program.
+bool RegisterDialogClass(HINSTANCE instance) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = &DefDlgProcW;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -68,36 +72,28 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC proc) {
 
 std::string frmInputKey::Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
                               ShortCutArrays& keys, KeyStates& keyStates) {
-    frmInputKey form(entry, settings, keys, keyStates);
+    frmInputKey form(entry, settings, keys, keyStates, caption);
     // Form load: a key pressed before the dialog opened must not count.
     KeyStateFlush(keyStates);
-    if (!RegisterWindowClass(GetModuleHandleW(nullptr), &frmInputKey::WindowProc) || !form.Create(owner, caption))
+    if (!RegisterDialogClass(GetModuleHandleW(nullptr))) return ShortCutDisplayText(keys, entry);
+    // Not made, or closed without a key: nothing recorded.
+    if (!form.ShowModal(owner, kStyle, ExStyleFor(owner), ids::kWindowClass) || !form.done_) {
         return ShortCutDisplayText(keys, entry);
-    form.RunModal(owner);
+    }
     return form.result_;
 }
 
-frmInputKey::frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates)
-    : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates) {}
+frmInputKey::frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                         const std::string& caption)
+    : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates), caption_(caption) {}
 
-frmInputKey::~frmInputKey() {
-    if (hwnd_) DestroyWindow(hwnd_);
-}
+int frmInputKey::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
-int frmInputKey::TwipsToPixels(int twips) const noexcept {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / 1440.0));
-}
-
-bool frmInputKey::Create(HWND owner, const std::string& caption) {
-    {
-        const WindowDC screen(nullptr);
-        dpi_ = screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 96;
-        if (dpi_ <= 0) dpi_ = 96;
-    }
-    // An owned window has no taskbar button; without an owner a tool window has none.
-    const DWORD exStyle = WS_EX_DLGMODALFRAME | (owner ? 0 : WS_EX_TOOLWINDOW);
-    RECT rc{0, 0, TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
-    AdjustWindowRectEx(&rc, kStyle, FALSE, exStyle);
+bool frmInputKey::Form_Load() {
+    dpi_ = ScreenDpi();
+    const HWND owner = GetWindow(hwnd_, GW_OWNER);
+    RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
+    AdjustWindowRectEx(&rc, kStyle, FALSE, ExStyleFor(owner));
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     MONITORINFO monitor{};
@@ -106,22 +102,19 @@ bool frmInputKey::Create(HWND owner, const std::string& caption) {
     const RECT& screen = monitor.rcMonitor;
     const int x = screen.left + (screen.right - screen.left - width) / 2;
     const int y = screen.top + (screen.bottom - screen.top - height) / 2;
-    const std::string& title = caption.empty() ? std::string(kDesignCaption) : caption;
-    CreateWindowExW(exStyle, ids::kWindowClass, Utf8ToWide(title).c_str(), kStyle, x, y, width, height, owner,
-                    nullptr, GetModuleHandleW(nullptr), this);
-    if (!hwnd_) return false;
+    SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetText(hwnd_, caption_.empty() ? std::string_view(kDesignCaption) : std::string_view(caption_));
     if (!CreateControls()) return false;
-    if (!SetTimer(hwnd_, ids::timeInputHojoKey, kHojoKeyMs, nullptr)) return false;
-    return true;
+    return SetTimer(hwnd_, ids::timeInputHojoKey, kHojoKeyMs, nullptr) != 0;
 }
 
 bool frmInputKey::CreateControls() {
-    font_ = CreatePointFont("ＭＳ Ｐゴシック", kFontPoints, dpi_, false, false, false, SHIFTJIS_CHARSET);
+    font_ = CreatePointFont(frmMainDesign::kFontName, kFontPoints, dpi_, false, false, false, SHIFTJIS_CHARSET);
 
     const auto make = [this](const ControlDesign& d, const char* text) {
         const HWND control = CreateWindowExW(
-            0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, TwipsToPixels(d.x),
-            TwipsToPixels(d.y), TwipsToPixels(d.width), TwipsToPixels(d.height), hwnd_,
+            0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, Px(d.x),
+            Px(d.y), Px(d.width), Px(d.height), hwnd_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), GetModuleHandleW(nullptr), nullptr);
         if (control && font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return control;
@@ -132,65 +125,50 @@ bool frmInputKey::CreateControls() {
     return label1 && lblInputString_ && txtDumy_;
 }
 
-void frmInputKey::RunModal(HWND owner) {
-    // The owner is re-enabled before the dialog goes, so that it gets the activation back.
-    const bool disableOwner = owner && IsWindowEnabled(owner);
-    if (disableOwner) EnableWindow(owner, FALSE);
-    ShowWindow(hwnd_, SW_SHOW);
+void frmInputKey::ModalShown() {
     SetForegroundWindow(hwnd_);
     SetFocus(txtDumy_);
-
-    MSG msg{};
-    while (!done_ && hwnd_) {
-        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            PostQuitMessage(static_cast<int>(msg.wParam));  // for the outer loop
-            break;
-        }
-        if (got == -1) break;
-        // The form sees every key before its controls, and no key reaches a
-        // control or the system's handling (Alt, F10, Alt+F4, Escape, Enter).
-        if (IsKeyMessage(msg.message) && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) {
-            if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) Form_KeyDown(static_cast<int>(msg.wParam));
-            continue;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    if (!done_) result_ = ShortCutDisplayText(keys_, entry_);  // closed without a key: nothing recorded
-    if (disableOwner) EnableWindow(owner, TRUE);
-    if (hwnd_) DestroyWindow(hwnd_);
 }
 
-LRESULT frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+// The form sees every key before its controls, and no key reaches a control or
+// the system's handling (Alt, F10, Alt+F4, Escape, Enter).
+bool frmInputKey::PreTranslateModal(const MSG& msg) {
+    if (!IsKeyMessage(msg.message) || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) return false;
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) Form_KeyDown(static_cast<int>(msg.wParam));
+    return true;
+}
+
+INT_PTR frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
+        case WM_INITDIALOG:
+            if (!Form_Load()) EndModal();
+            return FALSE;  // the focus is set once the window shows
         case WM_TIMER:
             if (wp == ids::timeInputHojoKey) timeInputHojoKey_Timer();
             if (wp == ids::timeUnload) timeUnload_Timer();
-            return 0;
+            return TRUE;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             Form_KeyDown(static_cast<int>(wp));
-            return 0;
+            return TRUE;
         case WM_KEYUP:
         case WM_SYSKEYUP:
         case WM_SYSCHAR:
-            return 0;
+            return TRUE;
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE && txtDumy_) SetFocus(txtDumy_);
-            return 0;
+            return TRUE;
         case WM_SETFOCUS:
             if (txtDumy_) SetFocus(txtDumy_);
-            return 0;
+            return TRUE;
         case WM_CLOSE:
-            return 0;  // the only way out is a key
+            return TRUE;  // the only way out is a key
         case WM_DESTROY:
             KillTimer(hwnd_, ids::timeInputHojoKey);
             KillTimer(hwnd_, ids::timeUnload);
-            LetStaticsFreeTheirFonts(hwnd_);
-            return 0;
+            return FALSE;
         default:
-            return DefWindowProcW(hwnd_, msg, wp, lp);
+            return FALSE;
     }
 }
 
@@ -212,6 +190,7 @@ void frmInputKey::timeUnload_Timer() {
     capture_.Finish(entry_, settings_, keys_);
     result_ = capture_.Caption();
     done_ = true;
+    EndModal();
 }
 
 void frmInputKey::ShowInputString() {

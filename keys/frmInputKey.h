@@ -8,7 +8,7 @@
 #include "keys/InputKeyCapture.h"
 #include "keys/ShortCutText.h"
 #include "platform/Platform.h"
-#include "platform/win32/BaseWindow.h"
+#include "platform/win32/DialogBase.h"
 #include "platform/win32/Handles.h"
 #include "settings/modTokei.h"
 
@@ -23,7 +23,7 @@ inline constexpr UINT_PTR timeInputHojoKey = 1;
 inline constexpr UINT_PTR timeUnload = 2;
 }  // namespace frmInputKeyIds
 
-class frmInputKey : public BaseWindow<frmInputKey> {
+class frmInputKey final : public DialogBase {
 public:
     // Shows the dialog modally over `owner` until a key is pressed. Entry `entry`
     // (0..3) of `keys` and settings.ShortCut then hold the combination; the result
@@ -32,26 +32,27 @@ public:
     static std::string Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
                             ShortCutArrays& keys, KeyStates& keyStates);
 
-    ~frmInputKey();
-    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
-
 private:
-    frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates);
+    frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                const std::string& caption);
 
-    bool Create(HWND owner, const std::string& caption);
+    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+    bool Form_Load();
     bool CreateControls();
-    void RunModal(HWND owner);
+    void ModalShown() override;
+    bool PreTranslateModal(const MSG& msg) override;
     // Key-down of the dialog or of any of its controls.
     void Form_KeyDown(int keyCode);
     void timeInputHojoKey_Timer();
     void timeUnload_Timer();
     void ShowInputString();
-    int TwipsToPixels(int twips) const noexcept;
+    int Px(int twips) const noexcept;
 
     const int entry_;
     AppSettings& settings_;
     ShortCutArrays& keys_;
     KeyStates& keyStates_;
+    std::string caption_;
 
     InputKeyCapture capture_;
     int dpi_ = 96;

@@ -4,4 +4,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   platform/win32/PointFont.cpp
   platform/win32/SystemLibrary.cpp
   platform/win32/SingleInstance.cpp
+  platform/win32/ScreenDpi.cpp
+  platform/win32/StaticTeardown.cpp
+  platform/win32/DialogBase.cpp
 )

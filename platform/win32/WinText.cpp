@@ -24,3 +24,17 @@ std::string WideToUtf8(std::wstring_view wide) {
 }
 
 }  // namespace quillet
+
+namespace quillet {
+
+void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
+
+std::string GetText(HWND hwnd) {
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+    const int copied = GetWindowTextW(hwnd, wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return WideToUtf8(wide);
+}
+
+}  // namespace quillet

@@ -1,6 +1,8 @@
 // UTF-8 inside, UTF-16 at every Win32 call.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,9 @@ namespace quillet {
 std::wstring Utf8ToWide(std::string_view utf8);
 // Lone surrogates become U+FFFD.
 std::string WideToUtf8(std::wstring_view wide);
+
+// A window's or control's text, set and read in UTF-8.
+void SetText(HWND hwnd, std::string_view utf8);
+std::string GetText(HWND hwnd);
 
 }  // namespace quillet

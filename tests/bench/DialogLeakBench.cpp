@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/StaticTeardown.h"
+#include "platform/win32/StaticTeardown.h"
 #include "dialogs/frmLap.h"
 #include "dialogs/frmOpt.h"
 #include "keys/Win32KeyStates.h"

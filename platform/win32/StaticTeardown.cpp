@@ -1,4 +1,4 @@
-#include "dialogs/StaticTeardown.h"
+#include "platform/win32/StaticTeardown.h"
 
 #include <cwchar>
 
