@@ -486,6 +486,9 @@ TEST_F(LapDialog, ThePreviewRepaintsWithoutLeavingOldText) {
 }
 
 TEST_F(LapDialog, PaintingAndEditingCreateNoGdiObjects) {
+    if (GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS) == 0) {
+        GTEST_SKIP() << "the GDI object count cannot be read here (Wine reports 0)";
+    }
     Run("01:02:03.004", 0, {[](HWND d) {
         RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);

@@ -32,6 +32,13 @@ protected:
         ASSERT_TRUE(form_->Create(GetModuleHandleW(nullptr), frmMain::Options{}));
         form_->Form_Load();
     }
+    // The window's end posts a quit: taken off the queue here, so that it never
+    // ends a later test's modal loop.
+    void TearDown() override {
+        form_.reset();
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
     void Tick() { SendMessageW(form_->Window(), WM_TIMER, frmMainIds::timeShortCutKey, 0); }
 
     test::TempFolder folder_{L"quillet-keys-"};

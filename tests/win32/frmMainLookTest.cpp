@@ -53,7 +53,13 @@ protected:
             Sleep(20);
         }
     }
-    void TearDown() override { form_.reset(); }
+    // The window's end posts a quit: taken off the queue here, so that it never
+    // ends a later test's modal loop.
+    void TearDown() override {
+        form_.reset();
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
 
     HWND Label() const { return GetDlgItem(form_->Window(), frmMainIds::lblCaption0); }
 
