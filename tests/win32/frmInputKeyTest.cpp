@@ -144,10 +144,13 @@ TEST_F(InputKeyDialog, AModifierAloneRecordsNothingAndOnlyShowsItself) {
 }
 
 TEST_F(InputKeyDialog, ASecondKeyWithinAQuarterSecondReplacesTheFirst) {
-    const std::string result = Run(0, [](HWND) {
+    const std::string result = Run(0, [](HWND dialog) {
         Sleep(150);
         Tap(VK_F5);
-        Sleep(60);
+        // The second key as soon as the first shows: well inside the quarter second,
+        // however slowly the first came through.
+        const HWND label = GetDlgItem(dialog, ids::lblInputString);
+        for (int i = 0; i < 200 && TextOf(label) != "F5"; ++i) Sleep(1);
         Tap(VK_F6);
     });
     EXPECT_EQ(result, "F6");
