@@ -124,8 +124,8 @@ TEST(Stopwatch, TheButtonsStartStopAndResetIt) {
     EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
     EXPECT_TRUE(app.ControlEnabled(ids::cmdReset));
     const long long stopped = Reading(app);
-    Sleep(200);
-    EXPECT_EQ(Reading(app), stopped);
+    // Four clock ticks: a stopwatch still counting would have moved.
+    EXPECT_FALSE(WaitFor([&] { return Reading(app) != stopped; }, 200));
 
     Click(app, ids::cmdReset);
     EXPECT_EQ(app.ControlText(ids::lblCaption1), "00:00:00.000");
@@ -213,8 +213,8 @@ TEST(Stopwatch, StopsAtTheHundredHourLimit) {
     ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "●"; }, 5000));
     EXPECT_EQ(app.ControlText(ids::lblCaption1), "99:59:59.999");
     EXPECT_TRUE(app.ControlEnabled(ids::cmdReset));
-    Sleep(200);
-    EXPECT_EQ(app.ControlText(ids::lblCaption1), "99:59:59.999");
+    // Four clock ticks: it stays at the limit.
+    EXPECT_FALSE(WaitFor([&] { return app.ControlText(ids::lblCaption1) != "99:59:59.999"; }, 200));
     ASSERT_TRUE(app.Close());
     const std::string profile = folder.ProfileBytes();
     EXPECT_EQ(ProfileValue(profile, "StopWatch", "ExitRecord"), "359999999");

@@ -59,7 +59,8 @@ TEST(ShortCutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {
     ASSERT_TRUE(app.WaitForWindow());
     Sleep(300);
     Press(VK_F5);
-    Sleep(300);
+    Sleep(300);  // three more polls: a start would have happened by now
+    EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "Watching"), "0");
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "0");
