@@ -2,4 +2,5 @@ list(APPEND QUILLET_CORE_SOURCES
   clock/Stopwatch.cpp
   clock/TitleText.cpp
   clock/ClockCadence.cpp
+  clock/Laps.cpp
 )

@@ -1,0 +1,123 @@
+#include "clock/Laps.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "settings/SettingText.h"
+
+namespace quillet {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string Joined(const std::vector<std::string>& fields, char separator) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) line += separator;
+        line += fields[i];
+    }
+    return line + "\r\n";
+}
+
+std::vector<std::string> Header() { return {std::begin(kLapColumns), std::end(kLapColumns)}; }
+
+// A time of day as the clock shows it: "HH:MM:SS" or "HH:MM", nothing else.
+bool IsClockText(std::string_view t) {
+    if (t.size() != 5 && t.size() != 8) return false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const bool colon = i == 2 || i == 5;
+        if (colon ? t[i] != ':' : (t[i] < '0' || t[i] > '9')) return false;
+    }
+    return true;
+}
+
+template <class Better>
+std::optional<std::size_t> Extreme(const std::vector<Lap>& laps, Better better) {
+    if (laps.size() < 2) return std::nullopt;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < laps.size(); ++i) {
+        if (better(laps[i].lap, laps[best].lap)) best = i;
+    }
+    return best;
+}
+
+}  // namespace
+
+bool LapList::Record(const AppSettings& s, std::int32_t reading, std::string timeOfDay) {
+    if (!StopwatchRunning(s)) return false;
+    const std::int32_t previous = laps_.empty() ? 0 : laps_.back().split;
+    laps_.push_back({reading, std::max(0, reading - previous), std::move(timeOfDay)});
+    return true;
+}
+
+std::optional<std::size_t> LapList::Fastest() const noexcept {
+    return Extreme(laps_, [](std::int32_t a, std::int32_t b) { return a < b; });
+}
+
+std::optional<std::size_t> LapList::Slowest() const noexcept {
+    return Extreme(laps_, [](std::int32_t a, std::int32_t b) { return a > b; });
+}
+
+std::vector<std::string> LapRow(const std::vector<Lap>& laps, std::size_t i) {
+    const Lap& lap = laps.at(i);
+    return {ZeroPadded(static_cast<std::int64_t>(i) + 1, 1), WatchFormat(lap.lap), WatchFormat(lap.split),
+            lap.timeOfDay};
+}
+
+std::string LapsClipboardText(const std::vector<Lap>& laps, const std::vector<std::size_t>& rows) {
+    std::string text = Joined(Header(), '\t');
+    const auto add = [&](std::size_t i) {
+        if (i < laps.size()) text += Joined(LapRow(laps, i), '\t');
+    };
+    if (rows.empty()) {
+        for (std::size_t i = 0; i < laps.size(); ++i) add(i);
+    } else {
+        for (std::size_t i : rows) add(i);
+    }
+    return text;
+}
+
+std::string LapsCsv(const std::vector<Lap>& laps) {
+    // No field holds a comma, a quote or a line end: none needs quoting.
+    std::string text(kBom);
+    text += Joined(Header(), ',');
+    for (std::size_t i = 0; i < laps.size(); ++i) text += Joined(LapRow(laps, i), ',');
+    return text;
+}
+
+std::string LapsCsvFileName(const LocalTime& t) {
+    return "Quillet_laps_" + ZeroPadded(t.year, 4) + ZeroPadded(t.month, 2) + ZeroPadded(t.day, 2) + "_" +
+           ZeroPadded(t.hour, 2) + ZeroPadded(t.minute, 2) + ZeroPadded(t.second, 2) + ".csv";
+}
+
+std::string LapStoreText(const std::vector<Lap>& laps) {
+    std::string text;
+    for (const Lap& lap : laps) text += ZeroPadded(lap.split, 1) + "," + lap.timeOfDay + "\r\n";
+    return text;
+}
+
+std::vector<Lap> ParseLapStore(std::string_view text) {
+    std::vector<Lap> laps;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::size_t comma = line.find(',');
+        if (comma == std::string_view::npos) continue;
+        const std::string_view digits = line.substr(0, comma);
+        const std::string_view time = line.substr(comma + 1);
+        std::int32_t split = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), split);
+        if (ec != std::errc() || end != digits.data() + digits.size() || split < 0 || split > kWatchLimitMs ||
+            !IsClockText(time)) {
+            continue;
+        }
+        const std::int32_t previous = laps.empty() ? 0 : laps.back().split;
+        if (split < previous) continue;  // splits never go back
+        laps.push_back({split, split - previous, std::string(time)});
+    }
+    return laps;
+}
+
+}  // namespace quillet
