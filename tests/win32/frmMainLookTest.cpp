@@ -11,11 +11,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/frmMain.h"
 #include "keys/Win32KeyStates.h"
-#include "platform/win32/Win32Platform.h"
-#include "platform/win32/WinText.h"
-#include "tests/support/TempFolder.h"
+#include "platform/win32/Handles.h"
+#include "tests/support/MainWindowRig.h"
 #include "window/frmMainIds.h"
 
 namespace quillet {
@@ -35,42 +33,20 @@ void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 class MainWindowLook : public ::testing::TestWithParam<LookCase> {
 protected:
     void SetUp() override {
-        const LookCase& c = GetParam();
-        // The profile is in code page 932, as the program writes it.
-        if (c.profile) storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), codec_.FromUtf8(*c.profile));
-        context_ = std::make_unique<SettingsContext>(
-            SettingsContext{{storage_, codec_}, ticks_, keys_, WideToUtf8(folder_.Path())});
-        ASSERT_TRUE(frmMain::RegisterWindowClass(GetModuleHandleW(nullptr)));
-        form_ = std::make_unique<frmMain>(*context_, instance_);
-        ASSERT_TRUE(form_->Create(GetModuleHandleW(nullptr), frmMain::Options{}));
-        form_->Form_Load();
-        ShowWindow(form_->Window(), SW_SHOWNA);
-        SetWindowPos(form_->Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ASSERT_TRUE(rig_.Open(GetParam().profile, keys_));
+        // Above everything, painted: its pixels are on the screen.
+        SetWindowPos(rig_.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         for (int i = 0; i < 10; ++i) {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-            UpdateWindow(form_->Window());
+            test::MainWindowRig::Pump();
+            UpdateWindow(rig_.Window());
             Sleep(20);
         }
     }
-    // The window's end posts a quit: taken off the queue here, so that it never
-    // ends a later test's modal loop.
-    void TearDown() override {
-        form_.reset();
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    }
 
-    HWND Label() const { return GetDlgItem(form_->Window(), frmMainIds::lblCaption0); }
+    HWND Label() const { return GetDlgItem(rig_.Window(), frmMainIds::lblCaption0); }
 
-    test::TempFolder folder_{L"quillet-look-"};
-    Win32ProfileStorage storage_;
-    Cp932Codec codec_;
-    PerformanceTicks ticks_;
     Win32KeyStates keys_;
-    SingleInstance instance_;
-    std::unique_ptr<SettingsContext> context_;
-    std::unique_ptr<frmMain> form_;
+    test::MainWindowRig rig_;
 };
 
 TEST_P(MainWindowLook, TheLabelsFontIsTheOneTheSettingsName) {

@@ -12,7 +12,7 @@
 #include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinText.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/MainWindowRig.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -37,40 +37,21 @@ protected:
                "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n";
     }
     void SetUp() override {
-        storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), Profile());
-        context_ = std::make_unique<SettingsContext>(
-            SettingsContext{{storage_, codec_}, ticks_, keys_, WideToUtf8(folder_.Path())});
-        ASSERT_TRUE(frmMain::RegisterWindowClass(GetModuleHandleW(nullptr)));
-        form_ = std::make_unique<frmMain>(*context_, instance_);
-        ASSERT_TRUE(form_->Create(GetModuleHandleW(nullptr), frmMain::Options{}));
-        BeforeLoad();
-        form_->Form_Load();
-        ShowWindow(form_->Window(), SW_SHOWNA);
-        Pump();
+        ASSERT_TRUE(rig_.Open(Profile(), keys_, [this](HWND window) { BeforeLoad(window); }));
+        form_ = &rig_.Form();
     }
-    virtual void BeforeLoad() {}
-    void TearDown() override {
-        form_.reset();
-        Pump();
-    }
-    static void Pump() {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    }
+    virtual void BeforeLoad(HWND) {}
+    void TearDown() override { rig_.Close(); }
+    static void Pump() { test::MainWindowRig::Pump(); }
     // One clock tick and the repaint it causes.
     void Tick() {
         SendMessageW(form_->Window(), WM_TIMER, frmMainIds::timeTokei, 0);
         for (int id : {frmMainIds::lblCaption0, frmMainIds::lblCaption1}) UpdateWindow(GetDlgItem(form_->Window(), id));
     }
 
-    test::TempFolder folder_{L"quillet-form-"};
-    Win32ProfileStorage storage_;
-    Cp932Codec codec_;
-    PerformanceTicks ticks_;
     Win32KeyStates keys_;
-    SingleInstance instance_;
-    std::unique_ptr<SettingsContext> context_;
-    std::unique_ptr<frmMain> form_;
+    test::MainWindowRig rig_;
+    frmMain* form_ = nullptr;
 };
 
 TEST_F(MainWindow, AClockTickAllocatesNothingAndCreatesNoGdiObject) {
@@ -123,10 +104,10 @@ class ShownAtStart : public MainWindow {
         return "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
                "[StopWatch]\r\nExitOption=1\r\nWatching=0\r\nExitRecord=12345\r\n";
     }
-    void BeforeLoad() override {
+    void BeforeLoad(HWND window) override {
         g_shownWatchText.clear();
         g_formProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-            form_->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordFirstShow)));
+            window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordFirstShow)));
     }
 };
 

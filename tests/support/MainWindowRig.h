@@ -1,0 +1,71 @@
+// The real main window in this process, on a profile of the test's own, in a
+// folder of its own: what the in-process main-window tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/frmMain.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/WinText.h"
+#include "tests/support/TempFolder.h"
+
+namespace quillet::test {
+
+class MainWindowRig {
+public:
+    MainWindowRig() = default;
+    ~MainWindowRig() { Close(); }
+    MainWindowRig(const MainWindowRig&) = delete;
+    MainWindowRig& operator=(const MainWindowRig&) = delete;
+
+    // Writes `profile` (UTF-8; none: the first start), creates the window and runs
+    // the start sequence; `beforeLoad` runs between the two. The window is shown.
+    ::testing::AssertionResult Open(const std::optional<std::string>& profile, KeyStates& keys,
+                                    const std::function<void(HWND)>& beforeLoad = {}) {
+        if (profile) storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), codec_.FromUtf8(*profile));
+        context_ = std::make_unique<SettingsContext>(
+            SettingsContext{{storage_, codec_}, ticks_, keys, WideToUtf8(folder_.Path())});
+        if (!frmMain::RegisterWindowClass(GetModuleHandleW(nullptr))) return ::testing::AssertionFailure() << "class";
+        form_ = std::make_unique<frmMain>(*context_, instance_);
+        if (!form_->Create(GetModuleHandleW(nullptr), frmMain::Options{})) {
+            return ::testing::AssertionFailure() << "the window could not be made";
+        }
+        if (beforeLoad) beforeLoad(form_->Window());
+        form_->Form_Load();
+        ShowWindow(form_->Window(), SW_SHOWNA);
+        Pump();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The window goes; the quit its end posts is taken off the queue, so that it
+    // never ends a later test's modal loop.
+    void Close() {
+        form_.reset();
+        Pump();
+    }
+
+    static void Pump() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+
+    frmMain& Form() { return *form_; }
+    HWND Window() const { return form_ ? form_->Window() : nullptr; }
+
+private:
+    TempFolder folder_{L"quillet-form-"};
+    Win32ProfileStorage storage_;
+    Cp932Codec codec_;
+    PerformanceTicks ticks_;
+    SingleInstance instance_;
+    std::unique_ptr<SettingsContext> context_;
+    std::unique_ptr<frmMain> form_;
+};
+
+}  // namespace quillet::test
