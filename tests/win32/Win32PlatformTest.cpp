@@ -72,6 +72,18 @@ TEST(Win32ProfileStorage, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(dir.Count(), 1);
 }
 
+// The new bytes go elsewhere first: when that place cannot be made, the old
+// file is not touched at all (a writer that wrote into it directly would be).
+TEST(Win32ProfileStorage, AReplaceThatCannotWriteItsNewBytesLeavesTheOldOnes) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string path = dir.File("Quillet.ini");
+    ASSERT_TRUE(storage.ReplaceAll(path, "[S]\r\nK=old\r\n"));
+    ASSERT_TRUE(CreateDirectoryW(Utf8ToWide(path + ".tmp").c_str(), nullptr));  // in the way
+    EXPECT_FALSE(storage.ReplaceAll(path, "[S]\r\nK=new\r\n"));
+    EXPECT_EQ(storage.ReadAll(path), "[S]\r\nK=old\r\n");
+}
+
 DWORD Attributes(const std::string& path) { return GetFileAttributesW(Utf8ToWide(path).c_str()); }
 
 TEST(Win32ProfileStorage, AHiddenSystemFileIsAFileAndKeepsItsAttributesWhenReplaced) {
