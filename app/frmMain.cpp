@@ -458,6 +458,8 @@ void frmMain::ExitSave(SaveProblems problems) {
     const std::string problem = SaveProblemText(SaveSettings(settings_, context_), settings_.IniPath);
     if (!problem.empty() && problems == SaveProblems::Tell && !saveProblemTold_) {
         saveProblemTold_ = true;
+        // On the way out: no shortcut may open a dialog behind the message.
+        KillTimer(hwnd_, ids::timeShortCutKey);
         MessageBoxW(hwnd_, Utf8ToWide(problem).c_str(), Utf8ToWide(kSaveProblemCaption).c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }
