@@ -129,6 +129,11 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CLOSE:
             OnClose();
             return 0;
+        case WM_SHOWWINDOW:
+            // Shown again after being hidden: the labels held their texts meanwhile; the
+            // tick that follows the show rewrites them at once.
+            if (wp && started_) PostMessageW(hwnd_, WM_TIMER, ids::timeTokei, 0);
+            return DefWindowProcW(hwnd_, msg, wp, lp);
         case WM_TIMECHANGE:
             // The clock was set: show it now, and the next ticks follow the new seconds.
             timeTokei_Timer();
@@ -368,6 +373,8 @@ void frmMain::StartTokei() {
     cadence_ = NextCadence();
     SetTimer(hwnd_, ids::timeTokei, cadence_.tokeiMs, nullptr);
     SetTimer(hwnd_, ids::TimeTitle, cadence_.titleMs, nullptr);
+    // The readings as of now, not as of when the clock stood still.
+    if (started_) timeTokei_Timer();
 }
 
 void frmMain::StopTokei() {
@@ -430,8 +437,14 @@ bool frmMain::OnEraseBackground(HDC dc) {
     return true;
 }
 
-// Every close request: the close box, the system menu, Alt+F4.
+// Every close request: the close box, the system menu, Alt+F4. A request that
+// comes while a dialog is open (another program asking every window to close)
+// waits for the dialog to end: the action that opened it still runs on this window.
 void frmMain::OnClose() {
+    if (inDialog_) {
+        closePending_ = true;
+        return;
+    }
     ExitSave();
     DestroyWindow(hwnd_);
 }
@@ -441,7 +454,8 @@ void frmMain::OnClose() {
 void frmMain::OnEndSession(bool ending) {
     if (!ending) return;
     ExitSave(SaveProblems::Quiet);
-    DestroyWindow(hwnd_);
+    // With a dialog open the window stays: Windows ends the process itself.
+    if (!inDialog_) DestroyWindow(hwnd_);
 }
 
 void frmMain::ExitSave() { ExitSave(SaveProblems::Tell); }

@@ -84,6 +84,7 @@ private:
 
     // The options action, the record editor and the right-click menu.
     void EnterDialog();
+    void LeaveDialog();
     void cmdOpt_Click() override;
     void RecordEdit() override;
     void OpenContextMenu();
@@ -130,6 +131,8 @@ private:
     POINT DragPos{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
     bool started_ = false;  // the start sequence has run
+    bool inDialog_ = false;      // an action's dialog is open over the window
+    bool closePending_ = false;  // a close came meanwhile
     bool tokeiOn_ = false;  // timeTokei is enabled
     ClockCadence cadence_;
     // Built at the end of start-up; gone before the window is.

@@ -17,9 +17,19 @@ namespace ids = frmMainIds;
 // While a dialog is open the clock stands still, no shortcut fires, and the
 // window leaves the topmost band so that it never covers the dialog.
 void frmMain::EnterDialog() {
+    inDialog_ = true;
     StopTokei();
     KillTimer(hwnd_, ids::timeShortCutKey);
     SetFormTopMost(hwnd_, false);
+}
+
+// A close asked for while the dialog was open happens now.
+void frmMain::LeaveDialog() {
+    inDialog_ = false;
+    if (closePending_) {
+        closePending_ = false;
+        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+    }
 }
 
 void frmMain::cmdOpt_Click() {
@@ -39,6 +49,7 @@ void frmMain::cmdOpt_Click() {
     TimeTitle_Timer();
     context_.keys.Flush();
     StartShortCuts();
+    LeaveDialog();
 }
 
 // The stopped stopwatch's reading, set by hand.
@@ -54,6 +65,7 @@ void frmMain::RecordEdit() {
     StartTokei();
     context_.keys.Flush();
     StartShortCuts();
+    LeaveDialog();
 }
 
 void frmMain::OpenContextMenu() {

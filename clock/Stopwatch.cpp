@@ -89,7 +89,7 @@ std::optional<ModeButtons> ApplyMode(const AppSettings& s) {
     if (s.RayoutMode != "0" && s.RayoutMode != "1") return std::nullopt;
     const bool clock = s.RayoutMode == "0";
     ModeButtons b{clock ? kTitleStopwatch : std::string_view("時計"), std::nullopt};
-    if (s.NotButton == "0") b.stopwatchButtonsVisible = !clock;
+    if (!FlagOn(s.NotButton)) b.stopwatchButtonsVisible = !clock;
     return b;
 }
 

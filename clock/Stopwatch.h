@@ -46,7 +46,7 @@ void cmdMode_Click(AppSettings& s);
 // What ApplyMode sets on the buttons; nothing for layouts other than "0" and "1".
 struct ModeButtons {
     std::string_view modeCaption;
-    std::optional<bool> stopwatchButtonsVisible;  // left alone when NotButton is not "0"
+    std::optional<bool> stopwatchButtonsVisible;  // left alone while the buttons are hidden
 };
 std::optional<ModeButtons> ApplyMode(const AppSettings& s);
 

@@ -115,7 +115,8 @@ bool clsMessage::pHook(HWND hWnd) noexcept {
 bool clsMessage::pUnhook() noexcept {
     if (!hooked_) return false;
     // The procedure first: no message may reach WindowProc without a property to find.
-    bool ok = SetWindowLongPtrW(hooked_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_)) != 0;
+    // A hook that never took has no procedure to give back.
+    bool ok = previous_ && SetWindowLongPtrW(hooked_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_)) != 0;
     ok = RemovePropW(hooked_, PropertyName(hooked_).get()) != nullptr && ok;
     Forget(hooked_);
     previous_ = nullptr;

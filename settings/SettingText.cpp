@@ -205,7 +205,8 @@ ReadResult NearestDouble(const std::string& digits, long long power, bool negati
     const double zero = negative ? -0.0 : 0.0;
     if (digits.empty()) return {Read::number, zero};
     const long long size = static_cast<long long>(digits.size());
-    if (size - 1 + power > 308) return {Read::outOfRange, 0};   // at least 1e309
+    const double huge = negative ? -HUGE_VAL : HUGE_VAL;  // out of range above; 0 below
+    if (size - 1 + power > 308) return {Read::outOfRange, huge};  // at least 1e309
     if (size + power < -324) return {Read::outOfRange, 0};      // below 1e-324, half the least double
     Big num;
     for (std::size_t i = 0; i < digits.size(); i += 9) {  // nine digits at a time
@@ -242,7 +243,8 @@ ReadResult NearestDouble(const std::string& digits, long long power, bool negati
         q >>= 1;
         ++exponent;
     }
-    if (q == 0 || exponent + 52 > 1023) return {Read::outOfRange, 0};
+    if (q == 0) return {Read::outOfRange, 0};
+    if (exponent + 52 > 1023) return {Read::outOfRange, huge};
     std::uint64_t bits = q >= (std::uint64_t{1} << 52)
                              ? (std::uint64_t(exponent + 1075) << 52) | (q & ((std::uint64_t{1} << 52) - 1))
                              : q;
@@ -397,10 +399,11 @@ std::int32_t ToWholeMs(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const ReadResult r = ReadDecimal(text);
     if (r.read == Read::notANumber) return 0;
-    // Beyond a double's range either way (as std::from_chars reports underflow too):
-    // the limit on the side of the sign.
-    if (r.read == Read::outOfRange) return text.front() == '-' ? std::numeric_limits<std::int32_t>::min()
-                                                               : std::numeric_limits<std::int32_t>::max();
+    // Too small for a double is no time at all; too large, the limit on the side of the sign.
+    if (r.read == Read::outOfRange) {
+        if (r.value == 0) return 0;
+        return r.value < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+    }
     const double value = std::nearbyint(r.value);  // the default rounding mode rounds half to even
     if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
     if (value <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();

@@ -1,5 +1,7 @@
 #include "window/ReControllBox.h"
 
+#include "settings/SettingText.h"
+
 namespace quillet {
 namespace {
 
@@ -30,8 +32,8 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
         Span(out.stop, W);
     }
 
-    // Without buttons the labels go to the top.
-    if (s.NotButton != "0") {
+    // Without buttons the labels go to the top; the flag read as the window reads it.
+    if (FlagOn(s.NotButton)) {
         out.cmdReset.visible = false;
         out.cmdSt.visible = false;
         if (mode == "0") {

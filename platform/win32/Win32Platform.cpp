@@ -32,8 +32,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
     return true;
 }
 
-constexpr DWORD kKeptAttributes =
-    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 std::wstring TemporaryName(const std::wstring& target) { return target + L".tmp"; }
 
@@ -84,8 +83,9 @@ bool Win32ProfileStorage::ReplaceAll(const std::string& path, std::string_view b
         // Wine would move over a read-only file; Windows refuses. Neither is asked for.
         return false;
     }
-    kept &= kKeptAttributes;
-    if (kept == 0) kept = FILE_ATTRIBUTE_NORMAL;
+    // Hidden, system and not-indexed stay as they were; a new file is always marked
+    // for archiving, so that backups that go by the archive bit see the change.
+    kept = (kept & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
 
     // One fixed name: a save that is killed leaves at most this one file, which
     // the next start removes.
@@ -106,13 +106,22 @@ bool Win32ProfileStorage::ReplaceAll(const std::string& path, std::string_view b
         DeleteFileW(temp.c_str());
         return false;
     }
-    if (GetFileAttributesW(target.c_str()) != kept) SetFileAttributesW(target.c_str(), kept);
+    const DWORD now = GetFileAttributesW(target.c_str());
+    if (now != INVALID_FILE_ATTRIBUTES && (now & kKeptAttributes) != (kept & kKeptAttributes)) {
+        SetFileAttributesW(target.c_str(), (now & ~kKeptAttributes) | kept);
+    }
     return true;
 }
 
 void Win32ProfileStorage::RemoveLeftovers(const std::string& path) {
     const std::wstring target = Utf8ToWide(path);
     const std::wstring temp = TemporaryName(target);
+    // Where replacing is a delete and a rename (FAT on a USB stick), a cut between
+    // the two leaves the finished new file alone: it is the profile then.
+    if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND &&
+        MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        return;
+    }
     // Hidden or system leftovers too; a file another copy is writing stays (it is open).
     SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
     DeleteFileW(temp.c_str());

@@ -98,12 +98,22 @@ TEST(ReControllBox, WithoutButtonsLabelsStackFromTheTop) {
     EXPECT_EQ(l.cmdReset.visible, false);
     // cmdMode and cmdOpt are not placed here.
     EXPECT_FALSE(l.cmdMode.visible || l.cmdMode.top || l.cmdOpt.visible || l.cmdOpt.top);
-    l = ReControllBox(Settings("3", "2"), LayoutSizes{112, 61, 20, 16, 17, 25, 25});
+    l = ReControllBox(Settings("3", "1.0"), LayoutSizes{112, 61, 20, 16, 17, 25, 25});
     EXPECT_EQ(l.stop.top, 0.0f);
     EXPECT_EQ(l.clock.top, 16.0f);
     l = ReControllBox(Settings("1", "1"), Sizes(112, 61));
     EXPECT_EQ(l.stop.top, 0.0f);
     EXPECT_EQ(l.clock.visible, false);
+}
+
+// The buttons are laid out exactly when the window shows them: "2" keeps them.
+TEST(ReControllBox, ButtonsAreLaidOutWhenTheWindowShowsThem) {
+    for (const char* shown : {"0", "2", "-1", "x"}) {
+        const Layout l = ReControllBox(Settings("0", shown), Sizes(112, 54));
+        EXPECT_EQ(l.cmdMode.visible, true) << shown;
+        EXPECT_EQ(l.cmdOpt.top, 20.0f) << shown;
+        EXPECT_EQ(l.clock.top, 2.0f) << shown;  // centred above the buttons, not at the top
+    }
 }
 
 TEST(ReControllBox, AnUnknownLayoutLeavesTheLabelsAndStillPlacesTheButtons) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cstdint>
 
 #include <charconv>
@@ -108,6 +110,8 @@ TEST(ToWholeMs, ReadsWhatAHandEditedProfileMayHold) {
         {"12.5", 12},  // half to even
         {"13.5", 14},
         {"1e3", 1000},
+        {"1e-400", 0},   // too small for a double: no time at all
+        {"-1e-400", 0},
         {"359999999", 359999999},
         {"2147483647", 2147483647},
         {"2147483648", 2147483647},
@@ -183,8 +187,12 @@ std::int32_t LibraryToWholeMs(std::string_view text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (end != text.data() + text.size()) return 0;
-    if (ec == std::errc::result_out_of_range) return text.front() == '-' ? std::numeric_limits<std::int32_t>::min()
-                                                                         : std::numeric_limits<std::int32_t>::max();
+    if (ec == std::errc::result_out_of_range) {
+        // Too small is no time at all; too large, the limit on the side of the sign.
+        const double direction = std::strtod(std::string(text).c_str(), nullptr);
+        if (std::fabs(direction) != HUGE_VAL) return 0;
+        return direction < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+    }
     if (ec != std::errc() || !std::isfinite(value)) return 0;
     value = std::nearbyint(value);
     if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();

@@ -59,6 +59,23 @@ TEST_P(DialogReturn, GivesBackTheBandTheTimersAndTheShortcuts) {
     ASSERT_TRUE(clock.app->Close());
 }
 
+// Another program asking every window to close while the dialog is open: the
+// dialog ends, and the clock closes (and saves) after it, not under it.
+TEST_P(DialogReturn, ACloseAskedForDuringTheDialogHappensAfterIt) {
+    const DialogCase& c = GetParam();
+    StartedClock clock("[Window]\r\nDoubleRun=1\r\nFore=1\r\n[Rayout]\r\nMode=1\r\n");
+    ASSERT_TRUE(clock.app->WaitForWindow());
+    c.open(clock.Window());
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(clock.Pid(), nullptr, c.caption)) != nullptr; }));
+    PostMessageW(clock.Window(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(clock.app->WaitForExit(500));  // the dialog is still the user's
+    EXPECT_NE(ProcessWindow(clock.Pid(), nullptr, c.caption), nullptr);
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(clock.app->WaitForExit(5000));
+    EXPECT_EQ(ProfileValue(clock.folder.ProfileBytes(), "Window", "Fore"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Both, DialogReturn,
     ::testing::Values(

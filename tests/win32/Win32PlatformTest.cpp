@@ -122,6 +122,19 @@ TEST(Win32ProfileStorage, AReadOnlyFileIsNeverReplacedAndAFolderIsNoFile) {
     EXPECT_FALSE(storage.ReplaceAll(folder, "x"));
 }
 
+// Where a replace is a delete and a rename, a cut between the two leaves only the
+// finished new file: the next start takes it as the profile instead of removing it.
+TEST(Win32ProfileStorage, ANewFileLeftAloneWhereTheProfileWasBecomesTheProfile) {
+    TempFolder dir;
+    Win32ProfileStorage storage;
+    const std::string path = dir.File("Quillet.ini");
+    ASSERT_TRUE(storage.ReplaceAll(dir.File("Quillet.ini.tmp"), "[S]\r\nK=new\r\n"));
+    storage.RemoveLeftovers(path);
+    EXPECT_EQ(storage.ReadAll(path), "[S]\r\nK=new\r\n");
+    EXPECT_EQ(Attributes(dir.File("Quillet.ini.tmp")), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(Attributes(path) & FILE_ATTRIBUTE_ARCHIVE, 0u);  // a changed file, for backups
+}
+
 TEST(Win32ProfileStorage, RemovesWhatAKilledReplaceLeftAndNothingElse) {
     TempFolder dir;
     Win32ProfileStorage storage;
