@@ -40,7 +40,7 @@ void frmMain::pFormReload() {
 // Colours that name system colours follow a change of them at once, and so
 // does the colour key of a see-through background.
 void frmMain::OnSystemColours() {
-    if (settings_.FontColor.empty()) return;  // before the settings are loaded
+    if (!started_) return;  // the start sequence applies the colours itself
     const Appearance a = AppearanceFrom(settings_);
     appearance_.Update(a, dpi_);
     SetTransparency(hwnd_, appearance_.BackColor(), a.transparent);

@@ -15,14 +15,7 @@ ColorNumber ToColorNumber(std::int32_t value) {
 
 Appearance AppearanceFrom(const AppSettings& s) {
     Appearance a;
-    const ClockLook look = ClockLookFrom(s);
-    a.fontName = look.fontName;
-    a.fontSize = look.fontSize;
-    a.bold = look.bold;
-    a.italic = look.italic;
-    a.underline = look.underline;
-    a.backColor = look.backColor;
-    a.fontColor = look.fontColor;
+    a.look = ClockLookFrom(s);
     a.buttonsHidden = FlagOn(s.NotButton);
     a.frameless = FlagOn(s.WindowWaku);
     a.versionCaption = s.Title == "0";

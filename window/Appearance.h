@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/modTokei.h"
+#include "window/ClockLook.h"
 
 namespace quillet {
 
@@ -17,10 +18,7 @@ struct ColorNumber {
 ColorNumber ToColorNumber(std::int32_t value);
 
 struct Appearance {
-    std::string fontName;
-    float fontSize = 12;  // points
-    bool bold = false, italic = false, underline = false;
-    std::int32_t backColor = 0, fontColor = 0;  // platform colour numbers
+    ClockLook look;               // font and colours, read as everywhere else
     bool buttonsHidden = false;   // cmdMode and cmdOpt
     bool frameless = false;       // border style 0 instead of 5
     bool versionCaption = false;  // the caption becomes the version title at once

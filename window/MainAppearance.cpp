@@ -8,7 +8,7 @@
 namespace quillet {
 
 LOGFONTW LabelLogFont(const Appearance& a, int dpi) {
-    return PointFont(a.fontName, a.fontSize, dpi, a.bold, a.italic, a.underline);
+    return PointFont(a.look.fontName, a.look.fontSize, dpi, a.look.bold, a.look.italic, a.look.underline);
 }
 
 void MainAppearance::Update(const Appearance& a, int dpi) {
@@ -19,8 +19,8 @@ void MainAppearance::Update(const Appearance& a, int dpi) {
             logFont_ = lf;
         }
     }
-    text_ = PaintedColor(a.fontColor);
-    const COLORREF back = PaintedColor(a.backColor);
+    text_ = PaintedColor(a.look.fontColor);
+    const COLORREF back = PaintedColor(a.look.backColor);
     if (!brush_ || back != back_) {
         if (HBRUSH brush = CreateSolidBrush(back)) {
             brush_.reset(brush);

@@ -50,9 +50,9 @@ TEST(Appearance, FontStylesAreBooleansWithNumbersAllowed) {
         AppSettings s = Ordinary();
         s.FontBold = s.FontItalic = s.FontUnderLine = c.value;
         const Appearance a = AppearanceFrom(s);
-        EXPECT_EQ(a.bold, c.expected) << c.value;
-        EXPECT_EQ(a.italic, c.expected) << c.value;
-        EXPECT_EQ(a.underline, c.expected) << c.value;
+        EXPECT_EQ(a.look.bold, c.expected) << c.value;
+        EXPECT_EQ(a.look.italic, c.expected) << c.value;
+        EXPECT_EQ(a.look.underline, c.expected) << c.value;
     }
 }
 
@@ -63,15 +63,15 @@ TEST(Appearance, UnreadableNumbersTakeTheDesignValues) {
     s.FontColor = "99999999999";  // beyond 32 bits
     s.FontName = "";
     const Appearance a = AppearanceFrom(s);
-    EXPECT_EQ(a.fontSize, 12.0f);
-    EXPECT_EQ(a.backColor, 0);
-    EXPECT_EQ(a.fontColor, 0x00FF00);
-    EXPECT_EQ(a.fontName, "ＭＳ Ｐゴシック");
+    EXPECT_EQ(a.look.fontSize, 12.0f);
+    EXPECT_EQ(a.look.backColor, 0);
+    EXPECT_EQ(a.look.fontColor, 0x00FF00);
+    EXPECT_EQ(a.look.fontName, "ＭＳ Ｐゴシック");
 
     s.FontSize = "0";
-    EXPECT_EQ(AppearanceFrom(s).fontSize, 12.0f);
+    EXPECT_EQ(AppearanceFrom(s).look.fontSize, 12.0f);
     s.FontSize = "20.25";
-    EXPECT_EQ(AppearanceFrom(s).fontSize, 20.25f);
+    EXPECT_EQ(AppearanceFrom(s).look.fontSize, 20.25f);
 }
 
 TEST(Appearance, ColoursAreThePlatformsNumbers) {
@@ -79,10 +79,10 @@ TEST(Appearance, ColoursAreThePlatformsNumbers) {
     s.BackColor = "-2147483633";  // button face
     s.FontColor = "16711680";     // blue
     const Appearance a = AppearanceFrom(s);
-    const ColorNumber back = ToColorNumber(a.backColor);
+    const ColorNumber back = ToColorNumber(a.look.backColor);
     EXPECT_TRUE(back.system);
     EXPECT_EQ(back.systemIndex, 15);
-    const ColorNumber text = ToColorNumber(a.fontColor);
+    const ColorNumber text = ToColorNumber(a.look.fontColor);
     EXPECT_FALSE(text.system);
     EXPECT_EQ(text.rgb, 0xFF0000u);
     EXPECT_EQ(ToColorNumber(-2147483630).systemIndex, 18);  // button text

@@ -58,8 +58,7 @@ TEST_P(ClockLookForms, AreTheSameInTheWindowAndBothDialogs) {
     const Appearance window = AppearanceFrom(s);
     const OptionsSample sample = SampleFromSettings(s);
     const LapPreviewLook preview = LapPreviewLookOf(s);
-    const ClockLook shown{window.fontName, window.fontSize, window.bold, window.italic,
-                          window.underline, window.fontColor, window.backColor};
+    const ClockLook& shown = window.look;
     EXPECT_EQ(sample, shown);
     EXPECT_EQ(preview.fontName, shown.fontName);
     EXPECT_EQ(preview.fontPoints, shown.fontSize);
