@@ -11,14 +11,16 @@
 namespace {
 #ifdef QUILLET_NOTASKBAR
 constexpr bool kTaskbarButton = false;
+constexpr wchar_t kProgramName[] = L"Quillet_notaskbar";
 #else
 constexpr bool kTaskbarButton = true;
+constexpr wchar_t kProgramName[] = L"Quillet";
 #endif
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     using namespace quillet;
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
 
     const SingleInstance single;
@@ -30,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     if (!frmMain::RegisterWindowClass(instance)) return 1;
     frmMain form(context, single);
-    if (!form.Create(instance, frmMain::Options{kTaskbarButton})) return 1;
+    if (!form.Create(instance, frmMain::Options{kTaskbarButton, kProgramName})) return 1;
     form.Form_Load();
     ShowWindow(form.Window(), show);
     UpdateWindow(form.Window());

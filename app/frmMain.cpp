@@ -80,6 +80,7 @@ bool frmMain::RegisterWindowClass(HINSTANCE instance) {
 
 bool frmMain::Create(HINSTANCE instance, const Options& options) {
     dpi_ = ScreenDpi();
+    startUp_ = StartWithWindows::ThisProgram(options.programName);
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};

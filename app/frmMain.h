@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "clock/ClockCadence.h"
@@ -14,6 +15,7 @@
 #include "menu/MainMenus.h"
 #include "platform/win32/BaseWindow.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/StartWithWindows.h"
 #include "settings/modTokei.h"
 #include "window/MainAppearance.h"
 #include "window/Placement.h"
@@ -25,6 +27,7 @@ class frmMain : public BaseWindow<frmMain>, private ShortCutActions, private Mai
 public:
     struct Options {
         bool taskbarButton = true;  // false in Quillet_notaskbar
+        const wchar_t* programName = L"Quillet";  // its value in the registry's Run key
     };
 
     // `context` and `instance` outlive the window.
@@ -124,6 +127,7 @@ private:
     HWND cmdOpt_ = nullptr;
     std::string caption_;
 
+    std::optional<StartWithWindows> startUp_;  // from Create on
     MainAppearance appearance_;
     UniqueFont buttonFont_;
     ShortCutArrays shortcuts_;

@@ -39,7 +39,7 @@ void frmMain::cmdOpt_Click() {
     const KeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
         return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys);
     };
-    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text());
+    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text(), startUp_ ? &*startUp_ : nullptr);
     // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
     pFormReload();
     ApplyMode();

@@ -12,6 +12,7 @@
 #include "keys/ShortCutText.h"
 #include "platform/win32/DialogBase.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/StartWithWindows.h"
 #include "settings/modTokei.h"
 
 namespace quillet {
@@ -25,11 +26,14 @@ public:
     // Shows the dialog modally, owned by `owner` (disabled meanwhile). The sample shows
     // `clockText` in the font and colours of `settings`. True when closed with OK, which
     // stores the edits into `settings`; shortcut changes are in force either way.
+    // `startUp` is the program's start with Windows (none: its check box is disabled),
+    // written only when the user changed its check box and pressed OK.
     static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
-                     std::string_view clockText);
+                     std::string_view clockText, const StartWithWindows* startUp = nullptr);
 
 private:
-    frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText);
+    frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText,
+           const StartWithWindows* startUp);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void ModalShown() override;
@@ -40,6 +44,7 @@ private:
     bool CreateControls();
     void Form_Load();
     void ShowTab(int tab);
+    void ShowOpacity();
     void OnCommand(int id, int code);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
 
@@ -62,6 +67,8 @@ private:
     ShortCutArrays& keys_;
     const KeyCapture& capture_;
     std::string clockText_;
+    const StartWithWindows* startUp_;
+    bool startUpShown_ = false;  // what its check box showed at load
     int dpi_ = 96;
     bool ok_ = false;
 

@@ -21,6 +21,29 @@ Placement Centred(const StartGeometry& g) {
             SingleText(g.windowWidth), SingleText(g.windowHeight)};
 }
 
+template <std::string AppSettings::*F>
+std::string& Field(AppSettings& s) {
+    return s.*F;
+}
+template <std::size_t I>
+std::string& ShortCutField(AppSettings& s) {
+    return s.ShortCut[I];
+}
+
+// Keys later versions added: absent in older profiles, and written only when
+// they differ from their default or are already there.
+struct OptionalKey {
+    const char* section;
+    const char* key;
+    std::string& (*field)(AppSettings&);
+    const char* byDefault;
+};
+
+constexpr OptionalKey kOptionalKeys[] = {
+    {"Window", "Opacity", &Field<&AppSettings::Opacity>, "100"},
+    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, "0"},
+};
+
 // Values shared by the first run and the missing-key defaults.
 void SetCommonDefaults(AppSettings& s, const StartGeometry& g) {
     s.Transparent = s.NotButton = s.Fore = "0";
@@ -37,6 +60,7 @@ void SetCommonDefaults(AppSettings& s, const StartGeometry& g) {
     s.CallOption = "1";
     s.RayoutMode = "0";
     s.ExitOption = s.Watching = s.ExitRecord = "0";
+    for (const OptionalKey& k : kOptionalKeys) k.field(s) = k.byDefault;
 }
 
 void SetFirstRunValues(AppSettings& s, const StartGeometry& g) {
@@ -58,15 +82,6 @@ void SetMissingKeyDefaults(AppSettings& s, const StartGeometry& g) {
     s.FontColor = "-2147483630";  // system colour: button text
     s.BackColor = "-2147483633";  // system colour: button face
     SetCommonDefaults(s, g);
-}
-
-template <std::string AppSettings::*F>
-std::string& Field(AppSettings& s) {
-    return s.*F;
-}
-template <std::size_t I>
-std::string& ShortCutField(AppSettings& s) {
-    return s.ShortCut[I];
 }
 
 struct ProfileKey {
@@ -146,6 +161,7 @@ void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometr
     s.Loaded = ProfileLoad::Read;
     // The whole file was read at once: the order of the look-ups changes nothing.
     for (const ProfileKey& k : kKeys) f.Read(k.section, k.key, k.field(s));
+    for (const OptionalKey& k : kOptionalKeys) f.Read(k.section, k.key, k.field(s));
     f.Read("StopWatch", "Watching", s.Watching);
     // A stopwatch saved running resumes from this moment; time spent not running is not counted.
     if (s.Watching == "1") s.StartTick = ctx.ticks.NowMs();
@@ -169,6 +185,7 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     ProfileFile f(ctx.profile, s.IniPath);
     if (!f.WasRead()) return SaveResult::Failed;
     for (const ProfileKey& k : kKeys) f.Write(k.section, k.key, k.field(s));
+    for (const OptionalKey& k : kOptionalKeys) f.WriteUnlessDefault(k.section, k.key, k.field(s), k.byDefault);
     const bool carried = s.ExitOption == "1";
     f.Write("StopWatch", "Watching", carried ? s.Watching : "0");
     f.Write("StopWatch", "ExitRecord", carried ? s.ExitRecord : "0");

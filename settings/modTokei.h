@@ -31,6 +31,7 @@ struct AppSettings {
     std::array<std::string, 4> ShortCut;  // ModeChange, StStart, StReset, CallOption
     std::string CallOption, RayoutMode;
     std::string ExitOption, Watching, ExitRecord;
+    std::string Opacity, ClickThrough;  // Window: percent, and the mouse passing through
 
     std::string IniPath;          // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began

@@ -51,6 +51,8 @@ int wmain(int argc, wchar_t** argv) {
     s.CallOption = "1";
     s.RayoutMode = "2";
     s.ExitOption = "1";
+    s.Opacity = "80";
+    s.ClickThrough = "0";
     s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00011,00000000027"};
     quillet::ShortCutArrays keys;
     for (std::size_t i = 0; i < quillet::kShortCutCount; ++i) {
@@ -64,6 +66,8 @@ int wmain(int argc, wchar_t** argv) {
         return quillet::ShortCutCaption(keys, entry);
     };
     SetTimer(nullptr, 0, 200, &TurnPage);
-    quillet::frmOpt::Show(nullptr, s, keys, capture, "12:34:56");
+    // Only read: the viewer never presses OK.
+    const quillet::StartWithWindows startUp = quillet::StartWithWindows::ThisProgram(L"Quillet");
+    quillet::frmOpt::Show(nullptr, s, keys, capture, "12:34:56", &startUp);
     return 0;
 }
