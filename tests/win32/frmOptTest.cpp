@@ -14,6 +14,7 @@
 
 #include "dialogs/frmOptIds.h"
 #include "platform/win32/WinText.h"
+#include "tests/support/RunKeyValue.h"
 
 namespace quillet {
 namespace {
@@ -127,6 +128,8 @@ AppSettings Record() {
     s.ExitOption = "1";
     s.Watching = "0";
     s.ExitRecord = "0";
+    s.Opacity = "100";
+    s.ClickThrough = "0";
     s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00000,00000000000"};
     return s;
 }
@@ -145,7 +148,8 @@ auto Fields(const AppSettings& s) {
     return std::tie(s.FontName, s.FontSize, s.FontBold, s.FontItalic, s.FontUnderLine, s.FontColor, s.BackColor,
                     s.Transparent, s.NotButton, s.Fore, s.Title, s.ScreenX, s.ScreenY, s.ScreenW, s.ScreenH,
                     s.TimeFormat, s.DoubleRun, s.WindowWaku, s.WindowWakuAX, s.WindowWakuAY, s.WindowWakuAW,
-                    s.WindowWakuAH, s.ShortCut, s.CallOption, s.RayoutMode, s.ExitOption, s.Watching, s.ExitRecord);
+                    s.WindowWakuAH, s.ShortCut, s.CallOption, s.RayoutMode, s.ExitOption, s.Watching, s.ExitRecord,
+                    s.Opacity, s.ClickThrough);
 }
 
 // Writes what a capture of `code` with `shift` would, and returns its display text.
@@ -429,6 +433,166 @@ TEST(frmOpt, CtrlTabTurnsThePagesBothWays) {
     EXPECT_FALSE(script.TimedOut());
     EXPECT_EQ(pages, (std::vector<int>{1, 0}));
     EXPECT_TRUE(shownPages);
+}
+
+int SliderPos() { return static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0)); }
+
+TEST(frmOpt, TheOpacitySliderRunsFromTwentyToAHundredWithItsNumberBesideIt) {
+    struct Case {
+        const char* stored;
+        int shown;
+    };
+    for (const Case& c : {Case{"55", 55}, Case{"100", 100}, Case{"abc", 100}, Case{"0", 20}, Case{"500", 100}}) {
+        AppSettings s = Record();
+        s.Opacity = c.stored;
+        ShortCutArrays keys = KeysOf(s);
+        std::vector<std::string> captured;
+        int low = 0, high = 0, pos = 0;
+        std::string number;
+        Script script({OnDialog([&] {
+            ShowTab(1);
+            low = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETRANGEMIN, 0, 0));
+            high = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETRANGEMAX, 0, 0));
+            pos = SliderPos();
+            number = Text(Item(ids::lblOpacityValue));
+            Click(ids::cmdCancel);
+        })});
+        EXPECT_FALSE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+        EXPECT_FALSE(script.TimedOut()) << c.stored;
+        EXPECT_EQ(low, 20);
+        EXPECT_EQ(high, 100);
+        EXPECT_EQ(pos, c.shown) << c.stored;
+        EXPECT_EQ(number, std::to_string(c.shown) + "%") << c.stored;
+        EXPECT_EQ(s.Opacity, c.stored);  // Cancel
+    }
+}
+
+TEST(frmOpt, TheNumberFollowsTheSliderAndOkStoresWhereItStands) {
+    AppSettings s = Record();
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    std::vector<std::pair<int, std::string>> seen;
+    const auto note = [&] { seen.emplace_back(SliderPos(), Text(Item(ids::lblOpacityValue))); };
+    const auto press = [](WPARAM vk) {
+        return [vk] {
+            SetFocus(Item(ids::sldOpacity));
+            Key(vk);
+            return true;
+        };
+    };
+    const auto noted = [&](std::function<bool()> next) {
+        return [&, next] {
+            note();
+            return next();
+        };
+    };
+    Script script({OnDialog([&] { ShowTab(1); }), press(VK_HOME), noted(press(VK_RIGHT)), noted(press(VK_END)),
+                   noted(press(VK_PRIOR)), noted(press(VK_LEFT)), noted([] {
+                       Click(ids::cmdOK);
+                       return true;
+                   })});
+    EXPECT_TRUE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{
+                        {20, "20%"}, {21, "21%"}, {100, "100%"}, {90, "90%"}, {89, "89%"}}));
+    EXPECT_EQ(s.Opacity, "89");
+}
+
+TEST(frmOpt, ClickThroughIsOfferedOnlyWithTheOptionsShortcutAsTheWayBack) {
+    struct Case {
+        const char* what;
+        const char* optionsKey;
+        bool deleteIt, check, ok;
+        bool enabled, enabledAfterDelete;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"checked_and_ok", "00000,00000000117", false, true, true, true, true, "1"},
+                          Case{"checked_and_cancel", "00000,00000000117", false, true, false, true, true, "0"},
+                          Case{"no_options_key", "00000,00000000000", false, false, true, false, false, "0"},
+                          Case{"options_key_deleted", "00000,00000000117", true, false, true, true, false, "0"}}) {
+        AppSettings s = Record();
+        s.ShortCut[3] = c.optionsKey;
+        ShortCutArrays keys = KeysOf(s);
+        std::vector<std::string> captured;
+        bool enabled = false, enabledAfterDelete = false;
+        Script script({OnDialog([&] {
+            ShowTab(1);
+            enabled = IsWindowEnabled(Item(ids::chkClickThrough)) != FALSE;
+            if (c.check) SendMessageW(Item(ids::chkClickThrough), BM_CLICK, 0, 0);
+            if (c.deleteIt) {
+                ShowTab(2);
+                SendMessageW(Item(ids::cmdDelShortCut0 + 3), BM_CLICK, 0, 0);
+                ShowTab(1);
+            }
+            enabledAfterDelete = IsWindowEnabled(Item(ids::chkClickThrough)) != FALSE;
+            Click(c.ok ? ids::cmdOK : ids::cmdCancel);
+        })});
+        EXPECT_EQ(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"), c.ok) << c.what;
+        EXPECT_FALSE(script.TimedOut()) << c.what;
+        EXPECT_EQ(enabled, c.enabled) << c.what;
+        EXPECT_EQ(enabledAfterDelete, c.enabledAfterDelete) << c.what;
+        EXPECT_EQ(s.ClickThrough, c.stored) << c.what;
+    }
+}
+
+// The real registry of the test prefix, under a name of the test's own.
+TEST(frmOpt, TheStartUpBoxShowsTheRegistryAndOnlyAChangeWithOkWritesIt) {
+    test::RunKeyValue value(L"QuilletTestOptions");
+    if (!test::RunKeyValue::UnderWine()) GTEST_SKIP() << "only in a Wine prefix: this is the user's own Run key";
+    const StartWithWindows startUp(value.Name(), L"C:\\Tools\\Quillet.exe");
+    const std::wstring mine = L"\"C:\\Tools\\Quillet.exe\"";
+    const std::wstring other = L"\"D:\\Old\\Quillet.exe\"";
+    // Opens the dialog, reads the box, clicks it when asked and ends with OK or Cancel.
+    const auto run = [&](bool click, bool ok) {
+        AppSettings s = Record();
+        ShortCutArrays keys = KeysOf(s);
+        std::vector<std::string> captured;
+        bool shown = false;
+        Script script({OnDialog([&] {
+            ShowTab(1);
+            shown = SendMessageW(Item(ids::chkStartUp), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            if (click) SendMessageW(Item(ids::chkStartUp), BM_CLICK, 0, 0);
+            Click(ok ? ids::cmdOK : ids::cmdCancel);
+        })});
+        frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56", &startUp);
+        EXPECT_FALSE(script.TimedOut());
+        return shown;
+    };
+
+    EXPECT_FALSE(run(false, true));  // OK with nothing changed writes nothing
+    EXPECT_EQ(value.Read(), std::nullopt);
+    EXPECT_FALSE(run(true, false));  // Cancel drops the click
+    EXPECT_EQ(value.Read(), std::nullopt);
+    EXPECT_FALSE(run(true, true));
+    EXPECT_EQ(value.Read(), mine);
+    EXPECT_TRUE(run(false, true));
+    EXPECT_EQ(value.Read(), mine);
+    EXPECT_TRUE(run(true, true));  // unchecked: removed
+    EXPECT_EQ(value.Read(), std::nullopt);
+
+    // Another copy's value: not this program's, and left alone until the user asks.
+    ASSERT_TRUE(value.Write(other));
+    EXPECT_FALSE(run(false, true));
+    EXPECT_EQ(value.Read(), other);
+    EXPECT_FALSE(run(true, true));
+    EXPECT_EQ(value.Read(), mine);
+}
+
+TEST(frmOpt, WithoutAStartUpEntryItsBoxIsOffAndDisabled) {
+    AppSettings s = Record();
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    bool checked = true, enabled = true;
+    Script script({OnDialog([&] {
+        ShowTab(1);
+        checked = SendMessageW(Item(ids::chkStartUp), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        enabled = IsWindowEnabled(Item(ids::chkStartUp)) != FALSE;
+        Click(ids::cmdOK);
+    })});
+    EXPECT_TRUE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(enabled);
 }
 
 }  // namespace
