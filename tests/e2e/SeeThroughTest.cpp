@@ -43,6 +43,8 @@ public:
     Backdrop& operator=(const Backdrop&) = delete;
 
     explicit operator bool() const { return hwnd_ != nullptr; }
+    // Left presses that reached the backdrop itself.
+    static int Presses() { return presses_; }
     static void Pump() {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
@@ -50,6 +52,7 @@ public:
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == WM_LBUTTONDOWN) ++presses_;
         if (msg != WM_PAINT) return DefWindowProcW(hwnd, msg, wp, lp);
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -67,6 +70,7 @@ private:
     }
 
     HWND hwnd_ = nullptr;
+    static inline int presses_ = 0;
 };
 
 // The screen's pixels in `rc`, row by row.
@@ -206,6 +210,67 @@ INSTANTIATE_TEST_SUITE_P(
                       SeeThroughCase{"button_text_on_button_face",
                                      "[FONT]\r\nColor=-2147483630\r\n[Window]\r\nBackColor=-2147483633\r\n"}),
     [](const ::testing::TestParamInfo<SeeThroughCase>& info) { return std::string(info.param.name); });
+
+constexpr wchar_t kMenuClass[] = L"#32768";
+constexpr wchar_t kOptionsCaption[] = L"オプション画面\x3000クイレット Ver1.06";
+constexpr int kChkClickThrough = 1100;  // the options dialog's click-through box
+
+POINT LabelCentre(HWND clock) {
+    const RECT label = WindowRect(GetDlgItem(clock, ids::lblCaption0));
+    return {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+}
+
+// A real left click on the clock's text; true when it reached the backdrop below instead.
+bool ClickReachesBackdrop(HWND clock) {
+    const int before = Backdrop::Presses();
+    ClickWithMouse(GetDlgItem(clock, ids::lblCaption0));
+    // The press is a message in this process's own queue when it came here.
+    return WaitFor([&] {
+        Backdrop::Pump();
+        return Backdrop::Presses() > before;
+    }, 1500);
+}
+
+// Click-through has a way back: the options shortcut opens the dialog, and once
+// click-through is turned off there, the mouse and the right-click menu work again.
+TEST(ClickThrough, TheMousePassesThroughAndTheOptionsShortcutLeadsBack) {
+    const Backdrop backdrop;
+    ASSERT_TRUE(backdrop);
+    // Options on a double click, so that a single click opens nothing.
+    StartedClock clock("[Window]\r\nDoubleRun=1\r\nFore=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\nClickThrough=1\r\n"
+                       "[ShortCut]\r\nCallOption=00000,00000000117\r\n[Option]\r\nCallOption=1\r\n");
+    ASSERT_TRUE(clock.app->WaitForWindow());
+    const HWND w = clock.Window();
+    ASSERT_TRUE(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+    EXPECT_TRUE(ClickReachesBackdrop(w));
+
+    {
+        const HeldKey f6(VK_F6);
+        Sleep(250);  // one poll sees it held
+    }
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(clock.Pid(), L"#32770", kOptionsCaption)) != nullptr; }));
+    HWND box = GetDlgItem(dialog, kChkClickThrough);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageW(box, BM_CLICK, 0, 0);
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return ProcessWindow(clock.Pid(), L"#32770", kOptionsCaption) == nullptr; }));
+    EXPECT_TRUE(WaitFor([&] { return !(GetWindowLongPtrW(w, GWL_EXSTYLE) & (WS_EX_TRANSPARENT | WS_EX_LAYERED)); }));
+
+    // The clock takes the mouse again: no click reaches what lies below, and the right button opens its menu.
+    const int before = Backdrop::Presses();
+    ClickWithMouse(GetDlgItem(w, ids::lblCaption0));
+    Sleep(300);
+    Backdrop::Pump();
+    EXPECT_EQ(Backdrop::Presses(), before);
+    SetForegroundWindow(w);
+    RightClickAt(LabelCentre(w));
+    EXPECT_TRUE(WaitFor([&] { return ProcessWindow(clock.Pid(), kMenuClass, nullptr) != nullptr; }, 3000));
+    TapKey(VK_ESCAPE);
+    ASSERT_TRUE(clock.app->Close());
+    EXPECT_EQ(ProfileValue(clock.folder.ProfileBytes(), "Window", "ClickThrough"), "0");
+}
 
 }  // namespace
 }  // namespace quillet::e2e
