@@ -98,7 +98,8 @@ bool BlendCanGive(const ColourBlend& blend, Rgb colour) {
 Rgb TransparencyKey(Rgb back, Rgb text, const DrawnColours& drawn) {
     back &= 0xFFFFFFu;
     text &= 0xFFFFFFu;
-    for (const Offset& o : OffsetsNearestFirst()) {
+    static const std::vector<Offset> offsets = OffsetsNearestFirst();
+    for (const Offset& o : offsets) {
         const int r = Channel(back, 0) + o.r, g = Channel(back, 1) + o.g, b = Channel(back, 2) + o.b;
         if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255) continue;
         const Rgb c = static_cast<Rgb>(r) | static_cast<Rgb>(g) << 8 | static_cast<Rgb>(b) << 16;
