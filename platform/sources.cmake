@@ -7,4 +7,5 @@ list(APPEND QUILLET_WIN32_SOURCES
   platform/win32/ScreenDpi.cpp
   platform/win32/StaticTeardown.cpp
   platform/win32/DialogBase.cpp
+  platform/win32/Clipboard.cpp
 )

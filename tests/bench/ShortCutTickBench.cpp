@@ -23,6 +23,7 @@ public:
     void cmdSt_Click() override { ++fired; }
     void cmdReset_Click() override { ++fired; }
     void cmdOpt_Click() override { ++fired; }
+    void cmdLap_Click() override { ++fired; }
 };
 
 double NowUs() {
