@@ -229,11 +229,22 @@ LRESULT frmLapList::CustomDraw(NMLVCUSTOMDRAW& draw) const {
 
 void frmLapList::LapsChanged() {
     if (!list_) return;
-    const auto count = static_cast<WPARAM>(laps_.Laps().size());
-    // The marks may move to other rows: every row in view is drawn again.
-    SendMessageW(list_, LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL);
+    const std::size_t count = laps_.Laps().size();
+    // A lap more: only the new row and the rows whose mark moved are drawn again,
+    // so a lap costs the same with any number in the list. Anything else (a
+    // clear, laps read back) draws every row in view.
+    const bool oneMore = count == shownCount_ + 1;
+    SendMessageW(list_, LVM_SETITEMCOUNT, count, LVSICF_NOSCROLL | (oneMore ? LVSICF_NOINVALIDATEALL : 0));
+    if (oneMore) {
+        for (const std::optional<std::size_t> row :
+             {shownFastest_, shownSlowest_, laps_.Fastest(), laps_.Slowest(), std::optional<std::size_t>(count - 1)}) {
+            if (row) SendMessageW(list_, LVM_REDRAWITEMS, *row, *row);
+        }
+    }
+    shownCount_ = count;
+    shownFastest_ = laps_.Fastest();
+    shownSlowest_ = laps_.Slowest();
     if (count > 0) SendMessageW(list_, LVM_ENSUREVISIBLE, count - 1, FALSE);
-    InvalidateRect(list_, nullptr, FALSE);
     EnableButtons();
 }
 

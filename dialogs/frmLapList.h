@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
 #include "clock/Laps.h"
@@ -72,6 +73,9 @@ private:
     HWND cmdLap_ = nullptr, cmdCopy_ = nullptr, cmdSaveCsv_ = nullptr, cmdClear_ = nullptr;
     UniqueFont font_;
     std::wstring cell_;  // the text GetDispInfo hands out, alive until the next ask
+    // What the list shows now: its count and the rows that carry the marks.
+    std::size_t shownCount_ = 0;
+    std::optional<std::size_t> shownFastest_, shownSlowest_;
 };
 
 inline constexpr std::string_view kLapListCaption = "ラップ一覧";
