@@ -160,6 +160,26 @@ TEST_F(LapListWindow, TenThousandLapsAreAskedForOnlyWhereShown) {
     EXPECT_EQ(Cell(list_, 9'999, 2), "02:46:40.000");
 }
 
+// A CSV file is whole or not there: a folder that is gone leaves nothing behind,
+// and a file that was there keeps its bytes.
+TEST(SaveLapsCsv, WritesTheWholeFileOrNothing) {
+    test::TempFolder folder(L"quillet-csv-");
+    Win32ProfileStorage storage;
+    const std::vector<Lap> laps{{1000, 1000, "12:00:00"}, {2500, 1500, "12:00:01"}};
+    const std::string path = WideToUtf8(folder.Path() + L"\\laps.csv");
+    ASSERT_TRUE(SaveLapsCsv(storage, path, laps));
+    EXPECT_EQ(storage.ReadAll(path), LapsCsv(laps));
+    EXPECT_EQ(folder.Count(), 1);
+
+    EXPECT_FALSE(SaveLapsCsv(storage, WideToUtf8(folder.Path() + L"\\gone\\laps.csv"), laps));
+    SetFileAttributesW(Utf8ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(SaveLapsCsv(storage, path, {}));
+    EXPECT_EQ(storage.ReadAll(path), LapsCsv(laps));
+    EXPECT_EQ(folder.Count(), 1);
+    EXPECT_EQ(CsvSaveProblemText(path).rfind("CSVファイルを保存できませんでした。", 0), 0u);
+    EXPECT_NE(CsvSaveProblemText(path).find(path), std::string::npos);
+}
+
 // The main window: laps from the menu and the shortcut, the list opening by
 // itself, Reset clearing, and the laps kept with the carried reading.
 class MainWindowLaps : public ::testing::Test {
