@@ -11,23 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "BenchClock.h"
+
 #include "dialogs/frmLapList.h"
 #include "dialogs/frmLapListIds.h"
 
 namespace {
 
 using namespace quillet;
-
-double NowUs() {
-    static const double frequency = [] {
-        LARGE_INTEGER f{};
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER t{};
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1e6 / frequency;
-}
 
 void Pump() {
     MSG msg;

@@ -12,6 +12,7 @@
 #include "dialogs/frmOptIds.h"
 #include "menu/MenuRules.h"
 #include "platform/win32/WinText.h"
+#include "tests/support/ClipboardText.h"
 #include "window/frmMainIds.h"
 
 namespace quillet::e2e {
@@ -31,18 +32,7 @@ LRESULT Send(HWND w, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
     return static_cast<LRESULT>(result);
 }
 
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = WideToUtf8(wide);
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
+using test::ClipboardText;
 
 std::vector<std::vector<std::string>> Rows(const std::string& text, char separator) {
     std::vector<std::vector<std::string>> rows;

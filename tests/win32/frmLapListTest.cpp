@@ -15,6 +15,7 @@
 #include "menu/MenuRules.h"
 #include "tests/core/Fakes.h"
 #include "tests/support/MainWindowRig.h"
+#include "tests/support/ClipboardText.h"
 #include "window/frmMainIds.h"
 
 namespace quillet {
@@ -36,18 +37,7 @@ std::string Cell(HWND list, int row, int column) {
 
 int Count(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
-std::string ClipboardText() {
-    std::string text;
-    if (!OpenClipboard(nullptr)) return "(clipboard busy)";
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = WideToUtf8(wide);
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
+using test::ClipboardText;
 
 // A key pressed on the list with Ctrl held, as the thread's keyboard state says.
 void CtrlKey(HWND list, UINT key) {
