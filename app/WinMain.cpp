@@ -20,7 +20,7 @@ constexpr wchar_t kProgramName[] = L"Quillet";
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     using namespace quillet;
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
 
     const SingleInstance single;
@@ -39,6 +39,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab, Esc and the arrow keys in the lap list.
+        if (const HWND list = form.LapListWindow(); list && IsDialogMessageW(list, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

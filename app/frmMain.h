@@ -9,6 +9,8 @@
 #include <string>
 
 #include "clock/ClockCadence.h"
+#include "clock/Laps.h"
+#include "dialogs/frmLapList.h"
 #include "platform/win32/SingleInstance.h"
 #include "keys/ShortCutText.h"
 #include "keys/timeShortCutKey.h"
@@ -23,7 +25,10 @@
 
 namespace quillet {
 
-class frmMain : public BaseWindow<frmMain>, private ShortCutActions, private MainMenuCommands {
+class frmMain : public BaseWindow<frmMain>,
+                private ShortCutActions,
+                private MainMenuCommands,
+                private LapListActions {
 public:
     struct Options {
         bool taskbarButton = true;  // false in Quillet_notaskbar
@@ -42,6 +47,9 @@ public:
     void Form_Load();
 
     const AppSettings& Settings() const noexcept { return settings_; }
+    const LapList& Laps() const noexcept { return laps_; }
+    // The lap list window while it is open, for the message loop's keyboard handling.
+    HWND LapListWindow() const noexcept;
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
     void ReControllBox();
@@ -93,6 +101,17 @@ private:
     void OpenContextMenu();
     void CloseMainWindow() override;
 
+    // Laps: recorded by the shortcut, the menus and the list's button.
+    void cmdLap_Click() override;
+    void ShowLapList() override;
+    void ClearLaps() override;
+    void LapListClosed() override;
+    bool OpenLapList();
+    void StoreLapListPlace();
+    void LoadLaps();
+    // Kept after the settings' save; its problem when the settings' save had none.
+    std::string SaveLaps(SaveResult settingsSaved);
+
     // Toggles of the menus; each ends in pFormReload and ReControllBox.
     void pToggleFore() override;
     void pToggleTransparent() override;
@@ -141,6 +160,8 @@ private:
     ClockCadence cadence_;
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
+    LapList laps_;
+    std::unique_ptr<frmLapList> lapList_;  // while the list is open
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.
     static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;

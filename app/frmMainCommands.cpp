@@ -56,9 +56,11 @@ void frmMain::cmdOpt_Click() {
 void frmMain::RecordEdit() {
     if (settings_.Watching != "0") return;
     EnterDialog();
-    std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
-    LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_);
+    const std::int32_t before = ToWholeMs(settings_.ExitRecord);
+    const std::int32_t LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), before, settings_);
     settings_.ExitRecord = std::to_string(LapRecord);
+    // Laps of another reading than the one now set mean nothing.
+    if (LapRecord != before) ClearLaps();
     lblCaption_[1].SetText(WatchFormat(LapRecord));
     pFormReload();
     ReControllBox();

@@ -3,4 +3,5 @@ list(APPEND QUILLET_WIN32_SOURCES
   app/frmMainAppearance.cpp
   app/frmMainPlacement.cpp
   app/frmMainCommands.cpp
+  app/frmMainLaps.cpp
 )

@@ -29,8 +29,9 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::array<std::string_view, ids::kTabCount> kTabs = {"フォント・色", "ウィンドウ", "ショートカットキー",
                                                                "オプション画面", "ストップウォッチ", "時計"};
 constexpr std::array<std::string_view, kShortCutCount> kShortCutLabels = {"機能変更", "開始・停止", "リセット",
-                                                                          "オプション画面"};
-constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 2760};
+                                                                          "オプション画面", "ラップ"};
+// The lap is a stopwatch key: its row follows reset, and the options row moves down.
+constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 3060, 2640};
 
 enum class Kind {
     Button, DefButton, OwnerButton, Check, FirstOption, Option, Label, RowLabel, BorderLabel, Frame, List, Sample, Slider
@@ -88,12 +89,15 @@ constexpr Control kControls[] = {
     {ids::lblShortCut0 + 2, 2, Kind::BorderLabel, kShortCutLabels[2], 120, kShortCutRows[2], 1335, 255},
     {ids::cmdDelShortCut0 + 2, 2, Kind::Button, "削除", 1440, kShortCutRows[2], 735, 255},
     {ids::cmdShortCut0 + 2, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[2], 3735, 255},
+    {ids::lblShortCut0 + 4, 2, Kind::BorderLabel, kShortCutLabels[4], 120, kShortCutRows[4], 1335, 255},
+    {ids::cmdDelShortCut0 + 4, 2, Kind::Button, "削除", 1440, kShortCutRows[4], 735, 255},
+    {ids::cmdShortCut0 + 4, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[4], 3735, 255},
     {ids::lblShortCut0 + 3, 2, Kind::BorderLabel, kShortCutLabels[3], 120, kShortCutRows[3], 1335, 255},
     {ids::cmdDelShortCut0 + 3, 2, Kind::Button, "削除", 1440, kShortCutRows[3], 735, 255},
     {ids::cmdShortCut0 + 3, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[3], 3735, 255},
     {ids::Label5, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655, 255},
     {ids::Label2, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
-    {ids::Label3, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3180, 5295, 255},
+    {ids::Label3, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3420, 5295, 255},
 
     {ids::optOption0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
     {ids::optOption0 + 1, 3, Kind::Option, "文字をダブルクリックで呼び出す", 240, 1140, 3735, 375},

@@ -25,12 +25,6 @@ void ProfileFile::Write(const std::string& section, const std::string& key, cons
     doc_.Set(section, key, access_.codec.FromUtf8(value));
 }
 
-void ProfileFile::WriteUnlessDefault(const std::string& section, const std::string& key, const std::string& value,
-                                     const std::string& byDefault) {
-    if (value == byDefault && !doc_.Get(section, key)) return;
-    Write(section, key, value);
-}
-
 bool ProfileFile::Commit() {
     if (!WasRead()) return false;
     if (!Changed()) return true;

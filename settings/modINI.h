@@ -29,11 +29,6 @@ public:
     // True when a non-empty value was found; `value` is left alone otherwise.
     bool Read(const std::string& section, const std::string& key, std::string& value) const;
     void Write(const std::string& section, const std::string& key, const std::string& value);
-    // A key that came after the first profiles: written only when it differs
-    // from its default or the file already has it, so that a user who never
-    // touched it finds no new key.
-    void WriteUnlessDefault(const std::string& section, const std::string& key, const std::string& value,
-                            const std::string& byDefault);
     // Replaces the file with the edited content when it changed; false when
     // that failed (the old file is then untouched).
     bool Commit();

@@ -30,20 +30,6 @@ std::string& ShortCutField(AppSettings& s) {
     return s.ShortCut[I];
 }
 
-// Keys later versions added: absent in older profiles, and written only when
-// they differ from their default or are already there.
-struct OptionalKey {
-    const char* section;
-    const char* key;
-    std::string& (*field)(AppSettings&);
-    const char* byDefault;
-};
-
-constexpr OptionalKey kOptionalKeys[] = {
-    {"Window", "Opacity", &Field<&AppSettings::Opacity>, "100"},
-    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, "0"},
-};
-
 // Values shared by the first run and the missing-key defaults.
 void SetCommonDefaults(AppSettings& s, const StartGeometry& g) {
     s.Transparent = s.NotButton = s.Fore = "0";
@@ -60,7 +46,9 @@ void SetCommonDefaults(AppSettings& s, const StartGeometry& g) {
     s.CallOption = "1";
     s.RayoutMode = "0";
     s.ExitOption = s.Watching = s.ExitRecord = "0";
-    for (const OptionalKey& k : kOptionalKeys) k.field(s) = k.byDefault;
+    s.LapListShow = s.LapListX = s.LapListY = s.LapListW = s.LapListH = "";
+    s.Opacity = "100";
+    s.ClickThrough = "0";
 }
 
 void SetFirstRunValues(AppSettings& s, const StartGeometry& g) {
@@ -88,6 +76,10 @@ struct ProfileKey {
     const char* section;
     const char* key;
     std::string& (*field)(AppSettings&);
+    // Keys added later (the laps, the opacity): written only once they hold
+    // something else than this, or are in the file already, so that a profile
+    // of a user who never touches them keeps the keys it always had.
+    const char* untouched = nullptr;
 };
 
 // Every key but the stopwatch state, in the order a save writes them.
@@ -114,14 +106,28 @@ constexpr ProfileKey kKeys[] = {
     {"Window", "WindowWakuAY", &Field<&AppSettings::WindowWakuAY>},
     {"Window", "WindowWakuAW", &Field<&AppSettings::WindowWakuAW>},
     {"Window", "WindowWakuAH", &Field<&AppSettings::WindowWakuAH>},
+    {"Window", "Opacity", &Field<&AppSettings::Opacity>, "100"},
+    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, "0"},
     {"ShortCut", "ModeChange", &ShortCutField<0>},
     {"ShortCut", "StStart", &ShortCutField<1>},
     {"ShortCut", "StReset", &ShortCutField<2>},
     {"ShortCut", "CallOption", &ShortCutField<3>},
+    {"ShortCut", "StLap", &ShortCutField<4>, kNoShortCut.data()},
     {"Option", "CallOption", &Field<&AppSettings::CallOption>},  // the mouse rule, not the shortcut
     {"Rayout", "Mode", &Field<&AppSettings::RayoutMode>},
     {"StopWatch", "ExitOption", &Field<&AppSettings::ExitOption>},
+    {"LapList", "Show", &Field<&AppSettings::LapListShow>, ""},
+    {"LapList", "X", &Field<&AppSettings::LapListX>, ""},
+    {"LapList", "Y", &Field<&AppSettings::LapListY>, ""},
+    {"LapList", "W", &Field<&AppSettings::LapListW>, ""},
+    {"LapList", "H", &Field<&AppSettings::LapListH>, ""},
 };
+
+bool Untouched(const ProfileKey& k, AppSettings& s, const ProfileFile& f) {
+    if (!k.untouched || k.field(s) != k.untouched) return false;
+    std::string present;
+    return !f.Read(k.section, k.key, present);
+}
 
 }  // namespace
 
@@ -161,7 +167,6 @@ void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometr
     s.Loaded = ProfileLoad::Read;
     // The whole file was read at once: the order of the look-ups changes nothing.
     for (const ProfileKey& k : kKeys) f.Read(k.section, k.key, k.field(s));
-    for (const OptionalKey& k : kOptionalKeys) f.Read(k.section, k.key, k.field(s));
     f.Read("StopWatch", "Watching", s.Watching);
     // A stopwatch saved running resumes from this moment; time spent not running is not counted.
     if (s.Watching == "1") s.StartTick = ctx.ticks.NowMs();
@@ -184,8 +189,9 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     // memory in the order of key-by-key writes, then replaced in one step.
     ProfileFile f(ctx.profile, s.IniPath);
     if (!f.WasRead()) return SaveResult::Failed;
-    for (const ProfileKey& k : kKeys) f.Write(k.section, k.key, k.field(s));
-    for (const OptionalKey& k : kOptionalKeys) f.WriteUnlessDefault(k.section, k.key, k.field(s), k.byDefault);
+    for (const ProfileKey& k : kKeys) {
+        if (!Untouched(k, s, f)) f.Write(k.section, k.key, k.field(s));
+    }
     const bool carried = s.ExitOption == "1";
     f.Write("StopWatch", "Watching", carried ? s.Watching : "0");
     f.Write("StopWatch", "ExitRecord", carried ? s.ExitRecord : "0");

@@ -55,6 +55,23 @@ TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
             SizeOr(s.ScreenH, centred.height)};
 }
 
+PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi) {
+    const std::optional<float> x = Single(s.LapListX), y = Single(s.LapListY);
+    const std::optional<float> w = Single(s.LapListW), h = Single(s.LapListH);
+    if (!x || !y || !w || !h || *w <= 0 || *h <= 0) return beside;
+    return ToPixels({*x, *y, *w, *h}, dpi);
+}
+
+void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi) {
+    const auto twips = [dpi](int pixels) {
+        return SingleText(static_cast<float>(pixels) * 1440.0f / static_cast<float>(dpi));
+    };
+    s.LapListX = twips(r.left);
+    s.LapListY = twips(r.top);
+    s.LapListW = twips(r.right - r.left);
+    s.LapListH = twips(r.bottom - r.top);
+}
+
 PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept {
     const int left = TwipsToPixels(r.left, dpi);
     const int top = TwipsToPixels(r.top, dpi);

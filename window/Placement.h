@@ -37,6 +37,12 @@ PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept;
 // area's own, then moved no farther than needed. The area wins over the minimum.
 PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& workArea);
 
+// The lap list's outer rectangle at `dpi`: the saved one when all four values are
+// finite numbers and the size is positive, else `beside` (next to the clock).
+PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi);
+// The place the lap list is kept at, in twips like the clock's own.
+void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi);
+
 // The framed geometry recorded by pSaveWakuSize.
 struct WakuSave {
     std::int32_t WakuSaveLeft = 0, WakuSaveTop = 0, WakuSaveWidth = 0, WakuSaveHeight = 0;

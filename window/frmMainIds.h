@@ -13,6 +13,10 @@ inline constexpr int cmdSt = 111;
 inline constexpr int cmdReset = 112;
 inline constexpr int cmdOpt = 113;
 
+// The window's own messages (WM_APP and up).
+inline constexpr unsigned kOpenLapList = 0x8000 + 10;  // the lap list left open at the last exit
+inline constexpr unsigned kDropLapList = 0x8000 + 11;  // the user closed it: destroyed outside its own message
+
 // Timers.
 inline constexpr unsigned timeTokei = 1;
 inline constexpr unsigned TimeTitle = 2;

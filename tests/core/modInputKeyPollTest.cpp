@@ -37,6 +37,7 @@ public:
     void cmdSt_Click() override { log.push_back("st"); }
     void cmdReset_Click() override { log.push_back("reset"); }
     void cmdOpt_Click() override { log.push_back("opt"); }
+    void cmdLap_Click() override { log.push_back("lap"); }
 
 private:
     AppSettings& s_;
@@ -112,6 +113,26 @@ TEST(timeShortCutKey, OutOfViewTheStopwatchEntriesAreNotAskedAndKeepTheirLatches
     // Before the flush, only the mode and options keys were asked.
     const std::vector<std::int32_t> asked(rig.state.queries.begin(), rig.state.queries.end() - kPollFlush);
     EXPECT_EQ(asked, std::vector<std::int32_t>({kF2, kF9}));
+}
+
+// The lap entry is asked in every view, last, and never while it is not set.
+TEST(timeShortCutKey, TheLapEntryFiresInEveryViewAfterTheOthers) {
+    for (const char* layout : {"0", "1"}) {
+        SCOPED_TRACE(layout);
+        Rig rig;
+        rig.s.RayoutMode = layout;
+        for (std::int32_t code : {kF5, kF9, kVkControl, kF6, kVkShift}) rig.state.Hold(code);
+        const Log before = rig.Tick();
+        EXPECT_EQ(std::count(before.begin(), before.end(), "lap"), 0);
+        EXPECT_EQ(std::count(rig.state.queries.begin(), rig.state.queries.end(), kF6), 0);
+
+        SetShortCut(4, 100, kF6, rig.s, rig.keys);  // Shift+F6
+        rig.keys.ShortCutLatch = {};
+        Log expected = std::string(layout) == "1" ? Log{"st", "opt"} : Log{"opt"};
+        expected.push_back("lap");
+        EXPECT_EQ(rig.Tick(), expected);
+        EXPECT_EQ(rig.Tick(), Log{});  // still held: only once
+    }
 }
 
 TEST(timeShortCutKey, EndsWithAFlushSoThatAnOldPressNeverFiresLater) {

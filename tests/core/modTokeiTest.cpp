@@ -293,8 +293,9 @@ TEST(LaterKeys, WrittenWhenChangedOrAlreadyThereAndReadAsTheyStand) {
          "Opacity=100\r\nClickThrough=0\r\nBackColor="},
         {"hand-edited", "[Window]\r\nOpacity=abc\r\nClickThrough=yes\r\n", "", "", "abc", "yes",
          "Opacity=abc\r\nClickThrough=yes\r\nBackColor="},
+        // An empty value reads as missing: the default, and the line stays as it was.
         {"empty values", "[Window]\r\nOpacity=\r\nClickThrough=\r\n", "", "", "100", "0",
-         "Opacity=100\r\nClickThrough=0\r\nBackColor="},
+         "Opacity=\r\nClickThrough=\r\nBackColor="},
         {"default alone", "[Window]\r\n", "100", "0", "100", "0", tail + "[FONT]"},
     };
     for (const Case& c : cases) {

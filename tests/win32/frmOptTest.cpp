@@ -202,7 +202,7 @@ TEST(frmOpt, OpensOnTheFirstTabWithItsCaptionAndCancelChangesNothing) {
     EXPECT_TRUE(fontVisible);
     EXPECT_TRUE(windowTabHidden);
     EXPECT_EQ(titleSelection, CB_ERR);
-    EXPECT_EQ(shortCutCaptions, (std::vector<std::string>{"F5", "未設定", "SHIFT + A", "未設定"}));
+    EXPECT_EQ(shortCutCaptions, (std::vector<std::string>{"F5", "未設定", "SHIFT + A", "未設定", "未設定"}));
     EXPECT_TRUE(Fields(s) == Fields(before));
     EXPECT_EQ(Dialog(), nullptr);
 }
