@@ -29,23 +29,6 @@ bool InsideWorkArea(HWND w) {
     return rc.left >= area.left && rc.top >= area.top && rc.right <= area.right && rc.bottom <= area.bottom;
 }
 
-// The program the user was working in, in front of the clock.
-class OtherProgram {
-public:
-    OtherProgram()
-        : hwnd_(CreateWindowExW(0, L"Static", L"other program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {
-        SetForegroundWindow(hwnd_);
-    }
-    ~OtherProgram() { DestroyWindow(hwnd_); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-    HWND Window() const { return hwnd_; }
-
-private:
-    HWND hwnd_;
-};
-
 struct SecondStart {
     const char* name;
     const wchar_t* first;
@@ -71,7 +54,7 @@ TEST_P(SecondStartTest, BringsTheMinimisedFirstCopyBackAndEnds) {
     }
     ShowWindow(w, SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([w] { return IsIconic(w) != FALSE; }));
-    const OtherProgram other;
+    const test::OtherWindow other;
     ASSERT_TRUE(WaitFor([&other] { return GetForegroundWindow() == other.Window(); }));
 
     // Started from its own folder: the other program shares only the single-instance name.

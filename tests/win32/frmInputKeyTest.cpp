@@ -13,6 +13,7 @@
 #include "keys/Win32KeyStates.h"
 #include "keys/modInputKey.h"
 #include "platform/win32/WinText.h"
+#include "tests/support/UserActions.h"
 
 namespace quillet {
 namespace {
@@ -41,17 +42,7 @@ std::string TextOf(HWND hwnd) {
     return WideToUtf8(text);
 }
 
-void ClickWithMouse(HWND control) {
-    RECT rc{};
-    GetWindowRect(control, &rc);
-    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    Sleep(50);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
+using test::ClickWithMouse;
 
 // The message box the dialog shows over itself, if any.
 HWND OwnedBox(HWND dialog) {

@@ -9,6 +9,7 @@
 #include "app/RunningCopy.h"
 #include "keys/Win32KeyStates.h"
 #include "tests/support/MainWindowRig.h"
+#include "tests/support/UserActions.h"
 #include "window/WorkArea.h"
 #include "window/frmMainIds.h"
 
@@ -37,22 +38,10 @@ void AskForward(HWND window) {
     }
 }
 
-// Another window of this process in front, so that coming forward is a change.
-class OtherWindow {
+// Another window in front, so that coming forward is a change.
+class OtherWindow : public test::OtherWindow {
 public:
-    OtherWindow()
-        : hwnd_(CreateWindowExW(0, L"Static", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr)) {
-        SetForegroundWindow(hwnd_);
-        MainWindowRig::Pump();
-    }
-    ~OtherWindow() { DestroyWindow(hwnd_); }
-    OtherWindow(const OtherWindow&) = delete;
-    OtherWindow& operator=(const OtherWindow&) = delete;
-    HWND Window() const { return hwnd_; }
-
-private:
-    HWND hwnd_;
+    OtherWindow() { MainWindowRig::Pump(); }
 };
 
 struct ForwardCase {
