@@ -5,14 +5,15 @@
 namespace quillet {
 namespace {
 
-// The enabled window at the end of the chain of popups that `owner` owns: a
-// dialog over the main window, the capture dialog over that one, a message box
-// over it. That one takes the keys; the windows under it are disabled.
+// The window that takes the keys: `owner` itself while it is enabled, else the
+// enabled popup at the end of the chain of modal windows over it (a dialog over
+// the main window, the capture dialog over that one, a message box over it).
+// An open lap list is owned too, but leaves its owner enabled.
 HWND FrontPopup(HWND owner) {
     struct Search {
         HWND owner, found;
     };
-    for (int depth = 0; depth < 8; ++depth) {
+    for (int depth = 0; depth < 8 && !IsWindowEnabled(owner); ++depth) {
         Search search{owner, nullptr};
         EnumThreadWindows(
             GetCurrentThreadId(),

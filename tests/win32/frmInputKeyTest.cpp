@@ -161,7 +161,10 @@ protected:
         EXPECT_EQ(keys_.ShortCutShift[2], 1);
         EXPECT_EQ(keys_.ShortCutKeyCode[2], 116);
         EXPECT_TRUE(keys_.ShortCutLatch[2]);
-        for (int i : {0, 1, 3}) EXPECT_EQ(settings_.ShortCut[i], "00000,00000000000") << i;
+        for (int i = 0; i < kShortCutCount; ++i) {
+            if (i == 2) continue;
+            EXPECT_EQ(settings_.ShortCut[i], "00000,00000000000") << i;
+        }
         EXPECT_EQ(FindWindowW(ids::kWindowClass, nullptr), nullptr);
         EXPECT_TRUE(IsWindowEnabled(owner_));
     }

@@ -134,6 +134,25 @@ TEST(MainWindowBringForward, AnOpenDialogComesForwardOverTheWindow) {
     DestroyWindow(popup);
 }
 
+// The lap list is owned by the window too, but is no dialog: the window itself comes forward.
+TEST(MainWindowBringForward, TheWindowItselfComesForwardWithTheLapListOpen) {
+    Win32KeyStates keys;
+    MainWindowRig rig;
+    ASSERT_TRUE(rig.Open("[Window]\r\nDoubleRun=1\r\n[LapList]\r\nShow=1\r\n", keys));
+    MainWindowRig::Pump();
+    const HWND list = rig.Form().LapListWindow();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(GetWindow(list, GW_OWNER), rig.Window());
+    OtherWindow other;
+    SetForegroundWindow(list);
+    MainWindowRig::Pump();
+    SetForegroundWindow(other.Window());
+    MainWindowRig::Pump();
+    AskForward(rig.Window());
+    EXPECT_EQ(GetForegroundWindow(), rig.Window());
+    EXPECT_TRUE(IsWindowVisible(list));
+}
+
 TEST(MainWindowBringForward, ACopyThatWasRefusedItselfStaysAsItIs) {
     Win32KeyStates keys;
     MainWindowRig running;
