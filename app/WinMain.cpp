@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "platform/win32/SingleInstance.h"
+#include "app/RunningCopy.h"
 #include "app/frmMain.h"
 #include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
@@ -36,6 +37,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     form.Form_Load();
     ShowWindow(form.Window(), show);
     UpdateWindow(form.Window());
+    // Refused: the copy that runs comes forward instead. Asked only now, once this
+    // window has shown, so that showing it cannot take the front back.
+    if (!form.Started()) AskRunningCopyForward();
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

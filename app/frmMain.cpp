@@ -164,6 +164,10 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             PostQuitMessage(0);
             return 0;
         default:
+            if (msg == bringForwardMessage_ && msg != 0) {
+                BringForward();
+                return 0;
+            }
             return DefWindowProcW(hwnd_, msg, wp, lp);
     }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunningCopy.h"
 #include "clock/ClockCadence.h"
 #include "clock/Laps.h"
 #include "dialogs/frmLapList.h"
@@ -45,6 +46,8 @@ public:
     [[nodiscard]] bool Create(HINSTANCE instance, const Options& options);
     // The start sequence; the caller shows the window afterwards.
     void Form_Load();
+    // The start sequence ran to its end: false for a copy the single-instance rule refused.
+    bool Started() const noexcept { return started_; }
 
     const AppSettings& Settings() const noexcept { return settings_; }
     const LapList& Laps() const noexcept { return laps_; }
@@ -69,6 +72,8 @@ private:
     void OnMouseMove(POINT client, WPARAM buttons);
     void OnRightButtonDown();
     void OnSystemColours();
+    // Another start was refused: restored, on the screen and in front.
+    void BringForward();
 
     bool CreateControls();
     // The closing step; a save that failed is told once, unless quiet.
@@ -158,6 +163,7 @@ private:
     bool closePending_ = false;  // a close came meanwhile
     bool tokeiOn_ = false;  // timeTokei is enabled
     ClockCadence cadence_;
+    const UINT bringForwardMessage_ = BringForwardMessage();
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
     LapList laps_;

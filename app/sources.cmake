@@ -4,4 +4,6 @@ list(APPEND QUILLET_WIN32_SOURCES
   app/frmMainPlacement.cpp
   app/frmMainCommands.cpp
   app/frmMainLaps.cpp
+  app/frmMainBringForward.cpp
+  app/RunningCopy.cpp
 )

@@ -544,9 +544,26 @@ void frmOpt::cmdShortCut_Click(int i) {
     if (!capture_) return;
     const auto j = static_cast<std::size_t>(i);
     HWND button = Item(ids::cmdShortCut0 + i);
+    // A cancel puts the entry back as it was before this click, also after a
+    // duplicate was written meanwhile: the user leaves the loop that way.
+    const std::int16_t shift = keys_.ShortCutShift[j];
+    const std::int32_t keyCode = keys_.ShortCutKeyCode[j];
+    const std::string stored = settings_.ShortCut[j];
+    const std::string shown = captions_[j];
+    const auto back = static_cast<COLORREF>(GetWindowLongPtrW(button, GWLP_USERDATA));
     for (;;) {
         const std::string caption = "キー入力画面 " + std::string(kShortCutLabels[j]);
-        captions_[j] = capture_(hwnd_, i, caption);
+        std::optional<std::string> captured = capture_(hwnd_, i, caption);
+        if (!captured) {
+            keys_.ShortCutShift[j] = shift;
+            keys_.ShortCutKeyCode[j] = keyCode;
+            settings_.ShortCut[j] = stored;
+            captions_[j] = shown;
+            SetText(button, shown);
+            SetShortCutBack(i, back);
+            return;
+        }
+        captions_[j] = std::move(*captured);
         SetText(button, captions_[j]);
         if (ShortCutUnique(captions_, i)) break;
         SetShortCutBack(i, static_cast<COLORREF>(kRed));

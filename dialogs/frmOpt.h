@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@
 namespace quillet {
 
 // Runs the capture dialog for `entry` with the full caption ("キー入力画面" + " " + label); it writes
-// keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display text.
-using KeyCapture = std::function<std::string(HWND owner, int entry, const std::string& caption)>;
+// keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display
+// text, or nothing when the user cancelled and nothing was written.
+using KeyCapture = std::function<std::optional<std::string>(HWND owner, int entry, const std::string& caption)>;
 
 class frmOpt final : public DialogBase {
 public:

@@ -90,6 +90,10 @@ PixelRect FitInto(const PixelRect& w, PixelSize minimum, const PixelRect& area) 
             static_cast<int>(top + height)};
 }
 
+bool WhollyInside(const PixelRect& w, const PixelRect& area) noexcept {
+    return w.left >= area.left && w.top >= area.top && w.right <= area.right && w.bottom <= area.bottom;
+}
+
 WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {
     // Recorded while the frame shows, as the window reads the flag.
     if (s.WindowWakuAX != "0" || FlagOn(s.WindowWaku)) return {};

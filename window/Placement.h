@@ -43,6 +43,9 @@ PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi);
 // The place the lap list is kept at, in twips like the clock's own.
 void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi);
 
+// True when `window` lies wholly inside `area`.
+bool WhollyInside(const PixelRect& window, const PixelRect& area) noexcept;
+
 // The framed geometry recorded by pSaveWakuSize.
 struct WakuSave {
     std::int32_t WakuSaveLeft = 0, WakuSaveTop = 0, WakuSaveWidth = 0, WakuSaveHeight = 0;

@@ -4,6 +4,8 @@
 namespace quillet::frmMainIds {
 
 inline constexpr wchar_t kWindowClass[] = L"Quillet.frmMain";
+// Registered message: a refused second start asks the running copy to come forward.
+inline constexpr wchar_t kBringForwardMessage[] = L"Quillet.frmMain.BringForward";
 
 // Child controls.
 inline constexpr int lblCaption0 = 100;  // clock reading

@@ -153,6 +153,31 @@ TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
     EXPECT_EQ(LapListRect(s, beside, 96).left, kPixelLimit);  // far away; the window's fit brings it back
 }
 
+TEST(WhollyInside, EveryEdgeWithinTheAreaCounts) {
+    struct Case {
+        PixelRect window;
+        bool inside;
+    };
+    const PixelRect area{-1280, 0, 1024, 740};  // a monitor to the left, a taskbar below
+    const Case cases[] = {
+        {{100, 80, 280, 180}, true},
+        {{-1280, 0, 1024, 740}, true},        // the whole area
+        {{-1280, 0, -1100, 100}, true},       // on the left monitor
+        {{-1281, 0, -1100, 100}, false},      // one pixel past each edge
+        {{100, -1, 280, 180}, false},
+        {{900, 80, 1025, 180}, false},
+        {{100, 700, 280, 741}, false},        // under the taskbar
+        {{-32000, -32000, -31840, -31976}, false},  // where a minimised window is kept
+        {{-2000, -10, 2000, 900}, false},     // larger than the area
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WhollyInside(c.window, area), c.inside)
+            << c.window.left << ',' << c.window.top << ',' << c.window.right << ',' << c.window.bottom;
+        // What FitInto leaves alone is what lies wholly inside, for a window above the minimum.
+        EXPECT_EQ(FitInto(c.window, {1, 1}, area) == c.window, c.inside);
+    }
+}
+
 TEST(HiddenFrame, WorkedExample) {
     AppSettings s;
     s.WindowWaku = "0";

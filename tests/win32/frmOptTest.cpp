@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -152,17 +153,22 @@ auto Fields(const AppSettings& s) {
                     s.Opacity, s.ClickThrough);
 }
 
-// Writes what a capture of `code` with `shift` would, and returns its display text.
+constexpr std::int32_t kCancelled = -1;  // a press that cancels the capture
+
+// Writes what a capture of `code` with `shift` would, and returns its display text;
+// a press of kCancelled writes nothing and returns nothing.
 KeyCapture FakeCapture(AppSettings& s, ShortCutArrays& keys, std::vector<std::pair<std::int16_t, std::int32_t>> presses,
                        std::vector<std::string>& captions, std::function<void(int call)> atCall = {}) {
     auto calls = std::make_shared<int>(0);
-    return [&s, &keys, presses, &captions, atCall, calls](HWND owner, int entry, const std::string& caption) {
+    return [&s, &keys, presses, &captions, atCall, calls](HWND owner, int entry,
+                                                          const std::string& caption) -> std::optional<std::string> {
         EXPECT_EQ(owner, Dialog());
         captions.push_back(caption);
         if (atCall) atCall(*calls);
         // The last press repeats once the list is used up.
         const auto [shift, code] = presses[std::min(static_cast<std::size_t>(*calls), presses.size() - 1)];
         ++*calls;
+        if (code == kCancelled) return std::nullopt;
         const auto i = static_cast<std::size_t>(entry);
         keys.ShortCutShift[i] = shift;
         keys.ShortCutKeyCode[i] = code;
@@ -277,6 +283,64 @@ TEST(frmOpt, ADuplicateShortCutTurnsItsButtonRedUntilAUniqueKeyIsGiven) {
     // Cancel keeps what the capture wrote.
     EXPECT_EQ(s.ShortCut[1], "00000,00000000117");
     EXPECT_EQ(keys.ShortCutKeyCode[1], 117);
+}
+
+TEST(frmOpt, ACancelledCaptureLeavesTheEntryItsButtonAndItsColourAsTheyWere) {
+    struct Case {
+        const char* name;
+        int entry;
+        std::vector<std::pair<std::int16_t, std::int32_t>> presses;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"unset, cancelled at once", 1, {{0, kCancelled}}, 0},
+        {"set, cancelled at once", 2, {{0, kCancelled}}, 0},
+        // The duplicate was written meanwhile; the cancel puts back what was there
+        // before the click and ends the loop.
+        {"unset, a duplicate, then cancelled", 1, {{0, 116}, {0, kCancelled}}, 1},
+        {"set, a duplicate, then cancelled", 2, {{0, 116}, {0, kCancelled}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppSettings s = Record();  // entry 0 F5, 1 unset, 2 SHIFT + A
+        s.ShortCut[2] = "00100,00000000065 ";  // hand-edited: kept to the byte
+        ShortCutArrays keys = KeysOf(s);
+        keys.ShortCutLatch[c.entry] = true;
+        const AppSettings before = s;
+        const ShortCutArrays keysBefore = keys;
+        std::vector<std::string> captured, boxes;
+        std::string captionBefore, captionAfter;
+        LONG_PTR backBefore = 0, backAfter = 0;
+        Script script({OnDialog([&] {
+                           ShowTab(2);
+                           captionBefore = Text(Item(ids::cmdShortCut0 + c.entry));
+                           backBefore = GetWindowLongPtrW(Item(ids::cmdShortCut0 + c.entry), GWLP_USERDATA);
+                           Click(ids::cmdShortCut0 + c.entry);
+                       }),
+                       [&] {
+                           if (HWND box = FindWindowW(L"#32770", L"入力エラー"); box && IsWindowVisible(box)) {
+                               boxes.push_back(Text(GetDlgItem(box, 0xFFFF)));
+                               PostMessageW(box, WM_COMMAND, IDOK, 0);
+                               return false;
+                           }
+                           if (captured.size() < c.presses.size()) return false;
+                           captionAfter = Text(Item(ids::cmdShortCut0 + c.entry));
+                           backAfter = GetWindowLongPtrW(Item(ids::cmdShortCut0 + c.entry), GWLP_USERDATA);
+                           Click(ids::cmdOK);
+                           return true;
+                       }});
+        EXPECT_TRUE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, c.presses, captured), "12:34:56"));
+        EXPECT_FALSE(script.TimedOut());
+        EXPECT_EQ(captured.size(), c.presses.size());  // no capture after the cancel
+        EXPECT_EQ(boxes.size(), c.boxes);
+        EXPECT_EQ(captionAfter, captionBefore);
+        EXPECT_EQ(backAfter, backBefore);
+        EXPECT_EQ(static_cast<DWORD>(backBefore), 0x80000009u);
+        EXPECT_TRUE(Fields(s) == Fields(before));  // OK stored the shortcuts as they were too
+        EXPECT_EQ(keys.ShortCutShift, keysBefore.ShortCutShift);
+        EXPECT_EQ(keys.ShortCutKeyCode, keysBefore.ShortCutKeyCode);
+        EXPECT_EQ(keys.ShortCutLatch, keysBefore.ShortCutLatch);
+    }
 }
 
 TEST(frmOpt, DeleteClearsTheEntryAtOnceAndCancelKeepsIt) {
