@@ -55,10 +55,17 @@ TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
             SizeOr(s.ScreenH, centred.height)};
 }
 
-PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept {
-    const int left = TwipsToPixels(r.left, dpi);
-    const int top = TwipsToPixels(r.top, dpi);
-    return {left, top, left + TwipsToPixels(r.width, dpi), top + TwipsToPixels(r.height, dpi)};
+PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept { return ToPixels(r, dpi, dpi); }
+
+TwipsRect SavedPlace(const PixelRect& w, int positionDpi, int sizeDpi) noexcept {
+    return {PixelsToTwips(w.left, positionDpi), PixelsToTwips(w.top, positionDpi),
+            PixelsToTwips(w.right - w.left, sizeDpi), PixelsToTwips(w.bottom - w.top, sizeDpi)};
+}
+
+PixelRect ToPixels(const TwipsRect& r, int positionDpi, int sizeDpi) noexcept {
+    const int left = TwipsToPixels(r.left, positionDpi);
+    const int top = TwipsToPixels(r.top, positionDpi);
+    return {left, top, left + TwipsToPixels(r.width, sizeDpi), top + TwipsToPixels(r.height, sizeDpi)};
 }
 
 PixelRect FitInto(const PixelRect& w, PixelSize minimum, const PixelRect& area) {
@@ -81,6 +88,10 @@ WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {
 
 bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept {
     return FlagOn(s.WindowWaku) && wakuSaved;
+}
+
+WakuSave WakuSaveAfterDpiChange(const WakuSave& saved, const AppSettings& s, const TwipsRect& window) {
+    return saved.WakuSaved ? pSaveWakuSize(s, window) : saved;
 }
 
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless) {
