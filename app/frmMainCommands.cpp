@@ -37,9 +37,10 @@ void frmMain::cmdOpt_Click() {
     pSaveWakuSize();
     // A captured shortcut is in force at once, whatever the dialog ends with.
     const KeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
-        return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys);
+        return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys, dpi_);
     };
-    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text());
+    // The dialogs open at the DPI of the monitor the clock is on.
+    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text(), dpi_);
     // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
     pFormReload();
     ApplyMode();
@@ -57,7 +58,7 @@ void frmMain::RecordEdit() {
     if (settings_.Watching != "0") return;
     EnterDialog();
     std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
-    LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_);
+    LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_, dpi_);
     settings_.ExitRecord = std::to_string(LapRecord);
     lblCaption_[1].SetText(WatchFormat(LapRecord));
     pFormReload();

@@ -3,4 +3,6 @@ list(APPEND QUILLET_WIN32_SOURCES
   app/frmMainAppearance.cpp
   app/frmMainPlacement.cpp
   app/frmMainCommands.cpp
+  app/frmMainDpi.cpp
+  app/frmMainKeyboard.cpp
 )

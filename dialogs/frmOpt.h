@@ -25,11 +25,13 @@ public:
     // Shows the dialog modally, owned by `owner` (disabled meanwhile). The sample shows
     // `clockText` in the font and colours of `settings`. True when closed with OK, which
     // stores the edits into `settings`; shortcut changes are in force either way.
+    // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
     static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
-                     std::string_view clockText);
+                     std::string_view clockText, int dpi = 0);
 
 private:
-    frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText);
+    frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText,
+           int dpi);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void ModalShown() override;

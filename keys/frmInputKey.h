@@ -29,8 +29,9 @@ public:
     // (0..3) of `keys` and settings.ShortCut then hold the combination; the result
     // is its display text, the caption for the opener's button. `caption` is the
     // dialog's whole caption. Nothing is changed when the dialog cannot open.
+    // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
     static std::string Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
-                            ShortCutArrays& keys, KeyStates& keyStates);
+                            ShortCutArrays& keys, KeyStates& keyStates, int dpi = 0);
 
 private:
     frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
