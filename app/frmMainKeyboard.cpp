@@ -35,8 +35,8 @@ void frmMain::HookButtonKeys() {
 // True when the key was this window's; the system's handling gets the others.
 bool frmMain::OnKeyDown(bool systemKey, WPARAM key) {
     const auto code = static_cast<std::int32_t>(key);
-    // Taken here, before the system's handling, which would go on into the frame's
-    // menu mode once the menu closes.
+    // Taken here rather than left to the system's handling of F10, which also
+    // counts the key towards the frame's menu mode.
     if (code == VK_F10 && Down(VK_SHIFT) && !Down(VK_MENU)) {
         OpenContextMenuAtWindow();
         return true;
