@@ -26,12 +26,17 @@ int WidthOf(HWND control) {
 
 // Moved to a monitor of another DPI, or its scale changed: the contents follow,
 // and the window takes the system's rectangle for it, unless the start placement
-// made the rectangle for that monitor itself.
+// made the rectangle for that monitor itself. A message without one (posted by
+// hand) scales the window about its top left, as the system would.
 void frmMain::OnDpiChanged(int dpi, const RECT* suggested) {
+    const int old = dpi_;
     ApplyDpi(UsableDpi(dpi, dpi_));
-    if (!placing_ && suggested) {
-        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!placing_) {
+        RECT rc{};
+        GetWindowRect(hwnd_, &rc);
+        const PixelRect r = suggested ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
+                                      : ScaledAboutTopLeft({rc.left, rc.top, rc.right, rc.bottom}, old, dpi_);
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     waku_ = WakuSaveAfterDpiChange(waku_, settings_, WindowTwips());
     ReControllBox();

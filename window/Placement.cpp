@@ -68,6 +68,14 @@ PixelRect ToPixels(const TwipsRect& r, int positionDpi, int sizeDpi) noexcept {
     return {left, top, left + TwipsToPixels(r.width, sizeDpi), top + TwipsToPixels(r.height, sizeDpi)};
 }
 
+PixelRect ScaledAboutTopLeft(const PixelRect& w, int fromDpi, int toDpi) noexcept {
+    const auto scaled = [&](int side) {
+        const double n = std::round(static_cast<double>(side) * toDpi / fromDpi);  // halves away from zero
+        return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(kPixelLimit)));
+    };
+    return {w.left, w.top, w.left + scaled(w.right - w.left), w.top + scaled(w.bottom - w.top)};
+}
+
 PixelRect FitInto(const PixelRect& w, PixelSize minimum, const PixelRect& area) {
     // 64 bits: a rectangle from an edited profile may span more than an int holds.
     const long long width = FittedSide(static_cast<long long>(w.right) - w.left, minimum.width,

@@ -40,6 +40,10 @@ PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept;
 TwipsRect SavedPlace(const PixelRect& window, int positionDpi, int sizeDpi) noexcept;
 PixelRect ToPixels(const TwipsRect& r, int positionDpi, int sizeDpi) noexcept;
 
+// `window` at another DPI, as the system suggests it for a change of scale: the
+// same top left, the size in proportion, rounded to nearest.
+PixelRect ScaledAboutTopLeft(const PixelRect& window, int fromDpi, int toDpi) noexcept;
+
 // `window` wholly inside `workArea`: each side clamped between `minimum` and the
 // area's own, then moved no farther than needed. The area wins over the minimum.
 PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& workArea);

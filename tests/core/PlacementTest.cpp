@@ -179,6 +179,25 @@ TEST(WakuSaveAfterDpiChange, RecordsAgainOnlyWhatWaitsForItsMeasurement) {
     }
 }
 
+TEST(ScaledAboutTopLeft, TheSameCornerTheSizeInProportion) {
+    struct Case {
+        PixelRect window;
+        int from, to;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {{300, 200, 426, 303}, 96, 144, {300, 200, 489, 355}},   // 126 x 103 -> 189 x 154.5, half rounds up
+        {{300, 200, 489, 355}, 144, 96, {300, 200, 426, 303}},   // and back
+        {{-1500, 40, -1380, 118}, 96, 120, {-1500, 40, -1350, 138}},  // a monitor to the left
+        {{10, 10, 130, 88}, 96, 96, {10, 10, 130, 88}},
+        {{0, 0, 1, 1}, 96, 24, {0, 0, 0, 0}},                    // a quarter of a pixel is none
+        {{0, 0, kPixelLimit, 10}, 96, 1920, {0, 0, kPixelLimit, 200}},  // never beyond the limit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScaledAboutTopLeft(c.window, c.from, c.to), c.expected) << c.window.left << ' ' << c.to;
+    }
+}
+
 TEST(FitInto, SizeBetweenMinimumAndAreaAndWhollyInside) {
     struct Case {
         PixelRect window;

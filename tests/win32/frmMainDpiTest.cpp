@@ -182,6 +182,29 @@ protected:
     test::MainWindowRig rig_;
 };
 
+// Posted by hand, without the system's rectangle (the screenshots do so): the
+// window keeps its top left and grows in proportion, and comes back.
+TEST_F(MainWindowOn144, APostedChangeWithoutARectangleScalesAboutTheCorner) {
+    const RECT start = WindowRect(Window());
+    PostMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
+    test::MainWindowRig::Pump();
+    const RECT at144 = WindowRect(Window());
+    EXPECT_EQ(at144.left, start.left);
+    EXPECT_EQ(at144.top, start.top);
+    EXPECT_EQ(at144.right - at144.left, std::lround((start.right - start.left) * 1.5));
+    EXPECT_EQ(at144.bottom - at144.top, std::lround((start.bottom - start.top) * 1.5));
+    EXPECT_EQ(FontHeight(GetDlgItem(Window(), ids::lblCaption0)), PointsAt(12.0f, 144));
+    ExpectSoundLayout(Window());
+    PostMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(96, 96), 0);
+    test::MainWindowRig::Pump();
+    EXPECT_EQ(Text(WindowRect(Window())), Text(start));
+    // No DPI at all: nothing changes.
+    PostMessageW(Window(), WM_DPICHANGED, 0, 0);
+    test::MainWindowRig::Pump();
+    EXPECT_EQ(Text(WindowRect(Window())), Text(start));
+    EXPECT_EQ(FontHeight(GetDlgItem(Window(), ids::lblCaption0)), PointsAt(12.0f, 96));
+}
+
 std::string ProfileValue(const std::string& profile, const std::string& key) {
     const std::string line = "\r\n" + key + "=";
     const std::size_t at = profile.find(line);
