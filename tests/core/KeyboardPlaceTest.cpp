@@ -7,10 +7,10 @@
 
 namespace quillet {
 
-void PrintTo(const PixelRect& r, std::ostream* os) {
+static void PrintTo(const PixelRect& r, std::ostream* os) {
     *os << '{' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << '}';
 }
-void PrintTo(const PixelPoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+static void PrintTo(const PixelPoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
 
 namespace {
 

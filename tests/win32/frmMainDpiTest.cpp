@@ -18,6 +18,7 @@
 #include "platform/win32/WinText.h"
 #include "settings/frmMainDesign.h"
 #include "tests/support/MainWindowRig.h"
+#include "tests/support/ThreadDialogs.h"
 #include "window/Twips.h"
 #include "window/frmMainIds.h"
 
@@ -227,65 +228,14 @@ TEST_F(MainWindowOn144, SavesItsSpotInTheSystemsTwipsAndItsSizeInItsOwn) {
     EXPECT_EQ(ProfileValue(saved, "SCREEN_H"), std::to_string((rc.bottom - rc.top) * 10));
 }
 
-// Steps run from a thread timer, inside whatever modal loop is running; a watchdog
-// closes every dialog left open, so that no test can hang.
-class DialogScript {
-public:
-    using Step = std::function<bool()>;  // true when done
-    explicit DialogScript(std::vector<Step> steps) : steps_(std::move(steps)) {
-        current_ = this;
-        start_ = GetTickCount();
-        timer_ = SetTimer(nullptr, 0, 30, &DialogScript::Tick);
+// Whatever a script left open: the capture dialog takes a key, the others Cancel.
+void CloseEverything() {
+    if (HWND capture = FindWindowW(frmInputKeyIds::kWindowClass, nullptr)) {
+        PostMessageW(GetDlgItem(capture, frmInputKeyIds::txtDumy), WM_KEYDOWN, VK_PAUSE, 0);
+    } else if (HWND dialog = test::VisibleDialog()) {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     }
-    ~DialogScript() {
-        KillTimer(nullptr, timer_);
-        current_ = nullptr;
-    }
-    DialogScript(const DialogScript&) = delete;
-    DialogScript& operator=(const DialogScript&) = delete;
-    bool Finished() const { return next_ == steps_.size(); }
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        DialogScript* self = current_;
-        if (!self || self->busy_) return;
-        self->busy_ = true;
-        if (GetTickCount() - self->start_ > 15000) {
-            if (HWND capture = FindWindowW(frmInputKeyIds::kWindowClass, nullptr)) {
-                PostMessageW(GetDlgItem(capture, frmInputKeyIds::txtDumy), WM_KEYDOWN, VK_PAUSE, 0);
-            } else if (HWND dialog = VisibleDialog()) {
-                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-            }
-        } else if (self->next_ < self->steps_.size() && self->steps_[self->next_]()) {
-            ++self->next_;
-        }
-        self->busy_ = false;
-    }
-    static HWND VisibleDialog() {
-        HWND found = nullptr;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND hwnd, LPARAM lp) -> BOOL {
-                wchar_t cls[16] = {};
-                GetClassNameW(hwnd, cls, 16);
-                if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
-                *reinterpret_cast<HWND*>(lp) = hwnd;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&found));
-        return found;
-    }
-
-    static inline DialogScript* current_ = nullptr;
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    UINT_PTR timer_ = 0;
-    DWORD start_ = 0;
-    bool busy_ = false;
-
-public:
-    static HWND Dialog() { return VisibleDialog(); }
-};
+}
 
 // What a dialog shows of its DPI: a control's font and size.
 struct ControlLook {
@@ -307,9 +257,9 @@ DialogLooks OpenDialogs(HWND window) {
     namespace opt = frmOptIds;
     DialogLooks seen;
     {
-        DialogScript script({
+        test::ModalScript script({
             [&] {
-                const HWND d = DialogScript::Dialog();
+                const HWND d = test::VisibleDialog();
                 if (!d) return false;
                 seen.options = Read(GetDlgItem(d, opt::cmdShortCut0));
                 PostMessageW(d, WM_COMMAND, MAKEWPARAM(opt::cmdShortCut0, BN_CLICKED),
@@ -324,26 +274,28 @@ DialogLooks OpenDialogs(HWND window) {
                 return true;
             },
             [&] {
-                const HWND d = DialogScript::Dialog();
+                const HWND d = test::VisibleDialog();
                 if (!d || FindWindowW(frmInputKeyIds::kWindowClass, nullptr)) return false;
                 PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
                 return true;
             },
-        });
+        }, &CloseEverything);
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(ids::cmdOpt, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(window, ids::cmdOpt)));
         EXPECT_TRUE(script.Finished());
+        EXPECT_FALSE(script.TimedOut());
     }
     {
-        DialogScript script({[&] {
-            const HWND d = DialogScript::Dialog();
+        test::ModalScript script({[&] {
+            const HWND d = test::VisibleDialog();
             if (!d) return false;
             seen.editor = Read(GetDlgItem(d, IDOK));
             PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
             return true;
-        }});
+        }}, &CloseEverything);
         SendMessageW(window, WM_COMMAND, kKeyRecordEdit, 0);  // the menu's レコード編集
         EXPECT_TRUE(script.Finished());
+        EXPECT_FALSE(script.TimedOut());
     }
     return seen;
 }

@@ -11,6 +11,7 @@
 #include "keys/Win32KeyStates.h"
 #include "tests/support/MainWindowRig.h"
 #include "tests/support/MenuTestWindow.h"
+#include "tests/support/ThreadDialogs.h"
 #include "window/frmMainIds.h"
 
 namespace quillet {
@@ -131,14 +132,7 @@ TEST_F(MainWindowKeyboard, TheRightClickMenuOpensAtTheWindow) {
     }
 }
 
-void SendKey(WORD vk, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
+using test::SendKey;
 
 struct RealKeys {
     const char* name;
