@@ -197,19 +197,53 @@ TEST_F(MainWindowKeyboard, AltSpaceOpensTheSystemMenuWithoutAFrame) {
     ASSERT_FALSE(GetWindowLongPtrW(Window(), GWL_STYLE) & WS_CAPTION);
     const RECT rc = WindowRect(Window());
     const HMENU system = GetSystemMenu(Window(), FALSE);
-    UINT move = 0, size = 0, maximize = 0;
     const test::OpenMenuWatch watch;
     SendMessageW(Window(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
-    move = GetMenuState(system, SC_MOVE, MF_BYCOMMAND);
-    size = GetMenuState(system, SC_SIZE, MF_BYCOMMAND);
-    maximize = GetMenuState(system, SC_MAXIMIZE, MF_BYCOMMAND);
     ASSERT_TRUE(watch.Found());
     EXPECT_EQ(watch.Menu(), system);
     EXPECT_EQ(watch.Shown().left, rc.left);
     EXPECT_EQ(watch.Shown().top, rc.top);
-    EXPECT_FALSE(move & MF_GRAYED);
-    EXPECT_TRUE(size & MF_GRAYED) << "no sizing border";
-    EXPECT_TRUE(maximize & MF_GRAYED) << "no maximise box";
+    EXPECT_FALSE(GetMenuState(system, SC_MOVE, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(system, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED) << "no sizing border";
+    EXPECT_TRUE(GetMenuState(system, SC_MAXIMIZE, MF_BYCOMMAND) & MF_GRAYED) << "no maximise box";
+    EXPECT_FALSE(GetMenuState(system, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// The real keys, with or without the frame, on the window or a focused button: the
+// system menu opens (without a frame at the window's top left).
+TEST_F(MainWindowKeyboard, RealAltSpaceOpensTheSystemMenu) {
+    struct Case {
+        const char* name;
+        bool frameless;
+        int focus;  // 0: the window itself
+    };
+    const Case cases[] = {{"without a frame", true, 0},
+                          {"without a frame, on a focused button", true, ids::cmdOpt},
+                          {"with the frame", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig_.Close();
+        Open(c.frameless ? "WindowWaku=1\r\n" : "WindowWaku=0\r\n");
+        SetForegroundWindow(Window());
+        const HWND focus = c.focus ? Item(c.focus) : Window();
+        SetFocus(focus);
+        PumpTranslated();
+        ASSERT_EQ(GetFocus(), focus) << "the keys need the clock in front";
+        const RECT rc = WindowRect(Window());
+        const test::OpenMenuWatch watch;
+        SendKey(VK_MENU, false);
+        SendKey(VK_SPACE, false);
+        SendKey(VK_SPACE, true);
+        SendKey(VK_MENU, true);
+        Sleep(50);
+        PumpTranslated();
+        ASSERT_TRUE(watch.Found());
+        EXPECT_EQ(watch.Menu(), GetSystemMenu(Window(), FALSE));
+        if (c.frameless) {
+            EXPECT_EQ(watch.Shown().left, rc.left);
+            EXPECT_EQ(watch.Shown().top, rc.top);
+        }
+    }
 }
 
 struct ArrowCase {
