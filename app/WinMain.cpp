@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "platform/win32/SingleInstance.h"
+#include "app/RunningCopy.h"
 #include "app/frmMain.h"
 #include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
@@ -11,14 +12,16 @@
 namespace {
 #ifdef QUILLET_NOTASKBAR
 constexpr bool kTaskbarButton = false;
+constexpr wchar_t kProgramName[] = L"Quillet_notaskbar";
 #else
 constexpr bool kTaskbarButton = true;
+constexpr wchar_t kProgramName[] = L"Quillet";
 #endif
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     using namespace quillet;
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
 
     const SingleInstance single;
@@ -30,13 +33,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     if (!frmMain::RegisterWindowClass(instance)) return 1;
     frmMain form(context, single);
-    if (!form.Create(instance, frmMain::Options{kTaskbarButton})) return 1;
+    if (!form.Create(instance, frmMain::Options{kTaskbarButton, kProgramName})) return 1;
     form.Form_Load();
     ShowWindow(form.Window(), show);
     UpdateWindow(form.Window());
+    // Refused: the copy that runs comes forward instead. Asked only now, once this
+    // window has shown, so that showing it cannot take the front back.
+    if (!form.Started()) AskRunningCopyForward();
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab, Esc and the arrow keys in the lap list.
+        if (const HWND list = form.LapListWindow(); list && IsDialogMessageW(list, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

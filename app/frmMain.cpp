@@ -7,6 +7,7 @@
 #include "clock/TitleText.h"
 #include "settings/frmMainDesign.h"
 #include "window/frmMainIds.h"
+#include "platform/win32/LocalNow.h"
 #include "platform/win32/PointFont.h"
 #include "platform/win32/ScreenDpi.h"
 #include "platform/win32/WinText.h"
@@ -34,12 +35,6 @@ const DWORD kFramedStyle = BorderStyleBits(false);
 POINT PointOf(LPARAM lp) {
     // Signed: a captured pointer left or above the window gives negative values.
     return POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
-}
-
-LocalTime Now() {
-    SYSTEMTIME st{};
-    GetLocalTime(&st);
-    return {st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond};
 }
 
 int WindowHeight(HWND hwnd) {
@@ -81,6 +76,7 @@ bool frmMain::Create(HINSTANCE instance, const Options& options) {
     // Made on the primary monitor, at the system's DPI; the start placement follows
     // the monitor it lands on.
     dpi_ = systemDpi_ = ScreenDpi();
+    startUp_ = StartWithWindows::ThisProgram(options.programName);
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};
@@ -161,13 +157,21 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETTINGCHANGE:
             OnSystemColours();
             return 0;
+        case ids::kOpenLapList:
+            if (!lapList_) OpenLapList();
+            return 0;
+        case ids::kDropLapList:
+            // Unless the menu opened it again meanwhile.
+            if (lapList_ && !IsWindowVisible(lapList_->Window())) lapList_.reset();
+            return 0;
         case WM_QUERYENDSESSION:
             return TRUE;  // never hold up logging off
         case WM_ENDSESSION:
             OnEndSession(wp != FALSE);
             return 0;
         case WM_DESTROY:
-            menus_.reset();  // unhooks while the window still exists
+            lapList_.reset();  // an owned window goes before its owner
+            menus_.reset();    // unhooks while the window still exists
             for (UINT id : {ids::timeTokei, ids::TimeTitle, ids::timeShortCutKey, ids::timeEnd, ids::timeGetSize,
                             ids::timeSetSize}) {
                 KillTimer(hwnd_, id);
@@ -175,6 +179,10 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             PostQuitMessage(0);
             return 0;
         default:
+            if (msg == bringForwardMessage_ && msg != 0) {
+                BringForward();
+                return 0;
+            }
             return DefWindowProcW(hwnd_, msg, wp, lp);
     }
 }
@@ -242,6 +250,7 @@ void frmMain::Form_Load() {
         return;
     }
 
+    LoadLaps();
     pFormLoadPosition();
     pFormReload();
     ApplyMode();
@@ -256,6 +265,8 @@ void frmMain::Form_Load() {
     if (FlagOn(settings_.WindowWaku)) SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
     ShowStopwatchState();  // a stopwatch saved running shows as running
     StartShortCuts();
+    // Left open at the last exit: it opens again once the clock shows.
+    if (settings_.LapListShow == "1") PostMessageW(hwnd_, ids::kOpenLapList, 0, 0);
     // The caller shows the window.
     started_ = true;
 }
@@ -310,7 +321,7 @@ void frmMain::timeTokei_Timer() {
     // Before start-up ends the window is not shown yet, and must show the right texts when it is.
     const bool unseen = started_ && (!IsWindowVisible(hwnd_) || IsIconic(hwnd_));
     for (TimeLabel& label : lblCaption_) label.Hold(unseen);
-    lblCaption_[0].SetText(ClockText(settings_, Now()));
+    lblCaption_[0].SetText(ClockText(settings_, LocalNow()));
     const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
     const bool stoppedAtLimit = StopAtLimit(settings_, reading);
     lblCaption_[1].SetText(WatchFormat(reading));
@@ -318,7 +329,7 @@ void frmMain::timeTokei_Timer() {
 }
 
 void frmMain::TimeTitle_Timer() {
-    std::string caption = TitleText(settings_, Now(), lblCaption_[1].Text());
+    std::string caption = TitleText(settings_, LocalNow(), lblCaption_[1].Text());
     // An unchanged caption is not written again: the title bar would only repaint.
     if (caption == caption_) return;
     SetCaption(std::move(caption));
@@ -338,7 +349,9 @@ void frmMain::cmdSt_Click() {
 }
 
 void frmMain::cmdReset_Click() {
-    if (quillet::cmdReset_Click(settings_)) lblCaption_[1].SetText(kWatchZero);
+    if (!quillet::cmdReset_Click(settings_)) return;
+    lblCaption_[1].SetText(kWatchZero);
+    ClearLaps();
 }
 
 void frmMain::cmdMode_Click() {
@@ -367,6 +380,7 @@ void frmMain::ShowStopwatchState() {
     const bool running = StopwatchRunning(settings_);
     SetText(cmdSt_, running ? kStRunning : kStStopped);
     EnableWindow(cmdReset_, running ? FALSE : TRUE);
+    if (lapList_) lapList_->SetRunning(running);
     RetimeClock();
 }
 
@@ -484,9 +498,12 @@ void frmMain::ExitSave(SaveProblems problems) {
     settings_.ScreenY = SingleText(place.top);
     settings_.ScreenW = SingleText(place.width);
     settings_.ScreenH = SingleText(place.height);
+    StoreLapListPlace();
     // A profile that was not written keeps its bytes; the user hears why once,
     // before the end timer runs, whose tick would also end the message box.
-    const std::string problem = SaveProblemText(SaveSettings(settings_, context_), settings_.IniPath);
+    const SaveResult saved = SaveSettings(settings_, context_);
+    std::string problem = SaveProblemText(saved, settings_.IniPath);
+    if (problem.empty()) problem = SaveLaps(saved);
     if (!problem.empty() && problems == SaveProblems::Tell && !saveProblemTold_) {
         saveProblemTold_ = true;
         // On the way out: no shortcut may open a dialog behind the message.

@@ -5,9 +5,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/RunningCopy.h"
 #include "clock/ClockCadence.h"
+#include "clock/Laps.h"
+#include "dialogs/frmLapList.h"
 #include "platform/win32/SingleInstance.h"
 #include "keys/ChildKeys.h"
 #include "keys/ShortCutText.h"
@@ -15,6 +19,7 @@
 #include "menu/MainMenus.h"
 #include "platform/win32/BaseWindow.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/StartWithWindows.h"
 #include "settings/modTokei.h"
 #include "window/MainAppearance.h"
 #include "window/Placement.h"
@@ -22,10 +27,14 @@
 
 namespace quillet {
 
-class frmMain : public BaseWindow<frmMain>, private ShortCutActions, private MainMenuCommands {
+class frmMain : public BaseWindow<frmMain>,
+                private ShortCutActions,
+                private MainMenuCommands,
+                private LapListActions {
 public:
     struct Options {
         bool taskbarButton = true;  // false in Quillet_notaskbar
+        const wchar_t* programName = L"Quillet";  // its value in the registry's Run key
     };
 
     // `context` and `instance` outlive the window.
@@ -38,8 +47,13 @@ public:
     [[nodiscard]] bool Create(HINSTANCE instance, const Options& options);
     // The start sequence; the caller shows the window afterwards.
     void Form_Load();
+    // The start sequence ran to its end: false for a copy the single-instance rule refused.
+    bool Started() const noexcept { return started_; }
 
     const AppSettings& Settings() const noexcept { return settings_; }
+    const LapList& Laps() const noexcept { return laps_; }
+    // The lap list window while it is open, for the message loop's keyboard handling.
+    HWND LapListWindow() const noexcept;
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
     void ReControllBox();
@@ -59,6 +73,8 @@ private:
     void OnMouseMove(POINT client, WPARAM buttons);
     void OnRightButtonDown();
     void OnSystemColours();
+    // Another start was refused: restored, on the screen and in front.
+    void BringForward();
 
     bool CreateControls();
     // The closing step; a save that failed is told once, unless quiet.
@@ -90,6 +106,17 @@ private:
     void RecordEdit() override;
     void OpenContextMenu();
     void CloseMainWindow() override;
+
+    // Laps: recorded by the shortcut, the menus and the list's button.
+    void cmdLap_Click() override;
+    void ShowLapList() override;
+    void ClearLaps() override;
+    void LapListClosed() override;
+    bool OpenLapList();
+    void StoreLapListPlace();
+    void LoadLaps();
+    // Kept after the settings' save; its problem when the settings' save had none.
+    std::string SaveLaps(SaveResult settingsSaved);
 
     // Toggles of the menus; each ends in pFormReload and ReControllBox.
     void pToggleFore() override;
@@ -140,6 +167,7 @@ private:
     HWND cmdOpt_ = nullptr;
     std::string caption_;
 
+    std::optional<StartWithWindows> startUp_;  // from Create on
     MainAppearance appearance_;
     UniqueFont buttonFont_;
     ShortCutArrays shortcuts_;
@@ -151,8 +179,11 @@ private:
     bool closePending_ = false;  // a close came meanwhile
     bool tokeiOn_ = false;  // timeTokei is enabled
     ClockCadence cadence_;
+    const UINT bringForwardMessage_ = BringForwardMessage();
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
+    LapList laps_;
+    std::unique_ptr<frmLapList> lapList_;  // while the list is open
     ChildKeys buttonKeys_;
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.

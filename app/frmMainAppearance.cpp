@@ -34,7 +34,7 @@ void frmMain::pFormReload() {
 
     // Every 64-bit Windows is of the NT family, which has layered windows.
     SetFormTopMost(hwnd_, a.topmost);
-    SetTransparency(hwnd_, appearance_.BackColor(), a.transparent);
+    SetTransparency(hwnd_, appearance_.BackColor(), LayeringFor(a));
 }
 
 // Colours that name system colours follow a change of them at once, and so
@@ -43,7 +43,7 @@ void frmMain::OnSystemColours() {
     if (!started_) return;  // the start sequence applies the colours itself
     const Appearance a = AppearanceFrom(settings_);
     appearance_.Update(a, dpi_);
-    SetTransparency(hwnd_, appearance_.BackColor(), a.transparent);
+    SetTransparency(hwnd_, appearance_.BackColor(), LayeringFor(a));
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 

@@ -40,7 +40,8 @@ void frmMain::cmdOpt_Click() {
         return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys, dpi_);
     };
     // The dialogs open at the DPI of the monitor the clock is on.
-    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text(), dpi_);
+    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text(), startUp_ ? &*startUp_ : nullptr,
+                 dpi_);
     // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
     pFormReload();
     ApplyMode();
@@ -57,9 +58,11 @@ void frmMain::cmdOpt_Click() {
 void frmMain::RecordEdit() {
     if (settings_.Watching != "0") return;
     EnterDialog();
-    std::int32_t LapRecord = ToWholeMs(settings_.ExitRecord);
-    LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), LapRecord, settings_, dpi_);
+    const std::int32_t before = ToWholeMs(settings_.ExitRecord);
+    const std::int32_t LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), before, settings_, dpi_);
     settings_.ExitRecord = std::to_string(LapRecord);
+    // Laps of another reading than the one now set mean nothing.
+    if (LapRecord != before) ClearLaps();
     lblCaption_[1].SetText(WatchFormat(LapRecord));
     pFormReload();
     ReControllBox();

@@ -31,37 +31,70 @@ bool IsClockText(std::string_view t) {
     return true;
 }
 
-template <class Better>
-std::optional<std::size_t> Extreme(const std::vector<Lap>& laps, Better better) {
-    if (laps.size() < 2) return std::nullopt;
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < laps.size(); ++i) {
-        if (better(laps[i].lap, laps[best].lap)) best = i;
-    }
-    return best;
-}
-
 }  // namespace
 
 bool LapList::Record(const AppSettings& s, std::int32_t reading, std::string timeOfDay) {
     if (!StopwatchRunning(s)) return false;
     const std::int32_t previous = laps_.empty() ? 0 : laps_.back().split;
     laps_.push_back({reading, std::max(0, reading - previous), std::move(timeOfDay)});
+    NoteLast();
     return true;
 }
 
+void LapList::Clear() noexcept {
+    laps_.clear();
+    fastest_ = slowest_ = 0;
+}
+
+void LapList::Assign(std::vector<Lap> laps) {
+    Clear();
+    laps_.reserve(laps.size());
+    for (Lap& lap : laps) {
+        laps_.push_back(std::move(lap));
+        NoteLast();
+    }
+}
+
+// Only strictly better counts: of equal laps the first stays marked.
+void LapList::NoteLast() noexcept {
+    const std::size_t last = laps_.size() - 1;
+    if (laps_[last].lap < laps_[fastest_].lap) fastest_ = last;
+    if (laps_[last].lap > laps_[slowest_].lap) slowest_ = last;
+}
+
 std::optional<std::size_t> LapList::Fastest() const noexcept {
-    return Extreme(laps_, [](std::int32_t a, std::int32_t b) { return a < b; });
+    if (laps_.size() < 2) return std::nullopt;
+    return fastest_;
 }
 
 std::optional<std::size_t> LapList::Slowest() const noexcept {
-    return Extreme(laps_, [](std::int32_t a, std::int32_t b) { return a > b; });
+    if (laps_.size() < 2) return std::nullopt;
+    return slowest_;
+}
+
+std::string_view LapMark(const LapList& laps, std::size_t i) noexcept {
+    // All laps equal: the first is both; fastest wins the one mark it shows.
+    if (laps.Fastest() == i) return kFastestMark;
+    if (laps.Slowest() == i) return kSlowestMark;
+    return {};
+}
+
+std::string LapCell(const std::vector<Lap>& laps, std::size_t i, std::size_t column) {
+    if (i >= laps.size()) return {};
+    const Lap& lap = laps[i];
+    switch (column) {
+        case 0: return ZeroPadded(static_cast<std::int64_t>(i) + 1, 1);
+        case 1: return WatchFormat(lap.lap);
+        case 2: return WatchFormat(lap.split);
+        case 3: return lap.timeOfDay;
+        default: return {};
+    }
 }
 
 std::vector<std::string> LapRow(const std::vector<Lap>& laps, std::size_t i) {
-    const Lap& lap = laps.at(i);
-    return {ZeroPadded(static_cast<std::int64_t>(i) + 1, 1), WatchFormat(lap.lap), WatchFormat(lap.split),
-            lap.timeOfDay};
+    std::vector<std::string> row;
+    for (std::size_t column = 0; column < std::size(kLapColumns); ++column) row.push_back(LapCell(laps, i, column));
+    return row;
 }
 
 std::string LapsClipboardText(const std::vector<Lap>& laps, const std::vector<std::size_t>& rows) {

@@ -26,20 +26,35 @@ public:
     // A lap at `reading` while the stopwatch runs; nothing while it is stopped.
     // A reading below the last split (a clock that went back) counts as a lap of 0.
     bool Record(const AppSettings& s, std::int32_t reading, std::string timeOfDay);
-    void Clear() noexcept { laps_.clear(); }
+    void Clear() noexcept;
+    // Laps read back from the store, in order.
+    void Assign(std::vector<Lap> laps);
     const std::vector<Lap>& Laps() const noexcept { return laps_; }
-    // The fastest and slowest lap, the first of equals; none with fewer than two laps.
+    // The fastest and slowest lap, the first of equals; none with fewer than two
+    // laps. Kept up to date by every record, so asking is free for any count.
     std::optional<std::size_t> Fastest() const noexcept;
     std::optional<std::size_t> Slowest() const noexcept;
 
 private:
+    void NoteLast() noexcept;
+
     std::vector<Lap> laps_;
+    std::size_t fastest_ = 0, slowest_ = 0;
 };
+
+// The marks the list gives the fastest and slowest lap.
+inline constexpr std::string_view kFastestMark = "最速";
+inline constexpr std::string_view kSlowestMark = "最遅";
+// kFastestMark, kSlowestMark or empty for lap i.
+std::string_view LapMark(const LapList& laps, std::size_t i) noexcept;
 
 // The columns of the list, the clipboard and the CSV file.
 inline constexpr std::string_view kLapColumns[] = {"No.", "ラップ", "スプリット", "時刻"};
 
-// The four texts of lap i (0-based): its number, lap and split readings, time of day.
+// One text of lap i (0-based): column 0 its number, 1 lap and 2 split reading,
+// 3 time of day; empty for a column or lap that is not there.
+std::string LapCell(const std::vector<Lap>& laps, std::size_t i, std::size_t column);
+// The four texts of lap i.
 std::vector<std::string> LapRow(const std::vector<Lap>& laps, std::size_t i);
 
 // Tab-separated with a header line, CRLF after every line: pastes as a table.

@@ -3,4 +3,5 @@ list(APPEND QUILLET_CORE_SOURCES
   clock/TitleText.cpp
   clock/ClockCadence.cpp
   clock/Laps.cpp
+  clock/LapStore.cpp
 )

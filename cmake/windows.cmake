@@ -22,7 +22,7 @@ function(quillet_program_objects)
   add_library(quillet_program_objects OBJECT ${QUILLET_CORE_SOURCES} ${QUILLET_WIN32_SOURCES})
   target_include_directories(quillet_program_objects PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/resources
                                                             ${QUILLET_GENERATED_DIR})
-  target_link_libraries(quillet_program_objects PUBLIC quillet_windows_api comctl32)
+  target_link_libraries(quillet_program_objects PUBLIC quillet_windows_api comctl32 advapi32)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(quillet_program_objects PRIVATE ${QUILLET_SIZE_COMPILE_OPTIONS})
   endif()
@@ -66,7 +66,7 @@ endif()
 
 add_library(quillet_win32 STATIC ${QUILLET_WIN32_SOURCES})
 target_include_directories(quillet_win32 PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/resources)
-target_link_libraries(quillet_win32 PUBLIC quillet_core quillet_windows_api comctl32)
+target_link_libraries(quillet_win32 PUBLIC quillet_core quillet_windows_api comctl32 advapi32)
 
 # The test suites need the -posix compilers (std::mutex in GoogleTest), whose runtime
 # brings winpthread into every program. When the toolchain names one with the win32

@@ -1,8 +1,11 @@
 #include "dialogs/OptionsMapping.h"
 
+#include <algorithm>
+
 #include "clock/TitleText.h"
 #include "keys/modInputKey.h"
 #include "settings/SettingText.h"
+#include "window/Appearance.h"
 
 namespace quillet {
 namespace {
@@ -53,6 +56,8 @@ OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys) {
     v.chkExitStapWatch = ExitOptionOn(s);
     v.chkDoubleStart = DoubleRunOn(s);
     v.optTime = s.TimeFormat == "0" ? 0 : 1;
+    v.sldOpacity = OpacityPercent(s.Opacity);
+    v.chkClickThrough = FlagOn(s.ClickThrough);
     return v;
 }
 
@@ -76,7 +81,13 @@ void OptionsStore(const OptionsValues& v, AppSettings& s) {
     StoreFlag(s.ExitOption, ExitOptionOn(s), v.chkExitStapWatch);
     StoreFlag(s.DoubleRun, DoubleRunOn(s), v.chkDoubleStart);
     s.TimeFormat = v.optTime == 0 ? "0" : "1";
+    // Like a check box, the slider writes only a value the user moved it to.
+    const int opacity = std::clamp(v.sldOpacity, kMinOpacity, kMaxOpacity);
+    if (OpacityPercent(s.Opacity) != opacity) s.Opacity = std::to_string(opacity);
+    StoreFlag(s.ClickThrough, FlagOn(s.ClickThrough), v.chkClickThrough);
 }
+
+std::string OpacityText(int percent) { return std::to_string(percent) + "%"; }
 
 bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int i) {
     for (int k = 0; k < kShortCutCount; ++k) {

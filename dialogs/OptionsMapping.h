@@ -30,6 +30,8 @@ struct OptionsValues {
     int optOption = 0;                  // 0 left click, 1 double-click
     bool chkExitStapWatch = false;
     int optTime = 0;                    // 0 h:m:s, 1 h:m
+    int sldOpacity = 100;               // percent
+    bool chkClickThrough = false;
     std::array<std::string, kShortCutCount> cmdShortCut;  // button captions
 };
 
@@ -55,6 +57,9 @@ std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i);
 // Text and background may not be the same colour number (raw values, so a system
 // colour and a look-alike RGB value differ).
 constexpr bool ColoursClash(std::int32_t text, std::int32_t back) noexcept { return text == back; }
+
+// The number beside the opacity slider.
+std::string OpacityText(int percent);
 
 // "オプション画面　" and the version title.
 std::string frmOptCaption();

@@ -12,6 +12,7 @@
 #include "platform/win32/WinText.h"
 #include "settings/frmMainDesign.h"
 #include "window/Twips.h"
+#include "window/Appearance.h"
 #include "window/modAPI.h"
 
 namespace quillet {
@@ -28,10 +29,13 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::array<std::string_view, ids::kTabCount> kTabs = {"フォント・色", "ウィンドウ", "ショートカットキー",
                                                                "オプション画面", "ストップウォッチ", "時計"};
 constexpr std::array<std::string_view, kShortCutCount> kShortCutLabels = {"機能変更", "開始・停止", "リセット",
-                                                                          "オプション画面"};
-constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 2760};
+                                                                          "オプション画面", "ラップ"};
+// The lap is a stopwatch key: its row follows reset, and the options row moves down.
+constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 3060, 2640};
 
-enum class Kind { Button, DefButton, OwnerButton, Check, FirstOption, Option, Label, BorderLabel, Frame, List, Sample };
+enum class Kind {
+    Button, DefButton, OwnerButton, Check, FirstOption, Option, Label, RowLabel, BorderLabel, Frame, List, Sample, Slider
+};
 
 // One child control: the tab it lives on (-1: outside the tabs) and its place in
 // twips from the tab control's corner, frames already added in.
@@ -68,7 +72,13 @@ constexpr Control kControls[] = {
     {ids::optRayout0 + 2, 1, Kind::Option, "ストップウォッチ・時計の順番で表示", kFrame1X + 240, kFrame1Y + 1320, 2295,
      375},
     {ids::Frame1, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
+    // The window's behaviour under the title list, its opacity under the layout.
+    {ids::chkClickThrough, 1, Kind::Check, "クリック透過", 120, 2790, 2415, 255},
+    {ids::sldOpacity, 1, Kind::Slider, "", 3780, 2745, 1530, 345},
+    {ids::lblOpacity, 1, Kind::RowLabel, "不透明度", 3000, 2790, 780, 255},
+    {ids::lblOpacityValue, 1, Kind::RowLabel, "100%", 5340, 2790, 555, 255},
     {ids::chkDoubleStart, 1, Kind::Check, "２重起動を許可する(次回起動時に有効)", 120, 3120, 3615, 255},
+    {ids::chkStartUp, 1, Kind::Check, "Windowsの起動時に開始", 120, 3420, 3615, 255},
 
     {ids::lblShortCut0, 2, Kind::BorderLabel, kShortCutLabels[0], 120, kShortCutRows[0], 1335, 255},
     {ids::cmdDelShortCut0, 2, Kind::Button, "削除", 1440, kShortCutRows[0], 735, 255},
@@ -79,12 +89,15 @@ constexpr Control kControls[] = {
     {ids::lblShortCut0 + 2, 2, Kind::BorderLabel, kShortCutLabels[2], 120, kShortCutRows[2], 1335, 255},
     {ids::cmdDelShortCut0 + 2, 2, Kind::Button, "削除", 1440, kShortCutRows[2], 735, 255},
     {ids::cmdShortCut0 + 2, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[2], 3735, 255},
+    {ids::lblShortCut0 + 4, 2, Kind::BorderLabel, kShortCutLabels[4], 120, kShortCutRows[4], 1335, 255},
+    {ids::cmdDelShortCut0 + 4, 2, Kind::Button, "削除", 1440, kShortCutRows[4], 735, 255},
+    {ids::cmdShortCut0 + 4, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[4], 3735, 255},
     {ids::lblShortCut0 + 3, 2, Kind::BorderLabel, kShortCutLabels[3], 120, kShortCutRows[3], 1335, 255},
     {ids::cmdDelShortCut0 + 3, 2, Kind::Button, "削除", 1440, kShortCutRows[3], 735, 255},
     {ids::cmdShortCut0 + 3, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[3], 3735, 255},
     {ids::Label5, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655, 255},
     {ids::Label2, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
-    {ids::Label3, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3180, 5295, 255},
+    {ids::Label3, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3420, 5295, 255},
 
     {ids::optOption0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
     {ids::optOption0 + 1, 3, Kind::Option, "文字をダブルクリックで呼び出す", 240, 1140, 3735, 375},
@@ -117,10 +130,12 @@ ClassAndStyle StyleOf(Kind kind) {
             return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
         case Kind::Option: return {L"BUTTON", kBase | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
         case Kind::Label: return {L"STATIC", kBase | WS_GROUP | SS_LEFT | SS_NOPREFIX, 0};
+        case Kind::RowLabel: return {L"STATIC", kBase | WS_GROUP | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0};
         case Kind::BorderLabel: return {L"STATIC", kBase | WS_GROUP | SS_CENTER | SS_NOPREFIX | WS_BORDER, 0};
         case Kind::Frame: return {L"BUTTON", kBase | WS_GROUP | BS_GROUPBOX, 0};
         case Kind::List: return {L"COMBOBOX", kBase | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
         case Kind::Sample: return {L"STATIC", kBase | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, 0};
+        case Kind::Slider: return {TRACKBAR_CLASSW, kBase | WS_TABSTOP | WS_GROUP | TBS_HORZ | TBS_NOTICKS, 0};
     }
     return {L"STATIC", kBase, 0};
 }
@@ -147,19 +162,24 @@ void SelectRadio(HWND dialog, int firstId, int count, int index) {
 }  // namespace
 
 bool frmOpt::Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
-                  std::string_view clockText, int dpi) {
-    frmOpt form(settings, keys, capture, clockText, OpeningDpi(owner, dpi));
+                  std::string_view clockText, const StartWithWindows* startUp, int dpi) {
+    frmOpt form(settings, keys, capture, clockText, startUp, OpeningDpi(owner, dpi));
     return form.Run(owner);
 }
 
 frmOpt::frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText,
-               int dpi)
-    : settings_(settings), keys_(keys), capture_(capture), clockText_(clockText), dpi_(dpi) {}
+               const StartWithWindows* startUp, int dpi)
+    : settings_(settings),
+      keys_(keys),
+      capture_(capture),
+      clockText_(clockText),
+      startUp_(startUp),
+      dpi_(dpi) {}
 
 int frmOpt::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 bool frmOpt::Run(HWND owner) {
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
     if (!ShowModal(owner, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0)) return false;
     return ok_;
@@ -222,6 +242,10 @@ INT_PTR frmOpt::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return TRUE;
         case WM_DRAWITEM:
             return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
+        case WM_HSCROLL:
+            // Dragged, clicked or moved by the keys: the number follows at once.
+            if (reinterpret_cast<HWND>(lp) == Item(ids::sldOpacity)) ShowOpacity();
+            return TRUE;
         default:
             return FALSE;
     }
@@ -356,6 +380,13 @@ void frmOpt::Form_Load() {
     Check(Item(ids::chkNotButton), v.chkNotButton);
     Check(Item(ids::chkWindowWaku), v.chkWindowWaku);
     SendMessageW(Item(ids::cmbTitle), CB_SETCURSEL, static_cast<WPARAM>(v.cmbTitle), 0);
+    Check(Item(ids::chkClickThrough), v.chkClickThrough);
+    HWND slider = Item(ids::sldOpacity);
+    SendMessageW(slider, TBM_SETRANGE, FALSE, MAKELPARAM(kMinOpacity, kMaxOpacity));
+    SendMessageW(slider, TBM_SETLINESIZE, 0, 1);
+    SendMessageW(slider, TBM_SETPAGESIZE, 0, 10);
+    SendMessageW(slider, TBM_SETPOS, TRUE, v.sldOpacity);
+    ShowOpacity();
     captions_ = v.cmdShortCut;
     for (int j = 0; j < kShortCutCount; ++j) {
         SetText(Item(ids::cmdShortCut0 + j), captions_[static_cast<std::size_t>(j)]);
@@ -368,6 +399,15 @@ void frmOpt::Form_Load() {
     SetText(hwnd_, frmOptCaption());
     Check(Item(ids::chkDoubleStart), v.chkDoubleStart);
     SelectRadio(hwnd_, ids::optTime0, 2, v.optTime);
+    // What the registry holds now, not what some earlier run meant it to.
+    startUpShown_ = startUp_ && startUp_->IsOn();
+    Check(Item(ids::chkStartUp), startUpShown_);
+    EnableWindow(Item(ids::chkStartUp), startUp_ ? TRUE : FALSE);
+}
+
+void frmOpt::ShowOpacity() {
+    const auto percent = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0));
+    SetText(Item(ids::lblOpacityValue), OpacityText(percent));
 }
 
 void frmOpt::ShowTab(int tab) {
@@ -377,6 +417,9 @@ void frmOpt::ShowTab(int tab) {
         if (!visible && GetFocus() == child) SetFocus(Item(ids::SSTab1));
         ShowWindow(child, visible ? SW_SHOWNA : SW_HIDE);
     }
+    // The options shortcut is the way back from a window the mouse passes through:
+    // as it may have changed on its page, the box follows whenever a page shows.
+    EnableWindow(Item(ids::chkClickThrough), OptionsShortCutSet(settings_) ? TRUE : FALSE);
 }
 
 void frmOpt::OnCommand(int id, int code) {
@@ -507,9 +550,26 @@ void frmOpt::cmdShortCut_Click(int i) {
     if (!capture_) return;
     const auto j = static_cast<std::size_t>(i);
     HWND button = Item(ids::cmdShortCut0 + i);
+    // A cancel puts the entry back as it was before this click, also after a
+    // duplicate was written meanwhile: the user leaves the loop that way.
+    const std::int16_t shift = keys_.ShortCutShift[j];
+    const std::int32_t keyCode = keys_.ShortCutKeyCode[j];
+    const std::string stored = settings_.ShortCut[j];
+    const std::string shown = captions_[j];
+    const auto back = static_cast<COLORREF>(GetWindowLongPtrW(button, GWLP_USERDATA));
     for (;;) {
         const std::string caption = "キー入力画面 " + std::string(kShortCutLabels[j]);
-        captions_[j] = capture_(hwnd_, i, caption);
+        std::optional<std::string> captured = capture_(hwnd_, i, caption);
+        if (!captured) {
+            keys_.ShortCutShift[j] = shift;
+            keys_.ShortCutKeyCode[j] = keyCode;
+            settings_.ShortCut[j] = stored;
+            captions_[j] = shown;
+            SetText(button, shown);
+            SetShortCutBack(i, back);
+            return;
+        }
+        captions_[j] = std::move(*captured);
         SetText(button, captions_[j]);
         if (ShortCutUnique(captions_, i)) break;
         SetShortCutBack(i, static_cast<COLORREF>(kRed));
@@ -540,7 +600,12 @@ void frmOpt::cmdOK_Click() {
     v.chkExitStapWatch = Checked(Item(ids::chkExitStapWatch));
     v.optTime = RadioIndex(hwnd_, ids::optTime0, 2);
     v.cmdShortCut = captions_;
+    v.sldOpacity = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0));
+    v.chkClickThrough = Checked(Item(ids::chkClickThrough));
     OptionsStore(v, settings_);
+    // The registry only when the user changed what the box showed.
+    const bool startUp = Checked(Item(ids::chkStartUp));
+    if (startUp_ && startUp != startUpShown_) startUp_->Set(startUp);
     Unload(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,26 +13,30 @@
 #include "keys/ShortCutText.h"
 #include "platform/win32/DialogBase.h"
 #include "platform/win32/Handles.h"
+#include "platform/win32/StartWithWindows.h"
 #include "settings/modTokei.h"
 
 namespace quillet {
 
 // Runs the capture dialog for `entry` with the full caption ("キー入力画面" + " " + label); it writes
-// keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display text.
-using KeyCapture = std::function<std::string(HWND owner, int entry, const std::string& caption)>;
+// keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display
+// text, or nothing when the user cancelled and nothing was written.
+using KeyCapture = std::function<std::optional<std::string>(HWND owner, int entry, const std::string& caption)>;
 
 class frmOpt final : public DialogBase {
 public:
     // Shows the dialog modally, owned by `owner` (disabled meanwhile). The sample shows
     // `clockText` in the font and colours of `settings`. True when closed with OK, which
     // stores the edits into `settings`; shortcut changes are in force either way.
-    // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
+    // `startUp` is the program's start with Windows (none: its check box is disabled),
+    // written only when the user changed its check box and pressed OK. The dialog
+    // opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
     static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
-                     std::string_view clockText, int dpi = 0);
+                     std::string_view clockText, const StartWithWindows* startUp = nullptr, int dpi = 0);
 
 private:
     frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText,
-           int dpi);
+           const StartWithWindows* startUp, int dpi);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void ModalShown() override;
@@ -42,6 +47,7 @@ private:
     bool CreateControls();
     void Form_Load();
     void ShowTab(int tab);
+    void ShowOpacity();
     void OnCommand(int id, int code);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
 
@@ -64,6 +70,8 @@ private:
     ShortCutArrays& keys_;
     const KeyCapture& capture_;
     std::string clockText_;
+    const StartWithWindows* startUp_;
+    bool startUpShown_ = false;  // what its check box showed at load
     int dpi_ = 96;
     bool ok_ = false;
 

@@ -23,6 +23,11 @@ inline constexpr int cmbTitle = 1024;
 inline constexpr int Frame1 = 1025;
 inline constexpr int optRayout0 = 1026;  // + index, 0..2
 inline constexpr int chkDoubleStart = 1029;
+inline constexpr int chkClickThrough = 1100;
+inline constexpr int sldOpacity = 1101;
+inline constexpr int lblOpacity = 1102;
+inline constexpr int lblOpacityValue = 1103;  // the slider's number
+inline constexpr int chkStartUp = 1104;
 // Tab 2
 inline constexpr int lblShortCut0 = 1030;     // + entry
 inline constexpr int cmdDelShortCut0 = 1040;  // + entry

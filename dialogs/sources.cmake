@@ -5,4 +5,5 @@ list(APPEND QUILLET_CORE_SOURCES
 list(APPEND QUILLET_WIN32_SOURCES
   dialogs/frmLap.cpp
   dialogs/frmOpt.cpp
+  dialogs/frmLapList.cpp
 )

@@ -13,6 +13,15 @@ bool IsIgnoredInputKey(std::int32_t code) {
     return std::find(kIgnored.begin(), kIgnored.end(), code) != kIgnored.end();
 }
 
+bool CancelsInputKey(std::int32_t code) noexcept { return code == 0x1B; }  // VK_ESCAPE
+
+bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept {
+    // The letter and digit keys of the main block; their codes are their ASCII characters.
+    const bool letter = code >= 'A' && code <= 'Z';
+    const bool digit = code >= '0' && code <= '9';
+    return shift == 0 && (letter || digit);
+}
+
 void InputKeyCapture::RefreshHojoKey(KeyStates& keyStates) {
     if (captured_) return;  // the timer is off from the first recorded key on
     InputShiftText.clear();
@@ -33,7 +42,7 @@ void InputKeyCapture::RefreshHojoKey(KeyStates& keyStates) {
 }
 
 bool InputKeyCapture::KeyDown(std::int32_t code) {
-    if (IsIgnoredInputKey(code)) return false;
+    if (IsIgnoredInputKey(code) || CancelsInputKey(code)) return false;
     InputKeyCode = code;
     InputKeyName = KeyName(code);
     caption_ = InputShiftText + InputKeyName;
@@ -44,5 +53,11 @@ bool InputKeyCapture::KeyDown(std::int32_t code) {
 void InputKeyCapture::Finish(int i, AppSettings& s, ShortCutArrays& keys) const {
     SetShortCut(i, InputShift, InputKeyCode, s, keys);
 }
+
+bool InputKeyCapture::AsksBeforeStoring() const noexcept {
+    return captured_ && TypesInOtherPrograms(InputShift, InputKeyCode);
+}
+
+void InputKeyCapture::Restart() { *this = InputKeyCapture{}; }
 
 }  // namespace quillet

@@ -13,6 +13,13 @@ namespace quillet {
 // Modifiers and the input-mode keys, which the dialog never records.
 bool IsIgnoredInputKey(std::int32_t code);
 
+// Escape leaves the dialog without recording anything.
+bool CancelsInputKey(std::int32_t code) noexcept;
+
+// A letter or digit with no Shift, Alt or Ctrl: the poll finds it whatever
+// program has the focus, so it fires while the user types there too.
+bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept;
+
 class InputKeyCapture {
 public:
     // timeInputHojoKey: the modifiers held now; nothing once a key is captured.
@@ -22,6 +29,10 @@ public:
     bool KeyDown(std::int32_t code);
     // timeUnload: writes the recorded combination into entry i.
     void Finish(int i, AppSettings& s, ShortCutArrays& keys) const;
+    // The recorded combination is one the user is asked about before it is stored.
+    bool AsksBeforeStoring() const noexcept;
+    // Back to waiting for a key, as when the dialog opened.
+    void Restart();
 
     bool Captured() const noexcept { return captured_; }
     // The caption of lblInputString.

@@ -1,4 +1,4 @@
-// The four shortcut entries and the 17-character form they are stored in.
+// The five shortcut entries and the 17-character form they are stored in.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 
 namespace quillet {
 
-inline constexpr int kShortCutCount = 4;  // 0 mode, 1 start/stop, 2 reset, 3 options
+inline constexpr int kShortCutCount = 5;  // 0 mode, 1 start/stop, 2 reset, 3 options, 4 lap
 
 // Derived from AppSettings::ShortCut; a writer sets the text and both numbers together.
 struct ShortCutArrays {

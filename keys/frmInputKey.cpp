@@ -15,10 +15,15 @@ namespace ids = frmInputKeyIds;
 constexpr UINT kHojoKeyMs = 100;
 constexpr UINT kUnloadMs = 250;
 constexpr int kClientWidthTwips = 3570;
-constexpr int kClientHeightTwips = 735;
+// The design's 735 and a row for the Cancel button below the labels.
+constexpr int kClientHeightTwips = 1350;
 constexpr float kFontPoints = 9.0f;
 constexpr char kDesignCaption[] = "キー入力画面";
 constexpr char kPrompt[] = "キーを入力してください。";
+constexpr char kCancelCaption[] = "キャンセル";
+constexpr char kTypingKeyQuestion[] =
+    "修飾キー (Shift / Ctrl / Alt) なしの文字キーは、ほかのプログラムでの入力にも反応します。\r\n"
+    "このキーを設定しますか?";
 
 // A fixed dialog frame: a caption with no buttons, no system menu, not sizable.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
@@ -32,8 +37,13 @@ struct ControlDesign {
 
 constexpr ControlDesign kLabel1{L"Static", ids::Label1, SS_CENTER | SS_NOPREFIX, 0, 120, 3495, 255};
 constexpr ControlDesign kLblInputString{L"Static", ids::lblInputString, SS_CENTER | SS_NOPREFIX, 0, 480, 3615, 255};
+// Centred under the labels, as tall as the options dialog's buttons.
+constexpr int kCancelWidth = 1215;
+constexpr ControlDesign kCmdCancel{L"Button", ids::cmdCancel, BS_PUSHBUTTON, (kClientWidthTwips - kCancelWidth) / 2,
+                                   855, kCancelWidth, 375};
 // Below the visible client area: it holds the focus and shows nothing.
-constexpr ControlDesign kTxtDumy{L"Edit", ids::txtDumy, WS_TABSTOP | ES_AUTOHSCROLL, 960, 840, 375, 375};
+constexpr ControlDesign kTxtDumy{L"Edit", ids::txtDumy, WS_TABSTOP | ES_AUTOHSCROLL, 960, kClientHeightTwips + 105,
+                                 375, 375};
 
 bool IsKeyMessage(UINT msg) {
     switch (msg) {
@@ -70,17 +80,16 @@ bool RegisterDialogClass(HINSTANCE instance) {
 
 }  // namespace
 
-std::string frmInputKey::Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
-                              ShortCutArrays& keys, KeyStates& keyStates, int dpi) {
+std::optional<std::string> frmInputKey::Show(HWND owner, int entry, const std::string& caption,
+                                             AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                                             int dpi) {
     frmInputKey form(entry, settings, keys, keyStates, caption);
     form.dpi_ = OpeningDpi(owner, dpi);
     // Form load: a key pressed before the dialog opened must not count.
     KeyStateFlush(keyStates);
-    if (!RegisterDialogClass(GetModuleHandleW(nullptr))) return ShortCutDisplayText(keys, entry);
-    // Not made, or closed without a key: nothing recorded.
-    if (!form.ShowModal(owner, kStyle, ExStyleFor(owner), ids::kWindowClass) || !form.done_) {
-        return ShortCutDisplayText(keys, entry);
-    }
+    if (!RegisterDialogClass(GetModuleHandleW(nullptr))) return std::nullopt;
+    // Not made, or cancelled: nothing recorded.
+    if (!form.ShowModal(owner, kStyle, ExStyleFor(owner), ids::kWindowClass) || !form.done_) return std::nullopt;
     return form.result_;
 }
 
@@ -103,7 +112,8 @@ bool frmInputKey::Form_Load() {
     const int x = screen.left + (screen.right - screen.left - width) / 2;
     const int y = screen.top + (screen.bottom - screen.top - height) / 2;
     SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    SetText(hwnd_, caption_.empty() ? std::string_view(kDesignCaption) : std::string_view(caption_));
+    if (caption_.empty()) caption_ = kDesignCaption;
+    SetText(hwnd_, caption_);
     if (!CreateControls()) return false;
     return SetTimer(hwnd_, ids::timeInputHojoKey, kHojoKeyMs, nullptr) != 0;
 }
@@ -121,8 +131,9 @@ bool frmInputKey::CreateControls() {
     };
     const HWND label1 = make(kLabel1, kPrompt);
     lblInputString_ = make(kLblInputString, "");
+    const HWND cancel = make(kCmdCancel, kCancelCaption);
     txtDumy_ = make(kTxtDumy, "");
-    return label1 && lblInputString_ && txtDumy_;
+    return label1 && lblInputString_ && cancel && txtDumy_;
 }
 
 void frmInputKey::ModalShown() {
@@ -131,7 +142,8 @@ void frmInputKey::ModalShown() {
 }
 
 // The form sees every key before its controls, and no key reaches a control or
-// the system's handling (Alt, F10, Alt+F4, Escape, Enter).
+// the system's handling (Alt, F10, Alt+F4, Escape, Enter): Space and Enter never
+// press the Cancel button, they are keys to record.
 bool frmInputKey::PreTranslateModal(const MSG& msg) {
     if (!IsKeyMessage(msg.message) || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) return false;
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) Form_KeyDown(static_cast<int>(msg.wParam));
@@ -146,6 +158,9 @@ INT_PTR frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
         case WM_TIMER:
             if (wp == ids::timeInputHojoKey) timeInputHojoKey_Timer();
             if (wp == ids::timeUnload) timeUnload_Timer();
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wp) == ids::cmdCancel && HIWORD(wp) == BN_CLICKED) cmdCancel_Click();
             return TRUE;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
@@ -162,7 +177,7 @@ INT_PTR frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
             if (txtDumy_) SetFocus(txtDumy_);
             return TRUE;
         case WM_CLOSE:
-            return TRUE;  // the only way out is a key
+            return TRUE;  // no control box: the ways out are a key, Escape and the button
         case WM_DESTROY:
             KillTimer(hwnd_, ids::timeInputHojoKey);
             KillTimer(hwnd_, ids::timeUnload);
@@ -173,7 +188,9 @@ INT_PTR frmInputKey::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
 }
 
 void frmInputKey::Form_KeyDown(int keyCode) {
-    if (done_ || !capture_.KeyDown(keyCode)) return;
+    if (done_) return;
+    if (CancelsInputKey(keyCode)) return cmdCancel_Click();
+    if (!capture_.KeyDown(keyCode)) return;
     ShowInputString();
     // A running timer is left alone: the dialog closes 250 ms after the first key.
     if (!unloadRunning_) unloadRunning_ = SetTimer(hwnd_, ids::timeUnload, kUnloadMs, nullptr) != 0;
@@ -187,9 +204,34 @@ void frmInputKey::timeInputHojoKey_Timer() {
 
 void frmInputKey::timeUnload_Timer() {
     KillTimer(hwnd_, ids::timeUnload);
+    unloadRunning_ = false;
+    if (capture_.AsksBeforeStoring() && !ConfirmTypingKey()) return Recapture();
     capture_.Finish(entry_, settings_, keys_);
     result_ = capture_.Caption();
     done_ = true;
+    EndModal();
+}
+
+bool frmInputKey::ConfirmTypingKey() {
+    // No by default: a key the user did not think about is not stored by a quick Enter.
+    return MessageBoxW(hwnd_, Utf8ToWide(kTypingKeyQuestion).c_str(), Utf8ToWide(caption_).c_str(),
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+// As when the dialog opened; the keys that answered the question do not count.
+void frmInputKey::Recapture() {
+    capture_.Restart();
+    KeyStateFlush(keyStates_);
+    ShowInputString();
+    SetTimer(hwnd_, ids::timeInputHojoKey, kHojoKeyMs, nullptr);
+    SetFocus(txtDumy_);
+}
+
+// Nothing recorded, whatever was pressed before: the entry stays as it was.
+void frmInputKey::cmdCancel_Click() {
+    if (done_) return;
+    KillTimer(hwnd_, ids::timeInputHojoKey);
+    KillTimer(hwnd_, ids::timeUnload);
     EndModal();
 }
 

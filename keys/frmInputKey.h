@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "keys/InputKeyCapture.h"
@@ -19,6 +20,7 @@ inline constexpr wchar_t kWindowClass[] = L"QuilletInputKey";
 inline constexpr int Label1 = 101;
 inline constexpr int lblInputString = 102;
 inline constexpr int txtDumy = 103;
+inline constexpr int cmdCancel = 104;
 inline constexpr UINT_PTR timeInputHojoKey = 1;
 inline constexpr UINT_PTR timeUnload = 2;
 }  // namespace frmInputKeyIds
@@ -28,10 +30,12 @@ public:
     // Shows the dialog modally over `owner` until a key is pressed. Entry `entry`
     // (0..3) of `keys` and settings.ShortCut then hold the combination; the result
     // is its display text, the caption for the opener's button. `caption` is the
-    // dialog's whole caption. Nothing is changed when the dialog cannot open.
+    // dialog's whole caption. Nothing when the user cancelled (Escape or the
+    // button) or the dialog could not open: the entry is then as it was.
     // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
-    static std::string Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
-                            ShortCutArrays& keys, KeyStates& keyStates, int dpi = 0);
+    static std::optional<std::string> Show(HWND owner, int entry, const std::string& caption,
+                                           AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                                           int dpi = 0);
 
 private:
     frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
@@ -46,6 +50,10 @@ private:
     void Form_KeyDown(int keyCode);
     void timeInputHojoKey_Timer();
     void timeUnload_Timer();
+    // A bare letter or digit: true when the user wants it all the same.
+    bool ConfirmTypingKey();
+    void Recapture();
+    void cmdCancel_Click();
     void ShowInputString();
     int Px(int twips) const noexcept;
 

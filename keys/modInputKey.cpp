@@ -151,6 +151,8 @@ void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates, const A
     }
 }
 
+static_assert(std::tuple_size_v<decltype(AppSettings::ShortCut)> == kShortCutCount);
+
 void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys) {
     for (std::size_t i = 0; i < s.ShortCut.size(); ++i) {
         const ParsedShortCut parsed = ParseShortCutText(s.ShortCut[i]);

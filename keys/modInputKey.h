@@ -49,7 +49,7 @@ struct AskedKeys {
 // set nothing is asked.
 void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates, const AskedKeys& asked = {});
 
-// ShortCutShift and ShortCutKeyCode of all four entries from AppSettings::ShortCut;
+// ShortCutShift and ShortCutKeyCode of all five entries from AppSettings::ShortCut;
 // the latches stay as they are.
 void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys);
 

@@ -33,6 +33,8 @@ void timeShortCutKey_Timer(const AppSettings& s, ShortCutArrays& keys, KeyStates
         if (ShortCutPressed(2, keys, keyStates)) actions.cmdReset_Click();
     }
     if (ShortCutPressed(3, keys, keyStates)) actions.cmdOpt_Click();
+    // Asked in any view: a lap needs only a running stopwatch.
+    if (ShortCutPressed(4, keys, keyStates)) actions.cmdLap_Click();
     // The next tick then sees only presses made after this one. A key asked in
     // this tick has had its press forgotten already.
     ShortCutKeysFlush(keys, realKeyStates, keyStates.asked);

@@ -15,6 +15,7 @@ public:
     virtual void cmdSt_Click() = 0;     // entry 1
     virtual void cmdReset_Click() = 0;  // entry 2
     virtual void cmdOpt_Click() = 0;    // entry 3
+    virtual void cmdLap_Click() = 0;    // entry 4: a lap of the running stopwatch
 };
 
 // Runs the action of every shortcut that fires now, in entry order, then

@@ -64,6 +64,7 @@ void MainMenus::pMenuRefresh() noexcept {
     mclsPopUp1.ItemChecked(kKeyWindowWaku, MF_BYCOMMAND, states.windowWaku);
     mclsPopUp1.ItemChecked(kKeyTransparent, MF_BYCOMMAND, states.transparent);
     mclsPopUp1.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
+    mclsPopUp1.ItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
 }
 
 void MainMenus::InitMenu(clsMenu& sender) {
@@ -88,6 +89,8 @@ void MainMenus::RunCommand(std::int32_t key) {
         case MenuCommand::ToggleWindowWaku: commands_.pToggleWindowWaku(); break;
         case MenuCommand::ToggleTransparent: commands_.pToggleTransparent(); break;
         case MenuCommand::RecordEdit: commands_.RecordEdit(); break;
+        case MenuCommand::Lap: commands_.cmdLap_Click(); break;
+        case MenuCommand::LapList: commands_.ShowLapList(); break;
         case MenuCommand::Help: OpenHelp(); break;
         case MenuCommand::None: break;
     }

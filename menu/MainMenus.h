@@ -20,6 +20,8 @@ public:
     virtual void pToggleWindowWaku() = 0;   // kKeyWindowWaku, and the frame measurement it may start
     virtual void pToggleTransparent() = 0;  // kKeyTransparent
     virtual void RecordEdit() = 0;          // kKeyRecordEdit
+    virtual void cmdLap_Click() = 0;        // kKeyLap: a lap of the running stopwatch
+    virtual void ShowLapList() = 0;         // kKeyLapList
     virtual void pSaveWakuSize() = 0;       // whenever either menu opens
     virtual void ExitSave() = 0;            // SC_CLOSE from the system menu
 
@@ -42,7 +44,7 @@ public:
     // The system menu opened the same way, for a window without the caption that
     // would carry it; the command chosen reaches the window as a system command.
     bool SystemMenuAt(int x, int y) noexcept;
-    // Check marks and the record editor's state from the settings.
+    // Check marks and the record editor's and the lap's states from the settings.
     void pMenuRefresh() noexcept;
 
     const clsMenu& PopUp1() const noexcept { return mclsPopUp1; }

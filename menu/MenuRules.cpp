@@ -14,6 +14,8 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
         case kKeyWindowWaku: return MenuCommand::ToggleWindowWaku;
         case kKeyTransparent: return MenuCommand::ToggleTransparent;
         case kKeyRecordEdit: return MenuCommand::RecordEdit;
+        case kKeyLap: return MenuCommand::Lap;
+        case kKeyLapList: return MenuCommand::LapList;
         case kKeyHelp: return MenuCommand::Help;
         default: return MenuCommand::None;
     }
@@ -28,6 +30,8 @@ PopUpStates MenuStates(const AppSettings& s) {
     states.transparent = FlagOn(s.Transparent) ? 1 : 0;
     // Editing the record needs a stopwatch that is in view and stopped.
     states.recordEdit = (!StopwatchInView(s) || StopwatchRunning(s)) ? 1 : 0;
+    // A lap needs a running stopwatch, in view or not.
+    states.lap = StopwatchRunning(s) ? 0 : 1;
     return states;
 }
 

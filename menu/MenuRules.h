@@ -21,6 +21,8 @@ inline constexpr std::int32_t kKeyTransparent = 16;
 inline constexpr std::int32_t kKeyRecordEdit = 17;
 inline constexpr std::int32_t kKeyLineBeforeHelp = 18;  // a separator
 inline constexpr std::int32_t kKeyHelp = 19;
+inline constexpr std::int32_t kKeyLap = 20;
+inline constexpr std::int32_t kKeyLapList = 21;
 inline constexpr std::int32_t kKeyRightClickMenu = 43;
 
 inline constexpr std::uint32_t kMenuTypeText = 0;         // MFT_STRING
@@ -33,7 +35,7 @@ struct MenuItemSpec {
 };
 
 // The right-click menu, top to bottom.
-inline constexpr std::array<MenuItemSpec, 10> kPopUpItems{{
+inline constexpr std::array<MenuItemSpec, 12> kPopUpItems{{
     {kKeyClose, "終了", kMenuTypeText},
     {kKeyOptions, "オプション", kMenuTypeText},
     {kKeyLineAfterOptions, "", kMenuTypeSeparator},
@@ -42,6 +44,8 @@ inline constexpr std::array<MenuItemSpec, 10> kPopUpItems{{
     {kKeyWindowWaku, "画面枠非表示", kMenuTypeText},
     {kKeyTransparent, "背景を透明にする(Win2000,XP専用)", kMenuTypeText},
     {kKeyRecordEdit, "レコード編集", kMenuTypeText},
+    {kKeyLap, "ラップ", kMenuTypeText},
+    {kKeyLapList, "ラップ一覧...", kMenuTypeText},
     {kKeyLineBeforeHelp, "", kMenuTypeSeparator},
     {kKeyHelp, "ヘルプ", kMenuTypeText},
 }};
@@ -71,6 +75,8 @@ enum class MenuCommand {
     ToggleWindowWaku,
     ToggleTransparent,
     RecordEdit,
+    Lap,
+    LapList,
     Help,
 };
 
@@ -81,6 +87,7 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept;
 struct PopUpStates {
     std::int32_t fore = 0, notButton = 0, windowWaku = 0, transparent = 0;  // non-zero: checked
     std::int32_t recordEdit = 0;                                            // 0 enabled, 1 grayed
+    std::int32_t lap = 0;                                                   // 0 enabled, 1 grayed
 };
 PopUpStates MenuStates(const AppSettings& s);
 

@@ -34,6 +34,8 @@ public:
     virtual bool ReplaceAll(const std::string& path, std::string_view bytes) = 0;
     // Removes what a replace cut short (a killed process) left beside the file.
     virtual void RemoveLeftovers(const std::string& path) = 0;
+    // Deletes the file; true when there is none afterwards.
+    virtual bool Remove(const std::string& path) = 0;
 };
 
 // The profile's code page (932) to and from UTF-8.

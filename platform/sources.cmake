@@ -7,4 +7,10 @@ list(APPEND QUILLET_WIN32_SOURCES
   platform/win32/ScreenDpi.cpp
   platform/win32/StaticTeardown.cpp
   platform/win32/DialogBase.cpp
+  platform/win32/Clipboard.cpp
+  platform/win32/RegistryKey.cpp
+  platform/win32/StartWithWindows.cpp
+)
+list(APPEND QUILLET_CORE_SOURCES
+  platform/RunCommand.cpp
 )

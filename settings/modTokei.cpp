@@ -21,6 +21,15 @@ Placement Centred(const StartGeometry& g) {
             SingleText(g.windowWidth), SingleText(g.windowHeight)};
 }
 
+template <std::string AppSettings::*F>
+std::string& Field(AppSettings& s) {
+    return s.*F;
+}
+template <std::size_t I>
+std::string& ShortCutField(AppSettings& s) {
+    return s.ShortCut[I];
+}
+
 // Values shared by the first run and the missing-key defaults.
 void SetCommonDefaults(AppSettings& s, const StartGeometry& g) {
     s.Transparent = s.NotButton = s.Fore = "0";
@@ -37,6 +46,9 @@ void SetCommonDefaults(AppSettings& s, const StartGeometry& g) {
     s.CallOption = "1";
     s.RayoutMode = "0";
     s.ExitOption = s.Watching = s.ExitRecord = "0";
+    s.LapListShow = s.LapListX = s.LapListY = s.LapListW = s.LapListH = "";
+    s.Opacity = "100";
+    s.ClickThrough = "0";
 }
 
 void SetFirstRunValues(AppSettings& s, const StartGeometry& g) {
@@ -60,19 +72,14 @@ void SetMissingKeyDefaults(AppSettings& s, const StartGeometry& g) {
     SetCommonDefaults(s, g);
 }
 
-template <std::string AppSettings::*F>
-std::string& Field(AppSettings& s) {
-    return s.*F;
-}
-template <std::size_t I>
-std::string& ShortCutField(AppSettings& s) {
-    return s.ShortCut[I];
-}
-
 struct ProfileKey {
     const char* section;
     const char* key;
     std::string& (*field)(AppSettings&);
+    // Keys added later (the laps, the opacity): written only once they hold
+    // something else than this, or are in the file already, so that a profile
+    // of a user who never touches them keeps the keys it always had.
+    const char* untouched = nullptr;
 };
 
 // Every key but the stopwatch state, in the order a save writes them.
@@ -99,14 +106,28 @@ constexpr ProfileKey kKeys[] = {
     {"Window", "WindowWakuAY", &Field<&AppSettings::WindowWakuAY>},
     {"Window", "WindowWakuAW", &Field<&AppSettings::WindowWakuAW>},
     {"Window", "WindowWakuAH", &Field<&AppSettings::WindowWakuAH>},
+    {"Window", "Opacity", &Field<&AppSettings::Opacity>, "100"},
+    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, "0"},
     {"ShortCut", "ModeChange", &ShortCutField<0>},
     {"ShortCut", "StStart", &ShortCutField<1>},
     {"ShortCut", "StReset", &ShortCutField<2>},
     {"ShortCut", "CallOption", &ShortCutField<3>},
+    {"ShortCut", "StLap", &ShortCutField<4>, kNoShortCut.data()},
     {"Option", "CallOption", &Field<&AppSettings::CallOption>},  // the mouse rule, not the shortcut
     {"Rayout", "Mode", &Field<&AppSettings::RayoutMode>},
     {"StopWatch", "ExitOption", &Field<&AppSettings::ExitOption>},
+    {"LapList", "Show", &Field<&AppSettings::LapListShow>, ""},
+    {"LapList", "X", &Field<&AppSettings::LapListX>, ""},
+    {"LapList", "Y", &Field<&AppSettings::LapListY>, ""},
+    {"LapList", "W", &Field<&AppSettings::LapListW>, ""},
+    {"LapList", "H", &Field<&AppSettings::LapListH>, ""},
 };
+
+bool Untouched(const ProfileKey& k, AppSettings& s, const ProfileFile& f) {
+    if (!k.untouched || k.field(s) != k.untouched) return false;
+    std::string present;
+    return !f.Read(k.section, k.key, present);
+}
 
 }  // namespace
 
@@ -168,7 +189,9 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     // memory in the order of key-by-key writes, then replaced in one step.
     ProfileFile f(ctx.profile, s.IniPath);
     if (!f.WasRead()) return SaveResult::Failed;
-    for (const ProfileKey& k : kKeys) f.Write(k.section, k.key, k.field(s));
+    for (const ProfileKey& k : kKeys) {
+        if (!Untouched(k, s, f)) f.Write(k.section, k.key, k.field(s));
+    }
     const bool carried = s.ExitOption == "1";
     f.Write("StopWatch", "Watching", carried ? s.Watching : "0");
     f.Write("StopWatch", "ExitRecord", carried ? s.ExitRecord : "0");

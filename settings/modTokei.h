@@ -28,9 +28,13 @@ struct AppSettings {
     std::string ScreenX, ScreenY, ScreenW, ScreenH;
     std::string TimeFormat, DoubleRun;
     std::string WindowWaku, WindowWakuAX, WindowWakuAY, WindowWakuAW, WindowWakuAH;
-    std::array<std::string, 4> ShortCut;  // ModeChange, StStart, StReset, CallOption
+    std::array<std::string, 5> ShortCut;  // ModeChange, StStart, StReset, CallOption, StLap
     std::string CallOption, RayoutMode;
     std::string ExitOption, Watching, ExitRecord;
+    // The lap list: "1" open at exit, "0" closed by the user, empty never shown;
+    // its place and size in twips, empty until it was shown.
+    std::string LapListShow, LapListX, LapListY, LapListW, LapListH;
+    std::string Opacity, ClickThrough;  // Window: percent, and the mouse passing through
 
     std::string IniPath;          // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began

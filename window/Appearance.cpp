@@ -1,9 +1,19 @@
 #include "window/Appearance.h"
 
-#include "window/ClockLook.h"
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "keys/ShortCutText.h"
 #include "settings/SettingText.h"
+#include "window/ClockLook.h"
 
 namespace quillet {
+namespace {
+
+constexpr std::size_t kOptionsShortCut = 3;  // the entry that opens the options dialog
+
+}  // namespace
 
 ColorNumber ToColorNumber(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -21,7 +31,34 @@ Appearance AppearanceFrom(const AppSettings& s) {
     a.versionCaption = s.Title == "0";
     a.topmost = FlagOn(s.Fore);
     a.transparent = FlagOn(s.Transparent);
+    a.opacity = OpacityPercent(s.Opacity);
+    a.clickThrough = ClickThroughInForce(s);
     return a;
+}
+
+int OpacityPercent(std::string_view text) {
+    const std::optional<double> n = ToNumber(text);
+    if (!n || std::isnan(*n)) return kMaxOpacity;
+    const double clamped = std::clamp(*n, static_cast<double>(kMinOpacity), static_cast<double>(kMaxOpacity));
+    return static_cast<int>(std::lround(clamped));
+}
+
+bool OptionsShortCutSet(const AppSettings& s) { return ParseShortCutText(s.ShortCut[kOptionsShortCut]).keyCode != 0; }
+
+bool ClickThroughInForce(const AppSettings& s) { return FlagOn(s.ClickThrough) && OptionsShortCutSet(s); }
+
+Layering LayeringFor(const Appearance& a) {
+    Layering l;
+    const bool translucent = a.opacity < kMaxOpacity;
+    // Fully opaque, keyed by nothing and reached by the mouse: a plain window draws cheapest.
+    l.layered = a.transparent || translucent || a.clickThrough;
+    if (!l.layered) return l;
+    l.clickThrough = a.clickThrough;
+    l.colourKey = a.transparent;
+    // A layered window shows only what its attributes say: without a key it needs the alpha.
+    l.alphaUsed = translucent || !a.transparent;
+    l.alpha = static_cast<std::uint8_t>(std::lround(a.opacity * 255.0 / 100.0));
+    return l;
 }
 
 // What the window shows flips, whatever form the text had.

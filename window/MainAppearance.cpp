@@ -20,7 +20,8 @@ void MainAppearance::Update(const Appearance& a, int dpi) {
         }
     }
     text_ = PaintedColor(a.look.fontColor);
-    const COLORREF back = PaintedColor(a.look.backColor);
+    const COLORREF chosen = PaintedColor(a.look.backColor);
+    const COLORREF back = a.transparent ? TransparencyKeyFor(chosen, text_) : chosen;
     if (!brush_ || back != back_) {
         if (HBRUSH brush = CreateSolidBrush(back)) {
             brush_.reset(brush);

@@ -17,6 +17,8 @@ public:
     HFONT LabelFont() const noexcept { return font_.get(); }
     HBRUSH BackBrush() const noexcept { return brush_.get(); }
     COLORREF TextColor() const noexcept { return text_; }
+    // The colour painted behind the text: the colour key while the background
+    // is see-through, which only the background is ever painted in.
     COLORREF BackColor() const noexcept { return back_; }
 
 private:

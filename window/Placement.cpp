@@ -55,6 +55,27 @@ TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
             SizeOr(s.ScreenH, centred.height)};
 }
 
+PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi) {
+    return LapListRect(s, beside, dpi, dpi);
+}
+
+PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi) {
+    const std::optional<float> x = Single(s.LapListX), y = Single(s.LapListY);
+    const std::optional<float> w = Single(s.LapListW), h = Single(s.LapListH);
+    if (!x || !y || !w || !h || *w <= 0 || *h <= 0) return beside;
+    return ToPixels({*x, *y, *w, *h}, positionDpi, sizeDpi);
+}
+
+void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi) { StoreLapListRect(s, r, dpi, dpi); }
+
+void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi) {
+    const TwipsRect twips = SavedPlace(r, positionDpi, sizeDpi);
+    s.LapListX = SingleText(twips.left);
+    s.LapListY = SingleText(twips.top);
+    s.LapListW = SingleText(twips.width);
+    s.LapListH = SingleText(twips.height);
+}
+
 PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept { return ToPixels(r, dpi, dpi); }
 
 TwipsRect SavedPlace(const PixelRect& w, int positionDpi, int sizeDpi) noexcept {
@@ -86,6 +107,10 @@ PixelRect FitInto(const PixelRect& w, PixelSize minimum, const PixelRect& area) 
     const long long top = FittedStart(w.top, height, area.top, area.bottom);
     return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
             static_cast<int>(top + height)};
+}
+
+bool WhollyInside(const PixelRect& w, const PixelRect& area) noexcept {
+    return w.left >= area.left && w.top >= area.top && w.right <= area.right && w.bottom <= area.bottom;
 }
 
 WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {

@@ -4,6 +4,8 @@
 namespace quillet::frmMainIds {
 
 inline constexpr wchar_t kWindowClass[] = L"Quillet.frmMain";
+// Registered message: a refused second start asks the running copy to come forward.
+inline constexpr wchar_t kBringForwardMessage[] = L"Quillet.frmMain.BringForward";
 
 // Child controls.
 inline constexpr int lblCaption0 = 100;  // clock reading
@@ -12,6 +14,10 @@ inline constexpr int cmdMode = 110;
 inline constexpr int cmdSt = 111;
 inline constexpr int cmdReset = 112;
 inline constexpr int cmdOpt = 113;
+
+// The window's own messages (WM_APP and up).
+inline constexpr unsigned kOpenLapList = 0x8000 + 10;  // the lap list left open at the last exit
+inline constexpr unsigned kDropLapList = 0x8000 + 11;  // the user closed it: destroyed outside its own message
 
 // Timers.
 inline constexpr unsigned timeTokei = 1;

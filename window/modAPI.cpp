@@ -2,6 +2,7 @@
 
 #include "platform/win32/ScreenDpi.h"
 #include "window/Appearance.h"
+#include "window/ColorKey.h"
 
 namespace quillet {
 
@@ -36,15 +37,58 @@ void SetBorderStyle(HWND hwnd, bool frameless) {
                  SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SetTransparency(HWND hwnd, COLORREF key, bool transparent) {
-    // Once layered, the window stays layered; off means fully opaque.
+void SetTransparency(HWND hwnd, COLORREF key, const Layering& l) {
     const LONG_PTR exStyle = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
-    if (!(exStyle & WS_EX_LAYERED)) SetWindowLongPtrW(hwnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-    if (transparent) {
-        SetLayeredWindowAttributes(hwnd, key, 0, LWA_COLORKEY);
-    } else {
-        SetLayeredWindowAttributes(hwnd, key, 255, LWA_ALPHA);
+    LONG_PTR wanted = exStyle & ~static_cast<LONG_PTR>(WS_EX_LAYERED | WS_EX_TRANSPARENT);
+    if (l.layered) wanted |= WS_EX_LAYERED | (l.clickThrough ? WS_EX_TRANSPARENT : 0);
+    if (wanted != exStyle) SetWindowLongPtrW(hwnd, GWL_EXSTYLE, wanted);
+    if (l.layered) {
+        const DWORD flags = (l.colourKey ? LWA_COLORKEY : 0) | (l.alphaUsed ? LWA_ALPHA : 0);
+        SetLayeredWindowAttributes(hwnd, key, l.alpha, flags);
+    } else if (exStyle & WS_EX_LAYERED) {
+        // No longer layered: the window draws itself again, all of it.
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
     }
+}
+
+COLORREF TransparencyKeyFor(COLORREF back, COLORREF text) {
+    const auto sys = [](int index) { return static_cast<Rgb>(GetSysColor(index)); };
+    const Rgb face = sys(COLOR_BTNFACE);
+    // Everything the frame and the buttons paint; a focus frame inverts the face.
+    const Rgb plain[] = {face,
+                         sys(COLOR_BTNTEXT),
+                         sys(COLOR_BTNSHADOW),
+                         sys(COLOR_BTNHIGHLIGHT),
+                         sys(COLOR_3DDKSHADOW),
+                         sys(COLOR_3DLIGHT),
+                         sys(COLOR_GRAYTEXT),
+                         sys(COLOR_WINDOW),
+                         sys(COLOR_WINDOWFRAME),
+                         sys(COLOR_ACTIVEBORDER),
+                         sys(COLOR_INACTIVEBORDER),
+                         sys(COLOR_ACTIVECAPTION),
+                         sys(COLOR_INACTIVECAPTION),
+                         sys(COLOR_GRADIENTACTIVECAPTION),
+                         sys(COLOR_GRADIENTINACTIVECAPTION),
+                         sys(COLOR_CAPTIONTEXT),
+                         sys(COLOR_INACTIVECAPTIONTEXT),
+                         ~face & 0xFFFFFFu};
+    // Anti-aliased labels and captions mix their text with what lies behind it;
+    // a caption may run from one colour to another.
+    const ColourBlend blends[] = {
+        {sys(COLOR_BTNTEXT), face},
+        {sys(COLOR_BTNTEXT), sys(COLOR_BTNHIGHLIGHT)},
+        {sys(COLOR_GRAYTEXT), face},
+        {sys(COLOR_BTNHIGHLIGHT), face},
+        {sys(COLOR_BTNSHADOW), face},
+        {sys(COLOR_CAPTIONTEXT), sys(COLOR_ACTIVECAPTION)},
+        {sys(COLOR_CAPTIONTEXT), sys(COLOR_GRADIENTACTIVECAPTION)},
+        {sys(COLOR_ACTIVECAPTION), sys(COLOR_GRADIENTACTIVECAPTION)},
+        {sys(COLOR_INACTIVECAPTIONTEXT), sys(COLOR_INACTIVECAPTION)},
+        {sys(COLOR_INACTIVECAPTIONTEXT), sys(COLOR_GRADIENTINACTIVECAPTION)},
+        {sys(COLOR_INACTIVECAPTION), sys(COLOR_GRADIENTINACTIVECAPTION)},
+    };
+    return static_cast<COLORREF>(TransparencyKey(back, text, DrawnColours{plain, blends}));
 }
 
 COLORREF PaintedColor(std::int32_t colorNumber) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "window/Appearance.h"
+
 namespace quillet {
 
 // Into or out of the topmost band, keeping place and size; also shows the window.
@@ -15,8 +17,13 @@ void SetFormTopMost(HWND hwnd, bool on);
 void SetBorderStyle(HWND hwnd, bool frameless);
 DWORD BorderStyleBits(bool frameless);
 
-// Layered: `key` see-through when `transparent`, else fully opaque.
-void SetTransparency(HWND hwnd, COLORREF key, bool transparent);
+// The layered style, click-through and the layered attributes as `l` says;
+// `key` is the painted colour that is see-through with a colour key.
+void SetTransparency(HWND hwnd, COLORREF key, const Layering& l);
+
+// The colour a see-through background is painted in: near `back`, and none
+// that the text, the frame or the buttons draw with the system's colours now.
+COLORREF TransparencyKeyFor(COLORREF back, COLORREF text);
 
 // A platform colour number as the colour it paints now: system colours are
 // looked up, so the value is also usable as a colour key.

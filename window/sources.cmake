@@ -1,6 +1,7 @@
 list(APPEND QUILLET_CORE_SOURCES
   window/ReControllBox.cpp
   window/Appearance.cpp
+  window/ColorKey.cpp
   window/ClockLook.cpp
   window/Placement.cpp
   window/Twips.cpp

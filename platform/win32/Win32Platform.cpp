@@ -113,6 +113,13 @@ bool Win32ProfileStorage::ReplaceAll(const std::string& path, std::string_view b
     return true;
 }
 
+bool Win32ProfileStorage::Remove(const std::string& path) {
+    const std::wstring target = Utf8ToWide(path);
+    if (DeleteFileW(target.c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 void Win32ProfileStorage::RemoveLeftovers(const std::string& path) {
     const std::wstring target = Utf8ToWide(path);
     const std::wstring temp = TemporaryName(target);

@@ -14,6 +14,7 @@ public:
     // Writes "<name>.tmp" beside the target and moves it over the target.
     bool ReplaceAll(const std::string& path, std::string_view bytes) override;
     void RemoveLeftovers(const std::string& path) override;
+    bool Remove(const std::string& path) override;
 };
 
 // Code page 932 whatever the system's code page is.

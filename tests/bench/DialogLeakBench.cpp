@@ -149,8 +149,8 @@ Figures Measure() {
     return f;
 }
 
-// Cancel, as the button sends it; once per dialog. The key capture dialog has no
-// Cancel: it is given a key, and closes on its own a moment later.
+// Cancel, as the button sends it; once per dialog. The key capture dialog is given
+// a key instead, and closes on its own a moment later: the path that stores.
 HWND g_cancelled = nullptr;
 void CALLBACK CancelTick(HWND, UINT, UINT_PTR, DWORD) {
     if (HWND capture = FindWindowW(frmInputKeyIds::kWindowClass, nullptr); capture && IsWindowVisible(capture)) {

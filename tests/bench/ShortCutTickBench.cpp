@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchClock.h"
+
 #include "keys/Win32KeyStates.h"
 #include "keys/modInputKey.h"
 #include "keys/timeShortCutKey.h"
@@ -23,18 +25,8 @@ public:
     void cmdSt_Click() override { ++fired; }
     void cmdReset_Click() override { ++fired; }
     void cmdOpt_Click() override { ++fired; }
+    void cmdLap_Click() override { ++fired; }
 };
-
-double NowUs() {
-    static const double frequency = [] {
-        LARGE_INTEGER f{};
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER t{};
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * 1e6 / frequency;
-}
 
 // Median over `samples` of the mean time of `batch` runs of `body`, in microseconds.
 template <class Body>

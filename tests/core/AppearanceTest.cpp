@@ -128,5 +128,75 @@ TEST(SettingText, NumberConversions) {
     EXPECT_EQ(ToBoolean("x"), std::nullopt);
 }
 
+TEST(Appearance, OpacityIsAWholePercentFromTwentyToAHundred) {
+    struct Case {
+        const char* text;
+        int percent;
+    };
+    const Case cases[] = {{"100", 100}, {"20", 20}, {"55", 55}, {" 75 ", 75}, {"0", 20}, {"19", 20},
+                          {"-3", 20},   {"500", 100}, {"101", 100}, {"20.4", 20}, {"54.5", 55}, {"99.6", 100},
+                          {"abc", 100}, {"", 100},  {"50%", 100}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(OpacityPercent(c.text), c.percent) << c.text;
+        AppSettings s = Ordinary();
+        s.Opacity = c.text;
+        EXPECT_EQ(AppearanceFrom(s).opacity, c.percent) << c.text;
+    }
+}
+
+// The mouse passes through only while the options shortcut can bring the dialog back.
+TEST(Appearance, ClickThroughNeedsTheOptionsShortcut) {
+    struct Case {
+        const char* flag;
+        const char* optionsKey;
+        bool inForce;
+    };
+    const Case cases[] = {
+        {"1", "00000,00000000117", true},   {"1", "00011,00000000027", true},  {"1", "00000,00000000000", false},
+        {"1", "", false},                   {"1", "garbage", false},           {"0", "00000,00000000117", false},
+        {"yes", "00000,00000000117", false}, {"1.0", "00000,00000000117", true}, {"", "00000,00000000117", false},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        s.ClickThrough = c.flag;
+        s.ShortCut = {"00000,00000000116", "00000,00000000000", "00000,00000000000", c.optionsKey};
+        EXPECT_EQ(ClickThroughInForce(s), c.inForce) << c.flag << " / " << c.optionsKey;
+        EXPECT_EQ(AppearanceFrom(s).clickThrough, c.inForce) << c.flag << " / " << c.optionsKey;
+    }
+    // Another entry's key is no way back to the options.
+    AppSettings s = Ordinary();
+    s.ClickThrough = "1";
+    s.ShortCut = {"00000,00000000116", "00000,00000000117", "00000,00000000118", "00000,00000000000"};
+    EXPECT_FALSE(ClickThroughInForce(s));
+    EXPECT_FALSE(OptionsShortCutSet(s));
+}
+
+TEST(Appearance, LayeringOnlyWhatTheLookNeeds) {
+    struct Case {
+        const char* what;
+        bool transparent;
+        int opacity;
+        bool clickThrough;
+        Layering expected;  // layered, click-through, key, alpha used, alpha
+    };
+    const Case cases[] = {
+        {"opaque", false, 100, false, {false, false, false, false, 255}},
+        {"key alone", true, 100, false, {true, false, true, false, 255}},
+        {"translucent", false, 50, false, {true, false, false, true, 128}},
+        {"translucent key", true, 50, false, {true, false, true, true, 128}},
+        {"least", false, 20, false, {true, false, false, true, 51}},
+        {"almost opaque", false, 99, false, {true, false, false, true, 252}},
+        {"click-through", false, 100, true, {true, true, false, true, 255}},
+        {"everything", true, 80, true, {true, true, true, true, 204}},
+    };
+    for (const Case& c : cases) {
+        Appearance a;
+        a.transparent = c.transparent;
+        a.opacity = c.opacity;
+        a.clickThrough = c.clickThrough;
+        EXPECT_EQ(LayeringFor(a), c.expected) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quillet

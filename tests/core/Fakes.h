@@ -49,6 +49,11 @@ public:
         return true;
     }
     void RemoveLeftovers(const std::string&) override { ++leftoverRemovals; }
+    bool Remove(const std::string& path) override {
+        if (failReplace || readOnly.count(path)) return false;
+        files.erase(path);
+        return true;
+    }
 };
 
 class ManualTicks final : public TickSource {

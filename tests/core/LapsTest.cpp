@@ -51,6 +51,28 @@ TEST(LapList, FastestAndSlowestNeedTwoLapsAndTakeTheFirstOfEquals) {
     list.Record(s, 2500, "");
     EXPECT_EQ(list.Fastest(), 2u);
     EXPECT_EQ(list.Slowest(), 0u);  // 1000 and 1000: the first
+    EXPECT_EQ(LapMark(list, 2), kFastestMark);
+    EXPECT_EQ(LapMark(list, 0), kSlowestMark);
+    EXPECT_EQ(LapMark(list, 1), "");
+
+    // Laps read back mark the same laps as the laps recorded; a clear forgets the marks.
+    LapList back;
+    back.Assign(list.Laps());
+    EXPECT_EQ(back.Laps(), list.Laps());
+    EXPECT_EQ(back.Fastest(), list.Fastest());
+    EXPECT_EQ(back.Slowest(), list.Slowest());
+    back.Clear();
+    back.Record(s, 4000, "");
+    back.Record(s, 4500, "");
+    EXPECT_EQ(back.Fastest(), 1u);
+    EXPECT_EQ(back.Slowest(), 0u);
+
+    // All equal: the first is both, and shows as the fastest.
+    LapList even;
+    for (const std::int32_t reading : {100, 200, 300}) even.Record(s, reading, "");
+    EXPECT_EQ(even.Fastest(), 0u);
+    EXPECT_EQ(even.Slowest(), 0u);
+    EXPECT_EQ(LapMark(even, 0), kFastestMark);
 }
 
 std::vector<Lap> Two() {

@@ -24,6 +24,8 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
         {"画面枠非表示", MenuCommand::ToggleWindowWaku},
         {"背景を透明にする(Win2000,XP専用)", MenuCommand::ToggleTransparent},
         {"レコード編集", MenuCommand::RecordEdit},
+        {"ラップ", MenuCommand::Lap},
+        {"ラップ一覧...", MenuCommand::LapList},
         {"", MenuCommand::None},
         {"ヘルプ", MenuCommand::Help},
     };
@@ -77,24 +79,26 @@ TEST(MenuRules, CheckMarksShowWhatTheWindowDoes) {
     EXPECT_NE(one.transparent, 0);
 }
 
-TEST(MenuRules, RecordEditIsGrayedWhileRunningOrOutOfView) {
+// The record editor needs a stopped stopwatch in view, a lap a running one anywhere.
+TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
     struct Case {
         const char* title;
         const char* rayout;
         const char* watching;
         std::int32_t recordEdit;  // 0 enabled, 1 grayed
+        std::int32_t lap;
     };
     const Case cases[] = {
-        {"プログラム名", "0", "0", 1},       // the clock alone in view
-        {"プログラム名", "0", "1", 1},
-        {"ストップウォッチ", "0", "0", 0},   // the stopwatch in the title bar
-        {"ストップウォッチ", "0", "1", 1},
-        {"プログラム名", "1", "0", 0},
-        {"プログラム名", "1", "1", 1},
-        {"時計", "2", "0", 0},
-        {"時計", "3", "1", 1},
-        {"プログラム名", "x", "0", 0},       // any layout but "0" shows it
-        {"プログラム名", "1", "2", 0},       // only "1" runs
+        {"プログラム名", "0", "0", 1, 1},       // the clock alone in view
+        {"プログラム名", "0", "1", 1, 0},
+        {"ストップウォッチ", "0", "0", 0, 1},   // the stopwatch in the title bar
+        {"ストップウォッチ", "0", "1", 1, 0},
+        {"プログラム名", "1", "0", 0, 1},
+        {"プログラム名", "1", "1", 1, 0},
+        {"時計", "2", "0", 0, 1},
+        {"時計", "3", "1", 1, 0},
+        {"プログラム名", "x", "0", 0, 1},       // any layout but "0" shows it
+        {"プログラム名", "1", "2", 0, 1},       // only "1" runs
     };
     for (const Case& c : cases) {
         AppSettings s = Record("0", "0", "0", "0");
@@ -102,6 +106,7 @@ TEST(MenuRules, RecordEditIsGrayedWhileRunningOrOutOfView) {
         s.RayoutMode = c.rayout;
         s.Watching = c.watching;
         EXPECT_EQ(MenuStates(s).recordEdit, c.recordEdit) << c.title << ' ' << c.rayout << ' ' << c.watching;
+        EXPECT_EQ(MenuStates(s).lap, c.lap) << c.title << ' ' << c.rayout << ' ' << c.watching;
     }
 }
 

@@ -352,5 +352,50 @@ TEST(frmOptCaption, IsThePrefixWithAnIdeographicSpaceAndTheVersionTitle) {
     EXPECT_EQ(frmOptCaption(), "オプション画面\xE3\x80\x80クイレット Ver1.06");
 }
 
+TEST(OptionsLoad, OpacityAndClickThroughShowAsTheWindowReadsThem) {
+    struct Case {
+        const char* opacity;
+        const char* clickThrough;
+        int slider;
+        bool box;
+    };
+    for (const Case& c : {Case{"100", "0", 100, false}, Case{"35", "1", 35, true}, Case{"abc", "yes", 100, false},
+                          Case{"0", "1.0", 20, true}, Case{"900", "", 100, false}}) {
+        AppSettings s = Ordinary();
+        s.Opacity = c.opacity;
+        s.ClickThrough = c.clickThrough;
+        const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        EXPECT_EQ(v.sldOpacity, c.slider) << c.opacity;
+        EXPECT_EQ(v.chkClickThrough, c.box) << c.clickThrough;
+    }
+}
+
+// Like the check boxes, the slider writes only a value the user moved it to.
+TEST(OptionsStore, OpacityAndClickThroughKeepTheirTextUnlessChanged) {
+    struct Case {
+        const char* opacity;
+        int slider;
+        const char* stored;
+        const char* clickThrough;
+        bool box;
+        const char* storedFlag;
+    };
+    for (const Case& c : {Case{"abc", 100, "abc", "yes", false, "yes"}, Case{"0", 20, "0", "1.0", true, "1.0"},
+                          Case{"100", 64, "64", "0", true, "1"}, Case{"64", 100, "100", "1", false, "0"},
+                          Case{"50", 5, "20", "0", false, "0"}, Case{"50", 150, "100", "0", false, "0"}}) {
+        AppSettings s = Ordinary();
+        s.Opacity = c.opacity;
+        s.ClickThrough = c.clickThrough;
+        OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        v.sldOpacity = c.slider;
+        v.chkClickThrough = c.box;
+        OptionsStore(v, s);
+        EXPECT_EQ(s.Opacity, c.stored) << c.opacity << " -> " << c.slider;
+        EXPECT_EQ(s.ClickThrough, c.storedFlag) << c.clickThrough;
+    }
+    EXPECT_EQ(OpacityText(20), "20%");
+    EXPECT_EQ(OpacityText(100), "100%");
+}
+
 }  // namespace
 }  // namespace quillet

@@ -235,6 +235,65 @@ TEST(FitInto, SizeBetweenMinimumAndAreaAndWhollyInside) {
     }
 }
 
+TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
+    const PixelRect beside{500, 100, 860, 400};
+    AppSettings s;
+    EXPECT_EQ(LapListRect(s, beside, 96), beside);  // never shown
+    for (int dpi : {96, 144}) {
+        StoreLapListRect(s, {-1300, 20, -900, 421}, dpi);
+        EXPECT_EQ(LapListRect(s, beside, dpi), (PixelRect{-1300, 20, -900, 421})) << dpi;
+    }
+    EXPECT_EQ(s.LapListX, "-13000");  // twips, as the clock's own place
+    struct Case {
+        const char *x, *y, *w, *h;
+    };
+    const Case odd[] = {{"x", "0", "100", "100"}, {"0", "", "100", "100"}, {"0", "0", "0", "100"},
+                        {"0", "0", "100", "-5"},  {"nan", "0", "100", "100"}, {"0", "0", "1e39", "100"}};
+    for (const Case& c : odd) {
+        s.LapListX = c.x, s.LapListY = c.y, s.LapListW = c.w, s.LapListH = c.h;
+        EXPECT_EQ(LapListRect(s, beside, 96), beside) << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h;
+    }
+    s.LapListX = "1e30", s.LapListY = "0", s.LapListW = "1500", s.LapListH = "1500";
+    EXPECT_EQ(LapListRect(s, beside, 96).left, kPixelLimit);  // far away; the window's fit brings it back
+}
+
+// Shown at 144 dpi on a system at 96: kept as the clock's own place is.
+TEST(LapListRect, KeptWithTheClocksTwoDpis) {
+    AppSettings s;
+    StoreLapListRect(s, {2100, 300, 2640, 750}, 96, 144);
+    EXPECT_EQ(s.LapListX, "31500");  // the system's twips
+    EXPECT_EQ(s.LapListY, "4500");
+    EXPECT_EQ(s.LapListW, "5400");   // the list's own
+    EXPECT_EQ(s.LapListH, "4500");
+    EXPECT_EQ(LapListRect(s, {}, 96, 144), (PixelRect{2100, 300, 2640, 750}));
+    EXPECT_EQ(LapListRect(s, {}, 96, 96), (PixelRect{2100, 300, 2460, 600}));  // back on a 96-dpi monitor
+}
+
+TEST(WhollyInside, EveryEdgeWithinTheAreaCounts) {
+    struct Case {
+        PixelRect window;
+        bool inside;
+    };
+    const PixelRect area{-1280, 0, 1024, 740};  // a monitor to the left, a taskbar below
+    const Case cases[] = {
+        {{100, 80, 280, 180}, true},
+        {{-1280, 0, 1024, 740}, true},        // the whole area
+        {{-1280, 0, -1100, 100}, true},       // on the left monitor
+        {{-1281, 0, -1100, 100}, false},      // one pixel past each edge
+        {{100, -1, 280, 180}, false},
+        {{900, 80, 1025, 180}, false},
+        {{100, 700, 280, 741}, false},        // under the taskbar
+        {{-32000, -32000, -31840, -31976}, false},  // where a minimised window is kept
+        {{-2000, -10, 2000, 900}, false},     // larger than the area
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WhollyInside(c.window, area), c.inside)
+            << c.window.left << ',' << c.window.top << ',' << c.window.right << ',' << c.window.bottom;
+        // What FitInto leaves alone is what lies wholly inside, for a window above the minimum.
+        EXPECT_EQ(FitInto(c.window, {1, 1}, area) == c.window, c.inside);
+    }
+}
+
 TEST(HiddenFrame, WorkedExample) {
     AppSettings s;
     s.WindowWaku = "0";

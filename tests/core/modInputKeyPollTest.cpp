@@ -37,6 +37,7 @@ public:
     void cmdSt_Click() override { log.push_back("st"); }
     void cmdReset_Click() override { log.push_back("reset"); }
     void cmdOpt_Click() override { log.push_back("opt"); }
+    void cmdLap_Click() override { log.push_back("lap"); }
 
 private:
     AppSettings& s_;
@@ -112,6 +113,26 @@ TEST(timeShortCutKey, OutOfViewTheStopwatchEntriesAreNotAskedAndKeepTheirLatches
     // Before the flush, only the mode and options keys were asked.
     const std::vector<std::int32_t> asked(rig.state.queries.begin(), rig.state.queries.end() - kPollFlush);
     EXPECT_EQ(asked, std::vector<std::int32_t>({kF2, kF9}));
+}
+
+// The lap entry is asked in every view, last, and never while it is not set.
+TEST(timeShortCutKey, TheLapEntryFiresInEveryViewAfterTheOthers) {
+    for (const char* layout : {"0", "1"}) {
+        SCOPED_TRACE(layout);
+        Rig rig;
+        rig.s.RayoutMode = layout;
+        for (std::int32_t code : {kF5, kF9, kVkControl, kF6, kVkShift}) rig.state.Hold(code);
+        const Log before = rig.Tick();
+        EXPECT_EQ(std::count(before.begin(), before.end(), "lap"), 0);
+        EXPECT_EQ(std::count(rig.state.queries.begin(), rig.state.queries.end(), kF6), 0);
+
+        SetShortCut(4, 100, kF6, rig.s, rig.keys);  // Shift+F6
+        rig.keys.ShortCutLatch = {};
+        Log expected = std::string(layout) == "1" ? Log{"st", "opt"} : Log{"opt"};
+        expected.push_back("lap");
+        EXPECT_EQ(rig.Tick(), expected);
+        EXPECT_EQ(rig.Tick(), Log{});  // still held: only once
+    }
 }
 
 TEST(timeShortCutKey, EndsWithAFlushSoThatAnOldPressNeverFiresLater) {
@@ -223,7 +244,7 @@ TEST(InputKeyCapture, ModifiersAndInputModeKeysAreNotRecorded) {
         EXPECT_FALSE(capture.KeyDown(code)) << code;
         EXPECT_FALSE(capture.Captured());
     }
-    for (std::int32_t code : {27, 13, 9, 121, 49, 0xF5, 0xF9}) {
+    for (std::int32_t code : {13, 9, 121, 49, 0xF5, 0xF9}) {
         InputKeyCapture capture;
         EXPECT_TRUE(capture.KeyDown(code)) << code;
     }
@@ -246,16 +267,85 @@ TEST(InputKeyCapture, ALaterKeyReplacesTheFirstWithTheModifiersOfTheFirst) {
     EXPECT_EQ(s.ShortCut[0], "00100,00000000117");
 }
 
-TEST(InputKeyCapture, EscapeIsAKeyLikeAnyOther) {
-    InputKeyCapture capture;
+TEST(InputKeyCapture, EscapeCancelsAndIsNeverRecorded) {
+    EXPECT_TRUE(CancelsInputKey(27));
+    for (std::int32_t code : {0, 8, 13, 26, 28, 32, 65, 0x1B + 256}) EXPECT_FALSE(CancelsInputKey(code)) << code;
+
+    // Neither alone nor after another key, nor with modifiers held.
     FakeKeys state;
+    state.Hold(kVkShift);
+    InputKeyCapture capture;
     capture.RefreshHojoKey(state);
-    EXPECT_TRUE(capture.KeyDown(27));
-    EXPECT_EQ(capture.Caption(), "ESC");
+    EXPECT_FALSE(capture.KeyDown(27));
+    EXPECT_FALSE(capture.Captured());
+    EXPECT_TRUE(capture.KeyDown(kF5));
+    EXPECT_FALSE(capture.KeyDown(27));
+    EXPECT_EQ(capture.Caption(), "SHIFT + F5");
+    EXPECT_EQ(capture.InputKeyCode, kF5);
+}
+
+TEST(TypesInOtherPrograms, ALetterOrDigitWithoutAModifier) {
+    struct Case {
+        std::int16_t shift;
+        std::int32_t code;
+        bool types;
+    };
+    const Case cases[] = {
+        {0, 'A', true},   {0, 'Z', true},   {0, 'Q', true},    {0, '0', true},   {0, '9', true},
+        {100, 'A', false}, {10, 'A', false}, {1, '5', false},  {111, 'Z', false},
+        {0, '@', false},  {0, '[', false},  {0, '/', false},   {0, ':', false},  // the neighbours of the ranges
+        {0, 0x70, false},  // F1
+        {0, 0x60, false},  // Numpad0: not the main block
+        {0, 0x20, false},  // Space
+        {0, 0xBA, false},  // ":" on the Japanese keyboard
+        {0, 'a', false},   // 97 is Numpad1's code, not a letter key
+        {0, 0, false},     // not set
+        {0, 'A' + 256, false},
+        {-1, 'A', false},  // a hand-edited modifier code
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TypesInOtherPrograms(c.shift, c.code), c.types) << c.shift << " " << c.code;
+    }
+}
+
+TEST(InputKeyCapture, AsksAboutABareLetterOrDigitOnlyOnceRecorded) {
+    FakeKeys state;
+    InputKeyCapture capture;
+    capture.RefreshHojoKey(state);
+    EXPECT_FALSE(capture.AsksBeforeStoring());  // nothing recorded yet
+    EXPECT_TRUE(capture.KeyDown('A'));
+    EXPECT_TRUE(capture.AsksBeforeStoring());
+    EXPECT_TRUE(capture.KeyDown(kF5));  // the later key decides
+    EXPECT_FALSE(capture.AsksBeforeStoring());
+    EXPECT_TRUE(capture.KeyDown('7'));
+    EXPECT_TRUE(capture.AsksBeforeStoring());
+
+    InputKeyCapture withCtrl;
+    state.Hold(kVkControl);
+    withCtrl.RefreshHojoKey(state);
+    EXPECT_TRUE(withCtrl.KeyDown('A'));
+    EXPECT_FALSE(withCtrl.AsksBeforeStoring());
+}
+
+TEST(InputKeyCapture, RestartWaitsAgainAndTheNextKeyTakesTheModifiersSeenThen) {
+    FakeKeys state;
+    InputKeyCapture capture;
+    capture.RefreshHojoKey(state);
+    ASSERT_TRUE(capture.KeyDown('A'));
+    capture.Restart();
+    EXPECT_FALSE(capture.Captured());
+    EXPECT_FALSE(capture.AsksBeforeStoring());
+    EXPECT_EQ(capture.Caption(), "");
+    EXPECT_EQ(capture.InputKeyCode, 0);
+    state.Hold(kVkShift);
+    capture.RefreshHojoKey(state);  // refreshed again after the restart
+    EXPECT_EQ(capture.Caption(), "SHIFT + ");
+    ASSERT_TRUE(capture.KeyDown('A'));
+    EXPECT_FALSE(capture.AsksBeforeStoring());
     AppSettings s;
     ShortCutArrays keys;
-    capture.Finish(3, s, keys);
-    EXPECT_EQ(s.ShortCut[3], "00000,00000000027");
+    capture.Finish(1, s, keys);
+    EXPECT_EQ(s.ShortCut[1], "00100,00000000065");
 }
 
 }  // namespace

@@ -258,5 +258,58 @@ TEST(StopwatchCarryOver, AHandEditedRecordStillSavesAValidProfile) {
     }
 }
 
+// Opacity and ClickThrough came later: a profile without them reads their
+// defaults, and a user who never touched them finds no new key.
+TEST(LaterKeys, AnOldProfileReadsTheDefaultsAndASaveAddsNoKey) {
+    SettingsRig rig;
+    rig.Profile() = "[Window]\r\nFore=1\r\n";
+    AppSettings s = rig.Load();
+    EXPECT_EQ(s.Opacity, "100");
+    EXPECT_EQ(s.ClickThrough, "0");
+    ASSERT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved);
+    EXPECT_EQ(rig.Profile().find("Opacity"), std::string::npos) << rig.Profile();
+    EXPECT_EQ(rig.Profile().find("ClickThrough"), std::string::npos) << rig.Profile();
+
+    SettingsRig first;  // no profile at all: the first start
+    AppSettings fresh = first.Load();
+    EXPECT_EQ(fresh.Opacity, "100");
+    EXPECT_EQ(fresh.ClickThrough, "0");
+    EXPECT_EQ(SaveSettings(fresh, first.Context()), SaveResult::Saved);
+    EXPECT_EQ(first.Profile(), kFirstRunProfile);
+}
+
+TEST(LaterKeys, WrittenWhenChangedOrAlreadyThereAndReadAsTheyStand) {
+    struct Case {
+        const char* what;
+        std::string profile;
+        std::string opacity, clickThrough;  // set in memory before the save; empty: as read
+        std::string readOpacity, readClickThrough;
+        std::string window;  // the saved [Window] section's last lines
+    };
+    const std::string tail = "WindowWakuAH=0\r\n";
+    const Case cases[] = {
+        {"changed", "[Window]\r\n", "80", "1", "100", "0", tail + "Opacity=80\r\nClickThrough=1\r\n"},
+        {"back to the default while there", "[Window]\r\nOpacity=80\r\nClickThrough=1\r\n", "100", "0", "80", "1",
+         "Opacity=100\r\nClickThrough=0\r\nBackColor="},
+        {"hand-edited", "[Window]\r\nOpacity=abc\r\nClickThrough=yes\r\n", "", "", "abc", "yes",
+         "Opacity=abc\r\nClickThrough=yes\r\nBackColor="},
+        // An empty value reads as missing: the default, and the line stays as it was.
+        {"empty values", "[Window]\r\nOpacity=\r\nClickThrough=\r\n", "", "", "100", "0",
+         "Opacity=\r\nClickThrough=\r\nBackColor="},
+        {"default alone", "[Window]\r\n", "100", "0", "100", "0", tail + "[FONT]"},
+    };
+    for (const Case& c : cases) {
+        SettingsRig rig;
+        rig.Profile() = c.profile;
+        AppSettings s = rig.Load();
+        EXPECT_EQ(s.Opacity, c.readOpacity) << c.what;
+        EXPECT_EQ(s.ClickThrough, c.readClickThrough) << c.what;
+        if (!c.opacity.empty()) s.Opacity = c.opacity;
+        if (!c.clickThrough.empty()) s.ClickThrough = c.clickThrough;
+        SaveSettings(s, rig.Context());
+        EXPECT_NE(rig.Profile().find(c.window), std::string::npos) << c.what << ":\n" << rig.Profile();
+    }
+}
+
 }  // namespace
 }  // namespace quillet

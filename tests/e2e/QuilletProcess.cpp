@@ -156,18 +156,6 @@ long long ReadingMs(const std::string& text) {
     return ((h * 60LL + m) * 60 + s) * 1000 + ms;
 }
 
-void ClickWithMouse(HWND control) {
-    RECT rc{};
-    GetWindowRect(control, &rc);
-    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    Sleep(50);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
 void RightClickAt(POINT screen) {
     SetCursorPos(screen.x, screen.y);
     Sleep(50);

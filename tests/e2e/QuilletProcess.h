@@ -10,6 +10,7 @@
 
 #include "platform/win32/Handles.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UserActions.h"
 
 namespace quillet::e2e {
 
@@ -87,7 +88,7 @@ namespace quillet::e2e {
 // "HH:MM:SS.mmm" in milliseconds, or -1 for any other text.
 long long ReadingMs(const std::string& text);
 // A real left click in the middle of a child control, through SendInput.
-void ClickWithMouse(HWND control);
+using test::ClickWithMouse;
 // A real right click at a screen point.
 void RightClickAt(POINT screen);
 // A real drag: press at `from`, move in steps to `to`, release.

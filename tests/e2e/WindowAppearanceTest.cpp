@@ -1,8 +1,11 @@
 // The real program's window as other programs see it: styles, layering, placement, dragging.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "QuilletProcess.h"
 #include "window/frmMainIds.h"
+#include "window/modAPI.h"
 
 namespace quillet::e2e {
 namespace {
@@ -43,17 +46,34 @@ TEST(WindowAppearance, ForeAndTransparencyReachTheWindow) {
         Started s("[Window]\r\nFore=0\r\nTransparent=0\r\nBackColor=255\r\n");
         ASSERT_TRUE(s.app->WaitForWindow());
         EXPECT_FALSE(ExStyle(s.Window()) & WS_EX_TOPMOST);
-        ASSERT_TRUE(ExStyle(s.Window()) & WS_EX_LAYERED);  // layered, but opaque
+        // Opaque, keyed by nothing and reached by the mouse: a plain window, drawn cheapest.
+        EXPECT_FALSE(ExStyle(s.Window()) & WS_EX_LAYERED);
+        EXPECT_FALSE(ExStyle(s.Window()) & WS_EX_TRANSPARENT);
+    }
+    {
+        // Half opaque over a key, and the mouse passing through with the options shortcut as the way back.
+        Started s("[Window]\r\nTransparent=1\r\nBackColor=16711680\r\nOpacity=50\r\nClickThrough=1\r\n"
+                  "[ShortCut]\r\nCallOption=00000,00000000117\r\n");
+        ASSERT_TRUE(s.app->WaitForWindow());
+        ASSERT_TRUE(ExStyle(s.Window()) & WS_EX_LAYERED);
+        EXPECT_TRUE(ExStyle(s.Window()) & WS_EX_TRANSPARENT);
         const Layered l = LayeredOf(s.Window());
-        EXPECT_EQ(l.flags, static_cast<DWORD>(LWA_ALPHA));
-        EXPECT_EQ(l.alpha, 255);
+        EXPECT_EQ(l.flags, static_cast<DWORD>(LWA_COLORKEY | LWA_ALPHA));
+        EXPECT_EQ(l.key, RGB(0, 0, 255));
+        EXPECT_EQ(l.alpha, 128);
     }
 }
 
-TEST(WindowAppearance, ASystemColourBackgroundIsKeyedByItsPlainColour) {
+// The button face is what the buttons are made of: the key is a colour next to
+// it that they never draw, chosen from the plain colour the system colour is now.
+TEST(WindowAppearance, ASystemColourBackgroundIsKeyedNextToItsPlainColour) {
     Started s("[Window]\r\nTransparent=1\r\nBackColor=-2147483633\r\n");
     ASSERT_TRUE(s.app->WaitForWindow());
-    EXPECT_EQ(LayeredOf(s.Window()).key, GetSysColor(COLOR_BTNFACE));
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF key = LayeredOf(s.Window()).key;
+    EXPECT_EQ(key, TransparencyKeyFor(face, GetSysColor(COLOR_BTNTEXT)));
+    EXPECT_NE(key, face);
+    for (int shift : {0, 8, 16}) EXPECT_LE(std::abs(int((key >> shift) & 0xFF) - int((face >> shift) & 0xFF)), 8);
 }
 
 TEST(WindowAppearance, FramelessAndWithoutButtons) {

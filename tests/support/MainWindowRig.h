@@ -62,6 +62,7 @@ public:
     }
 
     frmMain& Form() { return *form_; }
+    const std::wstring& Folder() const { return folder_.Path(); }
     HWND Window() const { return form_ ? form_->Window() : nullptr; }
 
 private:

@@ -73,14 +73,4 @@ private:
     bool timedOut_ = false;
 };
 
-// One key going down or up, as the keyboard gives it, to the window with the focus.
-inline void SendKey(WORD vk, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-}
-
 }  // namespace quillet::test

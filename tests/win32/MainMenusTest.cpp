@@ -30,6 +30,8 @@ public:
     }
     void pToggleTransparent() override { calls.push_back("pToggleTransparent"); }
     void RecordEdit() override { calls.push_back("RecordEdit"); }
+    void cmdLap_Click() override { calls.push_back("cmdLap_Click"); }
+    void ShowLapList() override { calls.push_back("ShowLapList"); }
     void pSaveWakuSize() override { calls.push_back("pSaveWakuSize"); }
     void ExitSave() override { calls.push_back("ExitSave"); }
 
@@ -92,7 +94,7 @@ TEST_F(MainMenusTest, TheSystemMenuLosesMinimizeAndEndsWithTheRightClickMenu) {
     ASSERT_NE(PopUp(), nullptr);
 }
 
-TEST_F(MainMenusTest, TheRightClickMenuHasItsTenItems) {
+TEST_F(MainMenusTest, TheRightClickMenuHasItsTwelveItems) {
     Make();
     struct Item {
         std::int32_t key;
@@ -108,11 +110,13 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsTenItems) {
         {kKeyWindowWaku, "画面枠非表示", false},
         {kKeyTransparent, "背景を透明にする(Win2000,XP専用)", false},
         {kKeyRecordEdit, "レコード編集", false},
+        {kKeyLap, "ラップ", false},
+        {kKeyLapList, "ラップ一覧...", false},
         {kKeyLineBeforeHelp, "", true},
         {kKeyHelp, "ヘルプ", false},
     };
-    ASSERT_EQ(GetMenuItemCount(PopUp()), 10);
-    for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(GetMenuItemCount(PopUp()), 12);
+    for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(GetMenuItemID(PopUp(), i), static_cast<UINT>(items[i].key)) << i;
         EXPECT_EQ((GetMenuState(PopUp(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
         if (!items[i].separator) {
@@ -135,9 +139,11 @@ TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
         {kKeyNotButton, {"pToggleNotButton"}},
         {kKeyTransparent, {"pToggleTransparent"}},
         {kKeyRecordEdit, {"RecordEdit"}},
+        {kKeyLap, {"cmdLap_Click"}},
+        {kKeyLapList, {"ShowLapList"}},
         {kKeyLineBeforeHelp, {}},
         {kKeyRightClickMenu, {}},
-        {kKeyHelp + 1, {}},  // no item has it
+        {kKeyLapList + 1, {}},  // no item has it
     };
     for (UINT msg : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_SYSCOMMAND)}) {
         for (const Case& c : cases) {
@@ -185,21 +191,23 @@ TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     EXPECT_FALSE(Checked(PopUp(), kKeyTransparent));  // "2" keys no background: the mark says so
 }
 
-TEST_F(MainMenusTest, RecordEditIsGrayedWhileRunningOrOutOfView) {
+TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
     Make();
     struct Case {
         const char* title;
         const char* rayout;
         const char* watching;
         bool grayed;
+        bool lapGrayed;
     };
     const Case cases[] = {
-        {"プログラム名", "1", "0", false},
-        {"プログラム名", "1", "1", true},
-        {"プログラム名", "0", "0", true},
-        {"ストップウォッチ", "0", "0", false},
-        {"ストップウォッチ", "0", "1", true},
-        {"プログラム名", "1", "0", false},  // back to enabled after grayed
+        {"プログラム名", "1", "0", false, true},
+        {"プログラム名", "1", "1", true, false},
+        {"プログラム名", "0", "0", true, true},
+        {"プログラム名", "0", "1", true, false},
+        {"ストップウォッチ", "0", "0", false, true},
+        {"ストップウォッチ", "0", "1", true, false},
+        {"プログラム名", "1", "0", false, true},  // back to enabled after grayed
     };
     for (const Case& c : cases) {
         settings_.Title = c.title;
@@ -207,6 +215,7 @@ TEST_F(MainMenusTest, RecordEditIsGrayedWhileRunningOrOutOfView) {
         settings_.Watching = c.watching;
         SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
         EXPECT_EQ(Grayed(PopUp(), kKeyRecordEdit), c.grayed) << c.title << " " << c.rayout << " " << c.watching;
+        EXPECT_EQ(Grayed(PopUp(), kKeyLap), c.lapGrayed) << c.title << " " << c.rayout << " " << c.watching;
     }
 }
 

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "keys/Win32KeyStates.h"
 #include "keys/modInputKey.h"
 #include "platform/win32/WinText.h"
-#include "tests/support/ThreadDialogs.h"
+#include "tests/support/UserActions.h"
 
 namespace quillet {
 namespace {
@@ -32,6 +34,65 @@ std::string TextOf(HWND hwnd) {
     wchar_t text[256] = {};
     GetWindowTextW(hwnd, text, 256);
     return WideToUtf8(text);
+}
+
+using test::ClickWithMouse;
+
+// The message box the dialog shows over itself, if any.
+HWND OwnedBox(HWND dialog) {
+    struct Search {
+        HWND owner, found;
+    } search{dialog, nullptr};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(dialog, nullptr),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(lp);
+            wchar_t cls[16] = {};
+            GetClassNameW(hwnd, cls, 16);
+            if (std::wstring_view(cls) != L"#32770" || GetWindow(hwnd, GW_OWNER) != s.owner || !IsWindowVisible(hwnd)) {
+                return TRUE;
+            }
+            s.found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForBox(HWND dialog) {
+    for (int i = 0; i < 150; ++i) {
+        if (const HWND box = OwnedBox(dialog)) return box;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+// What a confirmation showed before it was answered.
+struct Question {
+    std::string caption, text;
+    bool yes = false, no = false;
+    bool noIsDefault = false;
+};
+
+Question Answer(HWND box, int button) {
+    Question q;
+    q.caption = TextOf(box);
+    q.text = TextOf(GetDlgItem(box, 0xFFFF));
+    q.yes = GetDlgItem(box, IDYES) != nullptr;
+    q.no = GetDlgItem(box, IDNO) != nullptr;
+    q.noIsDefault = (GetWindowLongPtrW(GetDlgItem(box, IDNO), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+    return q;
+}
+
+// Waits while the dialog stays open, answering no question.
+bool StaysOpen(HWND dialog, int ms) {
+    for (int i = 0; i < ms / 20; ++i) {
+        if (!IsWindow(dialog) || OwnedBox(dialog)) return false;
+        Sleep(20);
+    }
+    return IsWindow(dialog) != FALSE;
 }
 
 HWND FindDialog() {
@@ -57,20 +118,49 @@ protected:
         DestroyWindow(owner_);
     }
     // Shows the dialog for `entry` while `script` drives it from another thread.
+    // A cancelled capture gives "<cancelled>".
     std::string Run(int entry, std::function<void(HWND dialog)> script) {
-        driver_ = std::thread([script = std::move(script)] {
+        unasked_ = 0;
+        driver_ = std::thread([this, script = std::move(script)] {
             const HWND dialog = FindDialog();
             if (!dialog) return;
             script(dialog);
-            // A dialog that missed its key would never close: end it with a key the
-            // cases never expect, so that the test fails instead of hanging.
-            for (int i = 0; i < 100 && IsWindow(dialog); ++i) Sleep(20);
+            // A dialog that missed its key would never close, nor a question nobody
+            // expected: end them with a key the cases never expect, so that the
+            // test fails instead of hanging.
+            for (int i = 0; i < 100 && IsWindow(dialog); ++i) {
+                if (const HWND box = OwnedBox(dialog)) {
+                    ++unasked_;
+                    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+                }
+                Sleep(20);
+            }
             if (IsWindow(dialog)) PostMessageW(GetDlgItem(dialog, ids::txtDumy), WM_KEYDOWN, VK_PAUSE, 0);
         });
-        const std::string result =
+        const std::optional<std::string> result =
             frmInputKey::Show(owner_, entry, "キー入力画面 リセット", settings_, keys_, keyStates_);
         driver_.join();
-        return result;
+        return result.value_or("<cancelled>");
+    }
+
+    // Entry 2 as a hand-edited profile may hold it, and a latch that is set.
+    void SetEntryTwo() {
+        settings_.ShortCut[2] = "00001,00000000116x";
+        keys_.ShortCutShift[2] = 1;
+        keys_.ShortCutKeyCode[2] = 116;
+        keys_.ShortCutLatch[2] = true;
+    }
+    void ExpectEntryTwoAsItWas() {
+        EXPECT_EQ(settings_.ShortCut[2], "00001,00000000116x");
+        EXPECT_EQ(keys_.ShortCutShift[2], 1);
+        EXPECT_EQ(keys_.ShortCutKeyCode[2], 116);
+        EXPECT_TRUE(keys_.ShortCutLatch[2]);
+        for (int i = 0; i < kShortCutCount; ++i) {
+            if (i == 2) continue;
+            EXPECT_EQ(settings_.ShortCut[i], "00000,00000000000") << i;
+        }
+        EXPECT_EQ(FindWindowW(ids::kWindowClass, nullptr), nullptr);
+        EXPECT_TRUE(IsWindowEnabled(owner_));
     }
 
     HWND owner_ = nullptr;
@@ -78,6 +168,7 @@ protected:
     ShortCutArrays keys_;
     Win32KeyStates keyStates_;
     std::thread driver_;
+    std::atomic<int> unasked_{0};  // questions the script did not answer
 };
 
 TEST_F(InputKeyDialog, RecordsTheModifiersHeldBeforeTheKey) {
@@ -90,8 +181,11 @@ TEST_F(InputKeyDialog, RecordsTheModifiersHeldBeforeTheKey) {
     };
     const Case cases[] = {
         {"Shift+A", {VK_SHIFT}, 'A', "SHIFT + A", "00100,00000000065"},
-        {"Escape", {}, VK_ESCAPE, "ESC", "00000,00000000027"},
+        {"Ctrl+Z", {VK_CONTROL}, 'Z', "CTRL + Z", "00001,00000000090"},
+        {"Alt+0", {VK_MENU}, '0', "ALT + 0", "00010,00000000048"},
         {"Enter", {}, VK_RETURN, "Enter", "00000,00000000013"},
+        {"Space", {}, VK_SPACE, "Space", "00000,00000000032"},
+        {"Numpad7", {}, VK_NUMPAD7, "Numpad7", "00000,00000000103"},
         {"Tab", {}, VK_TAB, "Tab", "00000,00000000009"},
         {"F10", {}, VK_F10, "F10", "00000,00000000121"},
         {"Alt+F4", {VK_MENU}, VK_F4, "ALT + F4", "00010,00000000115"},
@@ -112,7 +206,114 @@ TEST_F(InputKeyDialog, RecordsTheModifiersHeldBeforeTheKey) {
         EXPECT_TRUE(keys_.ShortCutLatch[2]);
         EXPECT_EQ(FindWindowW(ids::kWindowClass, nullptr), nullptr);
         EXPECT_TRUE(IsWindowEnabled(owner_));
+        EXPECT_EQ(unasked_, 0);  // stored without a question
     }
+}
+
+TEST_F(InputKeyDialog, EscapeAndTheCancelButtonLeaveTheEntryAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND dialog)> script;
+    };
+    const Case cases[] = {
+        {"Escape", [](HWND) { Sleep(150); Tap(VK_ESCAPE); }},
+        {"Shift+Escape",
+         [](HWND) {
+             SendKey(VK_SHIFT, false);
+             Sleep(250);
+             Tap(VK_ESCAPE);
+             SendKey(VK_SHIFT, true);
+         }},
+        // Within the quarter second after a key: nothing of it is stored.
+        {"F5 then Escape",
+         [](HWND dialog) {
+             Sleep(150);
+             Tap(VK_F5);
+             const HWND label = GetDlgItem(dialog, ids::lblInputString);
+             for (int i = 0; i < 200 && TextOf(label) != "F5"; ++i) Sleep(1);
+             Tap(VK_ESCAPE);
+         }},
+        {"the button", [](HWND dialog) { Sleep(150); ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel)); }},
+        {"the button while Shift is held",
+         [](HWND dialog) {
+             SendKey(VK_SHIFT, false);
+             Sleep(250);
+             ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel));
+             Sleep(100);
+             SendKey(VK_SHIFT, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetEntryTwo();
+        EXPECT_EQ(Run(2, c.script), "<cancelled>");
+        ExpectEntryTwoAsItWas();
+        EXPECT_EQ(unasked_, 0);
+    }
+}
+
+TEST_F(InputKeyDialog, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
+    Question yes;
+    SetEntryTwo();
+    EXPECT_EQ(Run(2, [&](HWND dialog) {
+                  Sleep(150);
+                  Tap('A');
+                  if (const HWND box = WaitForBox(dialog)) yes = Answer(box, IDYES);
+              }),
+              "A");
+    EXPECT_EQ(settings_.ShortCut[2], "00000,00000000065");
+    EXPECT_EQ(keys_.ShortCutKeyCode[2], 'A');
+    EXPECT_EQ(keys_.ShortCutShift[2], 0);
+    EXPECT_EQ(yes.caption, "キー入力画面 リセット");
+    EXPECT_EQ(yes.text,
+              "修飾キー (Shift / Ctrl / Alt) なしの文字キーは、ほかのプログラムでの入力にも反応します。\r\n"
+              "このキーを設定しますか?");
+    EXPECT_TRUE(yes.yes);
+    EXPECT_TRUE(yes.no);
+    EXPECT_TRUE(yes.noIsDefault);
+    EXPECT_EQ(unasked_, 0);
+
+    // No: back to waiting, with nothing stored and the label empty; a modified
+    // key then goes in without a question.
+    Question no;
+    bool openAfterNo = false;
+    std::string labelAfterNo, storedAfterNo;
+    SetEntryTwo();
+    EXPECT_EQ(Run(2, [&](HWND dialog) {
+                  Sleep(150);
+                  Tap('7');
+                  const HWND box = WaitForBox(dialog);
+                  if (!box) return;
+                  no = Answer(box, IDNO);
+                  openAfterNo = StaysOpen(dialog, 500);
+                  labelAfterNo = TextOf(GetDlgItem(dialog, ids::lblInputString));
+                  storedAfterNo = settings_.ShortCut[2];
+                  SendKey(VK_SHIFT, false);
+                  Sleep(250);
+                  Tap('B');
+                  SendKey(VK_SHIFT, true);
+              }),
+              "SHIFT + B");
+    EXPECT_FALSE(no.text.empty());
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(labelAfterNo, "");
+    EXPECT_EQ(storedAfterNo, "00001,00000000116x");
+    EXPECT_EQ(settings_.ShortCut[2], "00100,00000000066");
+    EXPECT_EQ(unasked_, 0);
+
+    // No, then Escape: the entry as it was.
+    SetEntryTwo();
+    EXPECT_EQ(Run(2, [&](HWND dialog) {
+                  Sleep(150);
+                  Tap('Q');
+                  const HWND box = WaitForBox(dialog);
+                  if (!box) return;
+                  Answer(box, IDNO);
+                  if (StaysOpen(dialog, 300)) Tap(VK_ESCAPE);
+              }),
+              "<cancelled>");
+    ExpectEntryTwoAsItWas();
+    EXPECT_EQ(unasked_, 0);
 }
 
 TEST_F(InputKeyDialog, AModifierAloneRecordsNothingAndOnlyShowsItself) {
@@ -128,14 +329,14 @@ TEST_F(InputKeyDialog, AModifierAloneRecordsNothingAndOnlyShowsItself) {
         Sleep(400);
         afterRelease = TextOf(label);
         openAfterRelease = IsWindow(dialog) && IsWindowVisible(dialog);
-        Tap('B');
+        Tap(VK_F7);
     });
     EXPECT_EQ(whileHeld, "SHIFT + ");
     EXPECT_TRUE(openWhileHeld);
     EXPECT_EQ(afterRelease, "");
     EXPECT_TRUE(openAfterRelease);
-    EXPECT_EQ(result, "B");
-    EXPECT_EQ(settings_.ShortCut[1], "00000,00000000066");
+    EXPECT_EQ(result, "F7");
+    EXPECT_EQ(settings_.ShortCut[1], "00000,00000000118");
 }
 
 TEST_F(InputKeyDialog, ASecondKeyWithinAQuarterSecondReplacesTheFirst) {
@@ -153,15 +354,15 @@ TEST_F(InputKeyDialog, ASecondKeyWithinAQuarterSecondReplacesTheFirst) {
     EXPECT_EQ(keys_.ShortCutKeyCode[0], VK_F6);
 }
 
-TEST_F(InputKeyDialog, IsAModalFixedDialogCentredWithItsPromptAndAHiddenFocusHolder) {
+TEST_F(InputKeyDialog, IsAModalFixedDialogCentredWithItsPromptACancelButtonAndAHiddenFocusHolder) {
     struct Seen {
-        LONG_PTR style = 0, exStyle = 0;
+        LONG_PTR style = 0, exStyle = 0, cancelStyle = 0;
         HWND windowOwner = nullptr;
         bool ownerEnabled = true;
-        std::string caption, prompt, promptClass, labelClass, focusClass;
-        RECT client{}, window{};
+        std::string caption, prompt, promptClass, labelClass, focusClass, cancelText, cancelClass;
+        RECT client{}, window{}, label{}, cancel{};
         HWND focus = nullptr, dumy = nullptr;
-        bool dumyVisibleInClient = true;
+        bool dumyVisibleInClient = true, cancelVisible = false;
     } seen;
     const std::string result = Run(3, [&](HWND dialog) {
         Sleep(150);
@@ -189,6 +390,20 @@ TEST_F(InputKeyDialog, IsAModalFixedDialogCentredWithItsPromptAndAHiddenFocusHol
         GetWindowRect(seen.dumy, &dumyRect);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&dumyRect), 2);
         seen.dumyVisibleInClient = dumyRect.top < seen.client.bottom;
+        const HWND cancel = GetDlgItem(dialog, ids::cmdCancel);
+        seen.cancelText = TextOf(cancel);
+        GetClassNameW(cancel, cls, 64);
+        seen.cancelClass = WideToUtf8(cls);
+        seen.cancelStyle = GetWindowLongPtrW(cancel, GWL_STYLE);
+        seen.cancelVisible = IsWindowVisible(cancel) != FALSE;
+        const auto inDialog = [dialog](HWND control) {
+            RECT rc{};
+            GetWindowRect(control, &rc);
+            MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rc), 2);
+            return rc;
+        };
+        seen.cancel = inDialog(cancel);
+        seen.label = inDialog(GetDlgItem(dialog, ids::lblInputString));
         Tap(VK_SPACE);
     });
     EXPECT_EQ(result, "Space");
@@ -212,7 +427,16 @@ TEST_F(InputKeyDialog, IsAModalFixedDialogCentredWithItsPromptAndAHiddenFocusHol
         ReleaseDC(nullptr, screen);
     }
     EXPECT_EQ(seen.client.right, MulDiv(3570, dpi, 1440));
-    EXPECT_EQ(seen.client.bottom, MulDiv(735, dpi, 1440));
+    EXPECT_EQ(seen.client.bottom, MulDiv(1350, dpi, 1440));
+    // The button below the captured keys, centred, wholly inside the client area.
+    EXPECT_EQ(seen.cancelText, "キャンセル");
+    EXPECT_EQ(seen.cancelClass, "Button");
+    EXPECT_TRUE(seen.cancelVisible);
+    EXPECT_EQ(seen.cancelStyle & BS_TYPEMASK, BS_PUSHBUTTON);  // Enter is a key to record
+    EXPECT_GE(seen.cancel.top, seen.label.bottom);
+    EXPECT_LE(seen.cancel.bottom, seen.client.bottom);
+    EXPECT_NEAR(seen.cancel.left, seen.client.right - seen.cancel.right, 1);
+    EXPECT_GT(seen.cancel.left, 0);
     const int centreX = (seen.window.left + seen.window.right) / 2;
     const int centreY = (seen.window.top + seen.window.bottom) / 2;
     EXPECT_NEAR(centreX, GetSystemMetrics(SM_CXSCREEN) / 2, 1);

@@ -11,7 +11,7 @@
 #include "keys/Win32KeyStates.h"
 #include "tests/support/MainWindowRig.h"
 #include "tests/support/MenuTestWindow.h"
-#include "tests/support/ThreadDialogs.h"
+#include "tests/support/UserActions.h"
 #include "window/frmMainIds.h"
 
 namespace quillet {

@@ -9,6 +9,7 @@
 
 #include "menu/MenuRules.h"
 #include "window/frmMainIds.h"
+#include "window/modAPI.h"
 #include "keys/Win32KeyStates.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WinText.h"
@@ -162,18 +163,23 @@ TEST_F(SeeThroughOnButtonFace, FollowsAChangeOfTheSystemColour) {
         GetLayeredWindowAttributes(form_->Window(), &k, &alpha, &flags);
         return k;
     };
+    // The key lies next to the face, which the buttons are made of, and never on it.
+    const auto keyFor = [](COLORREF face) { return TransparencyKeyFor(face, GetSysColor(COLOR_BTNTEXT)); };
     const INT element = COLOR_BTNFACE;
     const COLORREF face = GetSysColor(element);
-    ASSERT_EQ(key(), face);
+    ASSERT_EQ(key(), keyFor(face));
+    ASSERT_NE(key(), face);
     const COLORREF changed = face == RGB(10, 20, 30) ? RGB(30, 20, 10) : RGB(10, 20, 30);
     ASSERT_TRUE(SetSysColors(1, &element, &changed));
     SendMessageW(form_->Window(), WM_SYSCOLORCHANGE, 0, 0);
     Pump();
     const COLORREF followed = key();
+    const COLORREF expected = keyFor(changed);
     SetSysColors(1, &element, &face);
     SendMessageW(form_->Window(), WM_SYSCOLORCHANGE, 0, 0);
-    EXPECT_EQ(followed, changed);
-    EXPECT_EQ(key(), face);
+    EXPECT_EQ(followed, expected);
+    EXPECT_NE(followed, changed);
+    EXPECT_EQ(key(), keyFor(face));
 }
 
 }  // namespace

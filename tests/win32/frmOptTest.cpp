@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "dialogs/frmOptIds.h"
 #include "platform/win32/WinText.h"
+#include "tests/support/RunKeyValue.h"
 #include "tests/support/ThreadDialogs.h"
 
 namespace quillet {
@@ -95,6 +97,8 @@ AppSettings Record() {
     s.ExitOption = "1";
     s.Watching = "0";
     s.ExitRecord = "0";
+    s.Opacity = "100";
+    s.ClickThrough = "0";
     s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00000,00000000000"};
     return s;
 }
@@ -113,20 +117,26 @@ auto Fields(const AppSettings& s) {
     return std::tie(s.FontName, s.FontSize, s.FontBold, s.FontItalic, s.FontUnderLine, s.FontColor, s.BackColor,
                     s.Transparent, s.NotButton, s.Fore, s.Title, s.ScreenX, s.ScreenY, s.ScreenW, s.ScreenH,
                     s.TimeFormat, s.DoubleRun, s.WindowWaku, s.WindowWakuAX, s.WindowWakuAY, s.WindowWakuAW,
-                    s.WindowWakuAH, s.ShortCut, s.CallOption, s.RayoutMode, s.ExitOption, s.Watching, s.ExitRecord);
+                    s.WindowWakuAH, s.ShortCut, s.CallOption, s.RayoutMode, s.ExitOption, s.Watching, s.ExitRecord,
+                    s.Opacity, s.ClickThrough);
 }
 
-// Writes what a capture of `code` with `shift` would, and returns its display text.
+constexpr std::int32_t kCancelled = -1;  // a press that cancels the capture
+
+// Writes what a capture of `code` with `shift` would, and returns its display text;
+// a press of kCancelled writes nothing and returns nothing.
 KeyCapture FakeCapture(AppSettings& s, ShortCutArrays& keys, std::vector<std::pair<std::int16_t, std::int32_t>> presses,
                        std::vector<std::string>& captions, std::function<void(int call)> atCall = {}) {
     auto calls = std::make_shared<int>(0);
-    return [&s, &keys, presses, &captions, atCall, calls](HWND owner, int entry, const std::string& caption) {
+    return [&s, &keys, presses, &captions, atCall, calls](HWND owner, int entry,
+                                                          const std::string& caption) -> std::optional<std::string> {
         EXPECT_EQ(owner, Dialog());
         captions.push_back(caption);
         if (atCall) atCall(*calls);
         // The last press repeats once the list is used up.
         const auto [shift, code] = presses[std::min(static_cast<std::size_t>(*calls), presses.size() - 1)];
         ++*calls;
+        if (code == kCancelled) return std::nullopt;
         const auto i = static_cast<std::size_t>(entry);
         keys.ShortCutShift[i] = shift;
         keys.ShortCutKeyCode[i] = code;
@@ -166,7 +176,7 @@ TEST(frmOpt, OpensOnTheFirstTabWithItsCaptionAndCancelChangesNothing) {
     EXPECT_TRUE(fontVisible);
     EXPECT_TRUE(windowTabHidden);
     EXPECT_EQ(titleSelection, CB_ERR);
-    EXPECT_EQ(shortCutCaptions, (std::vector<std::string>{"F5", "未設定", "SHIFT + A", "未設定"}));
+    EXPECT_EQ(shortCutCaptions, (std::vector<std::string>{"F5", "未設定", "SHIFT + A", "未設定", "未設定"}));
     EXPECT_TRUE(Fields(s) == Fields(before));
     EXPECT_EQ(Dialog(), nullptr);
 }
@@ -241,6 +251,64 @@ TEST(frmOpt, ADuplicateShortCutTurnsItsButtonRedUntilAUniqueKeyIsGiven) {
     // Cancel keeps what the capture wrote.
     EXPECT_EQ(s.ShortCut[1], "00000,00000000117");
     EXPECT_EQ(keys.ShortCutKeyCode[1], 117);
+}
+
+TEST(frmOpt, ACancelledCaptureLeavesTheEntryItsButtonAndItsColourAsTheyWere) {
+    struct Case {
+        const char* name;
+        int entry;
+        std::vector<std::pair<std::int16_t, std::int32_t>> presses;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"unset, cancelled at once", 1, {{0, kCancelled}}, 0},
+        {"set, cancelled at once", 2, {{0, kCancelled}}, 0},
+        // The duplicate was written meanwhile; the cancel puts back what was there
+        // before the click and ends the loop.
+        {"unset, a duplicate, then cancelled", 1, {{0, 116}, {0, kCancelled}}, 1},
+        {"set, a duplicate, then cancelled", 2, {{0, 116}, {0, kCancelled}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppSettings s = Record();  // entry 0 F5, 1 unset, 2 SHIFT + A
+        s.ShortCut[2] = "00100,00000000065 ";  // hand-edited: kept to the byte
+        ShortCutArrays keys = KeysOf(s);
+        keys.ShortCutLatch[c.entry] = true;
+        const AppSettings before = s;
+        const ShortCutArrays keysBefore = keys;
+        std::vector<std::string> captured, boxes;
+        std::string captionBefore, captionAfter;
+        LONG_PTR backBefore = 0, backAfter = 0;
+        Script script({OnDialog([&] {
+                           ShowTab(2);
+                           captionBefore = Text(Item(ids::cmdShortCut0 + c.entry));
+                           backBefore = GetWindowLongPtrW(Item(ids::cmdShortCut0 + c.entry), GWLP_USERDATA);
+                           Click(ids::cmdShortCut0 + c.entry);
+                       }),
+                       [&] {
+                           if (HWND box = FindWindowW(L"#32770", L"入力エラー"); box && IsWindowVisible(box)) {
+                               boxes.push_back(Text(GetDlgItem(box, 0xFFFF)));
+                               PostMessageW(box, WM_COMMAND, IDOK, 0);
+                               return false;
+                           }
+                           if (captured.size() < c.presses.size()) return false;
+                           captionAfter = Text(Item(ids::cmdShortCut0 + c.entry));
+                           backAfter = GetWindowLongPtrW(Item(ids::cmdShortCut0 + c.entry), GWLP_USERDATA);
+                           Click(ids::cmdOK);
+                           return true;
+                       }});
+        EXPECT_TRUE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, c.presses, captured), "12:34:56"));
+        EXPECT_FALSE(script.TimedOut());
+        EXPECT_EQ(captured.size(), c.presses.size());  // no capture after the cancel
+        EXPECT_EQ(boxes.size(), c.boxes);
+        EXPECT_EQ(captionAfter, captionBefore);
+        EXPECT_EQ(backAfter, backBefore);
+        EXPECT_EQ(static_cast<DWORD>(backBefore), 0x80000009u);
+        EXPECT_TRUE(Fields(s) == Fields(before));  // OK stored the shortcuts as they were too
+        EXPECT_EQ(keys.ShortCutShift, keysBefore.ShortCutShift);
+        EXPECT_EQ(keys.ShortCutKeyCode, keysBefore.ShortCutKeyCode);
+        EXPECT_EQ(keys.ShortCutLatch, keysBefore.ShortCutLatch);
+    }
 }
 
 TEST(frmOpt, DeleteClearsTheEntryAtOnceAndCancelKeepsIt) {
@@ -397,6 +465,166 @@ TEST(frmOpt, CtrlTabTurnsThePagesBothWays) {
     EXPECT_FALSE(script.TimedOut());
     EXPECT_EQ(pages, (std::vector<int>{1, 0}));
     EXPECT_TRUE(shownPages);
+}
+
+int SliderPos() { return static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0)); }
+
+TEST(frmOpt, TheOpacitySliderRunsFromTwentyToAHundredWithItsNumberBesideIt) {
+    struct Case {
+        const char* stored;
+        int shown;
+    };
+    for (const Case& c : {Case{"55", 55}, Case{"100", 100}, Case{"abc", 100}, Case{"0", 20}, Case{"500", 100}}) {
+        AppSettings s = Record();
+        s.Opacity = c.stored;
+        ShortCutArrays keys = KeysOf(s);
+        std::vector<std::string> captured;
+        int low = 0, high = 0, pos = 0;
+        std::string number;
+        Script script({OnDialog([&] {
+            ShowTab(1);
+            low = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETRANGEMIN, 0, 0));
+            high = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETRANGEMAX, 0, 0));
+            pos = SliderPos();
+            number = Text(Item(ids::lblOpacityValue));
+            Click(ids::cmdCancel);
+        })});
+        EXPECT_FALSE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+        EXPECT_FALSE(script.TimedOut()) << c.stored;
+        EXPECT_EQ(low, 20);
+        EXPECT_EQ(high, 100);
+        EXPECT_EQ(pos, c.shown) << c.stored;
+        EXPECT_EQ(number, std::to_string(c.shown) + "%") << c.stored;
+        EXPECT_EQ(s.Opacity, c.stored);  // Cancel
+    }
+}
+
+TEST(frmOpt, TheNumberFollowsTheSliderAndOkStoresWhereItStands) {
+    AppSettings s = Record();
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    std::vector<std::pair<int, std::string>> seen;
+    const auto note = [&] { seen.emplace_back(SliderPos(), Text(Item(ids::lblOpacityValue))); };
+    const auto press = [](WPARAM vk) {
+        return [vk] {
+            SetFocus(Item(ids::sldOpacity));
+            Key(vk);
+            return true;
+        };
+    };
+    const auto noted = [&](std::function<bool()> next) {
+        return [&, next] {
+            note();
+            return next();
+        };
+    };
+    Script script({OnDialog([&] { ShowTab(1); }), press(VK_HOME), noted(press(VK_RIGHT)), noted(press(VK_END)),
+                   noted(press(VK_PRIOR)), noted(press(VK_LEFT)), noted([] {
+                       Click(ids::cmdOK);
+                       return true;
+                   })});
+    EXPECT_TRUE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(seen, (std::vector<std::pair<int, std::string>>{
+                        {20, "20%"}, {21, "21%"}, {100, "100%"}, {90, "90%"}, {89, "89%"}}));
+    EXPECT_EQ(s.Opacity, "89");
+}
+
+TEST(frmOpt, ClickThroughIsOfferedOnlyWithTheOptionsShortcutAsTheWayBack) {
+    struct Case {
+        const char* what;
+        const char* optionsKey;
+        bool deleteIt, check, ok;
+        bool enabled, enabledAfterDelete;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"checked_and_ok", "00000,00000000117", false, true, true, true, true, "1"},
+                          Case{"checked_and_cancel", "00000,00000000117", false, true, false, true, true, "0"},
+                          Case{"no_options_key", "00000,00000000000", false, false, true, false, false, "0"},
+                          Case{"options_key_deleted", "00000,00000000117", true, false, true, true, false, "0"}}) {
+        AppSettings s = Record();
+        s.ShortCut[3] = c.optionsKey;
+        ShortCutArrays keys = KeysOf(s);
+        std::vector<std::string> captured;
+        bool enabled = false, enabledAfterDelete = false;
+        Script script({OnDialog([&] {
+            ShowTab(1);
+            enabled = IsWindowEnabled(Item(ids::chkClickThrough)) != FALSE;
+            if (c.check) SendMessageW(Item(ids::chkClickThrough), BM_CLICK, 0, 0);
+            if (c.deleteIt) {
+                ShowTab(2);
+                SendMessageW(Item(ids::cmdDelShortCut0 + 3), BM_CLICK, 0, 0);
+                ShowTab(1);
+            }
+            enabledAfterDelete = IsWindowEnabled(Item(ids::chkClickThrough)) != FALSE;
+            Click(c.ok ? ids::cmdOK : ids::cmdCancel);
+        })});
+        EXPECT_EQ(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"), c.ok) << c.what;
+        EXPECT_FALSE(script.TimedOut()) << c.what;
+        EXPECT_EQ(enabled, c.enabled) << c.what;
+        EXPECT_EQ(enabledAfterDelete, c.enabledAfterDelete) << c.what;
+        EXPECT_EQ(s.ClickThrough, c.stored) << c.what;
+    }
+}
+
+// The real registry of the test prefix, under a name of the test's own.
+TEST(frmOpt, TheStartUpBoxShowsTheRegistryAndOnlyAChangeWithOkWritesIt) {
+    test::RunKeyValue value(L"QuilletTestOptions");
+    if (!test::RunKeyValue::UnderWine()) GTEST_SKIP() << "only in a Wine prefix: this is the user's own Run key";
+    const StartWithWindows startUp(value.Name(), L"C:\\Tools\\Quillet.exe");
+    const std::wstring mine = L"\"C:\\Tools\\Quillet.exe\"";
+    const std::wstring other = L"\"D:\\Old\\Quillet.exe\"";
+    // Opens the dialog, reads the box, clicks it when asked and ends with OK or Cancel.
+    const auto run = [&](bool click, bool ok) {
+        AppSettings s = Record();
+        ShortCutArrays keys = KeysOf(s);
+        std::vector<std::string> captured;
+        bool shown = false;
+        Script script({OnDialog([&] {
+            ShowTab(1);
+            shown = SendMessageW(Item(ids::chkStartUp), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            if (click) SendMessageW(Item(ids::chkStartUp), BM_CLICK, 0, 0);
+            Click(ok ? ids::cmdOK : ids::cmdCancel);
+        })});
+        frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56", &startUp);
+        EXPECT_FALSE(script.TimedOut());
+        return shown;
+    };
+
+    EXPECT_FALSE(run(false, true));  // OK with nothing changed writes nothing
+    EXPECT_EQ(value.Read(), std::nullopt);
+    EXPECT_FALSE(run(true, false));  // Cancel drops the click
+    EXPECT_EQ(value.Read(), std::nullopt);
+    EXPECT_FALSE(run(true, true));
+    EXPECT_EQ(value.Read(), mine);
+    EXPECT_TRUE(run(false, true));
+    EXPECT_EQ(value.Read(), mine);
+    EXPECT_TRUE(run(true, true));  // unchecked: removed
+    EXPECT_EQ(value.Read(), std::nullopt);
+
+    // Another copy's value: not this program's, and left alone until the user asks.
+    ASSERT_TRUE(value.Write(other));
+    EXPECT_FALSE(run(false, true));
+    EXPECT_EQ(value.Read(), other);
+    EXPECT_FALSE(run(true, true));
+    EXPECT_EQ(value.Read(), mine);
+}
+
+TEST(frmOpt, WithoutAStartUpEntryItsBoxIsOffAndDisabled) {
+    AppSettings s = Record();
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    bool checked = true, enabled = true;
+    Script script({OnDialog([&] {
+        ShowTab(1);
+        checked = SendMessageW(Item(ids::chkStartUp), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        enabled = IsWindowEnabled(Item(ids::chkStartUp)) != FALSE;
+        Click(ids::cmdOK);
+    })});
+    EXPECT_TRUE(frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(enabled);
 }
 
 }  // namespace

@@ -1,20 +1,34 @@
 // Opens the options dialog on a given tab and leaves it open, for screenshots.
-//   frmOptView.exe TAB [duplicate]
+//   frmOptView.exe TAB [duplicate | capture | confirm]
 // With "duplicate", tab 2 captures F5 twice, so the red button and its message show.
+// With "capture", tab 2 opens the real key capture dialog over the options dialog;
+// with "confirm", that dialog is given the bare key A, so its question shows.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "dialogs/frmOpt.h"
 #include "dialogs/frmOptIds.h"
+#include "keys/Win32KeyStates.h"
+#include "keys/frmInputKey.h"
 
 namespace {
 
 int g_tab = 0;
 bool g_duplicate = false;
+bool g_capture = false;
+bool g_confirm = false;
+
+void CALLBACK PressA(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND capture = FindWindowW(quillet::frmInputKeyIds::kWindowClass, nullptr);
+    if (!capture || !IsWindowVisible(capture)) return;
+    KillTimer(nullptr, id);
+    PostMessageW(GetDlgItem(capture, quillet::frmInputKeyIds::txtDumy), WM_KEYDOWN, 'A', 1);
+}
 
 void CALLBACK TurnPage(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
@@ -24,16 +38,20 @@ void CALLBACK TurnPage(HWND, UINT, UINT_PTR id, DWORD) {
     SendMessageW(tab, TCM_SETCURSEL, static_cast<WPARAM>(g_tab), 0);
     NMHDR header{tab, static_cast<UINT_PTR>(quillet::frmOptIds::SSTab1), static_cast<UINT>(TCN_SELCHANGE)};
     SendMessageW(dialog, WM_NOTIFY, quillet::frmOptIds::SSTab1, reinterpret_cast<LPARAM>(&header));
-    if (g_duplicate) {
+    if (g_duplicate || g_capture) {
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(quillet::frmOptIds::cmdShortCut0 + 1, BN_CLICKED), 0);
     }
+    if (g_confirm) SetTimer(nullptr, 0, 200, &PressA);
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     g_tab = argc > 1 ? std::wcstol(argv[1], nullptr, 10) : 0;
-    g_duplicate = argc > 2 && std::wstring(argv[2]) == L"duplicate";
+    const std::wstring mode = argc > 2 ? argv[2] : L"";
+    g_duplicate = mode == L"duplicate";
+    g_confirm = mode == L"confirm";
+    g_capture = g_confirm || mode == L"capture";
     quillet::AppSettings s;
     s.FontName = "ＭＳ Ｐゴシック";
     s.FontSize = "24";
@@ -51,6 +69,8 @@ int wmain(int argc, wchar_t** argv) {
     s.CallOption = "1";
     s.RayoutMode = "2";
     s.ExitOption = "1";
+    s.Opacity = "80";
+    s.ClickThrough = "0";
     s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00011,00000000027"};
     quillet::ShortCutArrays keys;
     for (std::size_t i = 0; i < quillet::kShortCutCount; ++i) {
@@ -58,12 +78,17 @@ int wmain(int argc, wchar_t** argv) {
         keys.ShortCutShift[i] = p.shift;
         keys.ShortCutKeyCode[i] = p.keyCode;
     }
-    const quillet::KeyCapture capture = [&](HWND, int entry, const std::string&) {
+    quillet::Win32KeyStates keyStates;
+    const quillet::KeyCapture capture = [&](HWND owner, int entry,
+                                            const std::string& caption) -> std::optional<std::string> {
+        if (g_capture) return quillet::frmInputKey::Show(owner, entry, caption, s, keys, keyStates);
         keys.ShortCutKeyCode[static_cast<std::size_t>(entry)] = 116;
         keys.ShortCutShift[static_cast<std::size_t>(entry)] = 0;
         return quillet::ShortCutCaption(keys, entry);
     };
     SetTimer(nullptr, 0, 200, &TurnPage);
-    quillet::frmOpt::Show(nullptr, s, keys, capture, "12:34:56");
+    // Only read: the viewer never presses OK.
+    const quillet::StartWithWindows startUp = quillet::StartWithWindows::ThisProgram(L"Quillet");
+    quillet::frmOpt::Show(nullptr, s, keys, capture, "12:34:56", &startUp);
     return 0;
 }

@@ -1,0 +1,72 @@
+// frmMain: the laps of the running stopwatch, their list and their store.
+#include "app/frmMain.h"
+
+#include "clock/LapStore.h"
+#include "clock/Stopwatch.h"
+#include "platform/win32/LocalNow.h"
+#include "window/frmMainIds.h"
+
+namespace quillet {
+
+namespace ids = frmMainIds;
+
+HWND frmMain::LapListWindow() const noexcept { return lapList_ ? lapList_->Window() : nullptr; }
+
+// The reading of the same clock the stopwatch shows, at this instant; the
+// stopwatch itself is never touched.
+void frmMain::cmdLap_Click() {
+    const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
+    if (!laps_.Record(settings_, reading, ClockText(settings_, LocalNow()))) return;
+    // The list opens by itself unless the user closed it.
+    if (!lapList_ && settings_.LapListShow != "0") OpenLapList();
+    if (lapList_) lapList_->LapsChanged();
+}
+
+void frmMain::ShowLapList() {
+    if (lapList_ || OpenLapList()) {
+        settings_.LapListShow = "1";
+        lapList_->BringForward();
+    }
+}
+
+bool frmMain::OpenLapList() {
+    RECT clock{};
+    GetWindowRect(hwnd_, &clock);
+    const int gap = MulDiv(8, dpi_, 96);
+    const PixelRect beside{clock.right + gap, clock.top, clock.right + gap, clock.top};  // the list's own size
+    LapListActions& actions = *this;
+    auto list = std::make_unique<frmLapList>(laps_, actions, context_.profile.storage, context_.programFolder);
+    if (!list->Create(hwnd_, LapListRect(settings_, beside, systemDpi_, dpi_), dpi_)) return false;
+    list->SetRunning(StopwatchRunning(settings_));
+    lapList_ = std::move(list);
+    settings_.LapListShow = "1";
+    return true;
+}
+
+void frmMain::ClearLaps() {
+    laps_.Clear();
+    if (lapList_) lapList_->LapsChanged();
+}
+
+// The list is hidden by now; it goes once its close message has returned.
+void frmMain::LapListClosed() {
+    StoreLapListPlace();
+    settings_.LapListShow = "0";
+    PostMessageW(hwnd_, ids::kDropLapList, 0, 0);
+}
+
+void frmMain::StoreLapListPlace() {
+    if (lapList_ && IsWindowVisible(lapList_->Window())) {
+        StoreLapListRect(settings_, lapList_->Place(), systemDpi_, dpi_);
+    }
+}
+
+void frmMain::LoadLaps() { laps_.Assign(LoadLapStore(settings_, context_.profile.storage, context_.programFolder)); }
+
+std::string frmMain::SaveLaps(SaveResult settingsSaved) {
+    const bool kept = SaveLapStore(settings_, settingsSaved, laps_.Laps(), context_.profile.storage,
+                                   context_.programFolder);
+    return kept ? std::string() : LapStoreProblemText(context_.programFolder);
+}
+
+}  // namespace quillet

@@ -1,0 +1,89 @@
+// A second start while the clock runs (double start off): the running copy comes
+// forward, the second ends by itself, and one main window is left.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "QuilletProcess.h"
+#include "window/frmMainIds.h"
+
+namespace quillet::e2e {
+namespace {
+
+int MainWindowCount() {
+    int count = 0;
+    for (HWND w = FindWindowExW(nullptr, nullptr, frmMainIds::kWindowClass, nullptr); w;
+         w = FindWindowExW(nullptr, w, frmMainIds::kWindowClass, nullptr)) {
+        ++count;
+    }
+    return count;
+}
+
+bool InsideWorkArea(HWND w) {
+    const RECT rc = WindowRect(w);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST), &info)) return false;
+    const RECT& area = info.rcWork;
+    return rc.left >= area.left && rc.top >= area.top && rc.right <= area.right && rc.bottom <= area.bottom;
+}
+
+struct SecondStart {
+    const char* name;
+    const wchar_t* first;
+    const wchar_t* second;
+    const char* profile;
+    bool offScreen;  // moved off the screen before it is minimised
+};
+
+void PrintTo(const SecondStart& c, std::ostream* os) { *os << c.name; }
+
+class SecondStartTest : public ::testing::TestWithParam<SecondStart> {};
+
+TEST_P(SecondStartTest, BringsTheMinimisedFirstCopyBackAndEnds) {
+    const SecondStart& c = GetParam();
+    ProgramFolderCopy firstFolder(c.first);
+    firstFolder.WriteProfile(c.profile);
+    QuilletProcess first(firstFolder);
+    ASSERT_TRUE(first.WaitForWindow());
+    const HWND w = first.Window();
+    if (c.offScreen) {
+        SetWindowPos(w, nullptr, -6000, 5000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(WaitFor([w] { return WindowRect(w).left == -6000; }));
+    }
+    ShowWindow(w, SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([w] { return IsIconic(w) != FALSE; }));
+    const test::OtherWindow other;
+    ASSERT_TRUE(WaitFor([&other] { return GetForegroundWindow() == other.Window(); }));
+
+    // Started from its own folder: the other program shares only the single-instance name.
+    ProgramFolderCopy secondFolder(c.second);
+    secondFolder.WriteProfile("[Window]\r\nDoubleRun=0\r\n");
+    {
+        QuilletProcess second(secondFolder);
+        EXPECT_TRUE(second.WaitForExit(5000));
+    }
+    EXPECT_TRUE(WaitFor([w] { return !IsIconic(w) && IsWindowVisible(w); }));
+    EXPECT_TRUE(WaitFor([w] { return GetForegroundWindow() == w; })) << GetForegroundWindow();
+    EXPECT_TRUE(InsideWorkArea(w));
+    EXPECT_EQ(MainWindowCount(), 1);
+    EXPECT_TRUE(first.Running());
+    // The refused copy still wrote its profile on the way out.
+    EXPECT_EQ(ProfileValue(secondFolder.ProfileBytes(), "Window", "DoubleRun"), "0");
+    EXPECT_TRUE(first.Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, SecondStartTest,
+    ::testing::Values(
+        SecondStart{"Quillet", L"Quillet.exe", L"Quillet.exe", "[Window]\r\nDoubleRun=0\r\n", false},
+        SecondStart{"notaskbar frameless topmost", L"Quillet_notaskbar.exe", L"Quillet_notaskbar.exe",
+                    "[Window]\r\nDoubleRun=0\r\nWindowWaku=1\r\nFore=1\r\n", false},
+        SecondStart{"Quillet off the screen, then notaskbar started", L"Quillet.exe", L"Quillet_notaskbar.exe",
+                    "[Window]\r\nDoubleRun=0\r\n", true},
+        SecondStart{"notaskbar, then Quillet started", L"Quillet_notaskbar.exe", L"Quillet.exe",
+                    "[Window]\r\nDoubleRun=0\r\n", false}));
+
+}  // namespace
+}  // namespace quillet::e2e

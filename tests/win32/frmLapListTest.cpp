@@ -1,0 +1,278 @@
+// The lap list window, on its own and from the main window, in this process.
+#include "dialogs/frmLapList.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "clock/LapStore.h"
+#include "dialogs/frmLapListIds.h"
+#include "menu/MenuRules.h"
+#include "tests/core/Fakes.h"
+#include "tests/support/MainWindowRig.h"
+#include "tests/support/ClipboardText.h"
+#include "window/frmMainIds.h"
+
+namespace quillet {
+namespace {
+
+namespace ids = frmLapListIds;
+
+void Pump() { test::MainWindowRig::Pump(); }
+
+std::string Cell(HWND list, int row, int column) {
+    wchar_t buffer[128] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = buffer;
+    item.cchTextMax = 128;
+    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return WideToUtf8(buffer);
+}
+
+int Count(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
+
+using test::ClipboardText;
+
+// A key pressed on the list with Ctrl held, as the thread's keyboard state says.
+void CtrlKey(HWND list, UINT key) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    const BYTE before = state[VK_CONTROL];
+    state[VK_CONTROL] = 0x80;
+    SetKeyboardState(state);
+    SendMessageW(list, WM_KEYDOWN, key, 0);
+    state[VK_CONTROL] = before;
+    SetKeyboardState(state);
+}
+
+class FakeActions final : public LapListActions {
+public:
+    void cmdLap_Click() override { calls.push_back("lap"); }
+    void ClearLaps() override { calls.push_back("clear"); }
+    void LapListClosed() override { calls.push_back("closed"); }
+    std::vector<std::string> calls;
+};
+
+class LapListWindow : public ::testing::Test {
+protected:
+    void Record(std::int32_t reading, const char* time = "12:00:00") {
+        AppSettings running;
+        running.Watching = "1";
+        laps_.Record(running, reading, time);
+    }
+    void Open(int laps) {
+        for (int i = 1; i <= laps; ++i) Record(i * 1000 + (i == 3 ? 500 : 0) - (i == 4 ? 400 : 0));
+        ASSERT_TRUE(window_.Create(nullptr, {100, 100, 500, 400}, 96));
+        list_ = GetDlgItem(window_.Window(), ids::lvwLaps);
+        Pump();
+    }
+    HWND Item(int id) { return GetDlgItem(window_.Window(), id); }
+
+    LapList laps_;
+    FakeActions actions_;
+    test::MemoryStorage storage_;
+    frmLapList window_{laps_, actions_, storage_, "C:\\Tools"};
+    HWND list_ = nullptr;
+};
+
+TEST_F(LapListWindow, ShowsEveryLapWithItsMarksAndTheNewestInView) {
+    Open(40);
+    EXPECT_EQ(GetText(window_.Window()), "ラップ一覧");
+    ASSERT_EQ(Count(list_), 40);
+    // Laps of 1 s, except the third (1.5 s, the slowest) and the fourth (0.1 s, the fastest).
+    EXPECT_EQ(Cell(list_, 0, 0), "1");
+    EXPECT_EQ(Cell(list_, 0, 1), "00:00:01.000");
+    EXPECT_EQ(Cell(list_, 2, 1), "00:00:01.500 最遅");
+    EXPECT_EQ(Cell(list_, 3, 1), "00:00:00.100 最速");
+    EXPECT_EQ(Cell(list_, 3, 2), "00:00:03.600");
+    EXPECT_EQ(Cell(list_, 39, 2), "00:00:40.000");
+    EXPECT_EQ(Cell(list_, 39, 3), "12:00:00");
+    const int top = static_cast<int>(SendMessageW(list_, LVM_GETTOPINDEX, 0, 0));
+    const int page = static_cast<int>(SendMessageW(list_, LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_GT(top, 0);
+    EXPECT_GE(top + page, 40);
+
+    Record(41'000, "12:00:41");
+    window_.LapsChanged();
+    Pump();
+    EXPECT_EQ(Count(list_), 41);
+    EXPECT_EQ(Cell(list_, 40, 3), "12:00:41");
+    EXPECT_GE(SendMessageW(list_, LVM_GETTOPINDEX, 0, 0) + page, 41);
+}
+
+TEST_F(LapListWindow, ButtonsAskTheClockAndAreThereOnlyWhenTheyCanDoSomething) {
+    Open(0);
+    EXPECT_FALSE(IsWindowEnabled(Item(ids::cmdLap)));  // stopped
+    for (int id : {ids::cmdCopy, ids::cmdSaveCsv, ids::cmdClear}) EXPECT_FALSE(IsWindowEnabled(Item(id))) << id;
+    window_.SetRunning(true);
+    Record(1000);
+    window_.LapsChanged();
+    EXPECT_TRUE(IsWindowEnabled(Item(ids::cmdLap)));
+    for (int id : {ids::cmdCopy, ids::cmdSaveCsv, ids::cmdClear}) EXPECT_TRUE(IsWindowEnabled(Item(id))) << id;
+    SendMessageW(Item(ids::cmdLap), BM_CLICK, 0, 0);
+    SendMessageW(Item(ids::cmdClear), BM_CLICK, 0, 0);
+    EXPECT_EQ(actions_.calls, (std::vector<std::string>{"lap", "clear"}));
+
+    // Closing hides the list and tells the clock, which destroys it later.
+    SendMessageW(window_.Window(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(window_.Window()));
+    EXPECT_EQ(actions_.calls.back(), "closed");
+}
+
+TEST_F(LapListWindow, CtrlCCopiesTheSelectedRowsOrAllAndCtrlASelectsAll) {
+    Open(5);
+    CtrlKey(list_, 'C');
+    EXPECT_EQ(ClipboardText(), LapsClipboardText(laps_.Laps()));  // none selected: all
+
+    LVITEMW select{};
+    select.stateMask = select.state = LVIS_SELECTED;
+    for (WPARAM row : {1, 3}) SendMessageW(list_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&select));
+    CtrlKey(list_, 'C');
+    EXPECT_EQ(ClipboardText(), LapsClipboardText(laps_.Laps(), {1, 3}));
+    EXPECT_EQ(ClipboardText().rfind("No.\tラップ\tスプリット\t時刻\r\n2\t", 0), 0u);
+
+    CtrlKey(list_, 'A');
+    EXPECT_EQ(SendMessageW(list_, LVM_GETSELECTEDCOUNT, 0, 0), 5);
+    SendMessageW(Item(ids::cmdCopy), BM_CLICK, 0, 0);
+    EXPECT_EQ(ClipboardText(), LapsClipboardText(laps_.Laps()));
+}
+
+TEST_F(LapListWindow, TenThousandLapsAreAskedForOnlyWhereShown) {
+    Open(10'000);
+    EXPECT_EQ(Count(list_), 10'000);
+    EXPECT_EQ(Cell(list_, 9'999, 0), "10000");
+    EXPECT_EQ(Cell(list_, 9'999, 2), "02:46:40.000");
+}
+
+// A CSV file is whole or not there: a folder that is gone leaves nothing behind,
+// and a file that was there keeps its bytes.
+TEST(SaveLapsCsv, WritesTheWholeFileOrNothing) {
+    test::TempFolder folder(L"quillet-csv-");
+    Win32ProfileStorage storage;
+    const std::vector<Lap> laps{{1000, 1000, "12:00:00"}, {2500, 1500, "12:00:01"}};
+    const std::string path = WideToUtf8(folder.Path() + L"\\laps.csv");
+    ASSERT_TRUE(SaveLapsCsv(storage, path, laps));
+    EXPECT_EQ(storage.ReadAll(path), LapsCsv(laps));
+    EXPECT_EQ(folder.Count(), 1);
+
+    EXPECT_FALSE(SaveLapsCsv(storage, WideToUtf8(folder.Path() + L"\\gone\\laps.csv"), laps));
+    SetFileAttributesW(Utf8ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(SaveLapsCsv(storage, path, {}));
+    EXPECT_EQ(storage.ReadAll(path), LapsCsv(laps));
+    EXPECT_EQ(folder.Count(), 1);
+    EXPECT_EQ(CsvSaveProblemText(path).rfind("CSVファイルを保存できませんでした。", 0), 0u);
+    EXPECT_NE(CsvSaveProblemText(path).find(path), std::string::npos);
+}
+
+// The main window: laps from the menu and the shortcut, the list opening by
+// itself, Reset clearing, and the laps kept with the carried reading.
+class MainWindowLaps : public ::testing::Test {
+protected:
+    static constexpr const char* kProfile =
+        "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=1\r\n[ShortCut]\r\nStLap=00100,00000000118\r\n"  // Shift+F7
+        "[StopWatch]\r\nExitOption=1\r\n";
+    void Menu(std::int32_t key) {
+        SendMessageW(rig_.Window(), WM_COMMAND, static_cast<WPARAM>(key), 0);
+        Pump();
+    }
+    void Start() { SendMessageW(GetDlgItem(rig_.Window(), frmMainIds::cmdSt), BM_CLICK, 0, 0); }
+    std::wstring StorePath() const { return rig_.Folder() + L"\\Quillet_laps.txt"; }
+
+    test::FakeKeys keys_;
+    test::MainWindowRig rig_;
+};
+
+TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortCutOnlyWhileRunning) {
+    ASSERT_TRUE(rig_.Open(kProfile, keys_));
+    Menu(kKeyLap);
+    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());  // stopped: nothing
+    EXPECT_EQ(rig_.Form().LapListWindow(), nullptr);
+
+    Start();
+    Sleep(30);
+    Menu(kKeyLap);
+    ASSERT_EQ(rig_.Form().Laps().Laps().size(), 1u);
+    // The first lap opens the list.
+    const HWND list = rig_.Form().LapListWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(IsWindowVisible(list));
+    EXPECT_EQ(GetWindow(list, GW_OWNER), rig_.Window());
+
+    keys_.Hold(VK_F7);
+    keys_.Hold(VK_SHIFT);
+    SendMessageW(rig_.Window(), WM_TIMER, frmMainIds::timeShortCutKey, 0);
+    const std::vector<Lap>& laps = rig_.Form().Laps().Laps();
+    ASSERT_EQ(laps.size(), 2u);
+    EXPECT_GE(laps[1].split, laps[0].split);
+    EXPECT_EQ(laps[0].lap + laps[1].lap, laps[1].split);
+    EXPECT_EQ(rig_.Form().Settings().Watching, "1");  // the stopwatch runs on
+
+    // Closed by the user: the next lap leaves it closed, and the menu opens it again.
+    SendMessageW(list, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(rig_.Form().LapListWindow(), nullptr);
+    EXPECT_EQ(rig_.Form().Settings().LapListShow, "0");
+    Menu(kKeyLap);
+    EXPECT_EQ(rig_.Form().LapListWindow(), nullptr);
+    Menu(kKeyLapList);
+    ASSERT_NE(rig_.Form().LapListWindow(), nullptr);
+    EXPECT_EQ(Count(GetDlgItem(rig_.Form().LapListWindow(), ids::lvwLaps)), 3);
+
+    // Reset clears them.
+    Start();  // stops
+    SendMessageW(GetDlgItem(rig_.Window(), frmMainIds::cmdReset), BM_CLICK, 0, 0);
+    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
+    EXPECT_EQ(Count(GetDlgItem(rig_.Form().LapListWindow(), ids::lvwLaps)), 0);
+}
+
+TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReading) {
+    ASSERT_TRUE(rig_.Open(kProfile, keys_));
+    Start();
+    Sleep(20);
+    Menu(kKeyLap);
+    Sleep(20);
+    Menu(kKeyLap);
+    const std::vector<Lap> laps = rig_.Form().Laps().Laps();
+    SetWindowPos(rig_.Form().LapListWindow(), nullptr, 40, 50, 333, 222, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
+    rig_.Close();
+
+    Win32ProfileStorage storage;
+    const std::optional<std::string> store = storage.ReadAll(WideToUtf8(StorePath()));
+    ASSERT_TRUE(store);
+    EXPECT_EQ(*store, LapStoreText(laps));
+
+    // The next start has them back, and the list open where it was left.
+    ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
+    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
+    const HWND list = rig_.Form().LapListWindow();
+    ASSERT_NE(list, nullptr);
+    RECT rc{};
+    GetWindowRect(list, &rc);
+    EXPECT_EQ(rc.left, 40);
+    EXPECT_EQ(rc.top, 50);
+    EXPECT_EQ(rc.right - rc.left, 333);
+    EXPECT_EQ(rc.bottom - rc.top, 222);
+    EXPECT_EQ(Count(GetDlgItem(list, ids::lvwLaps)), 2);
+
+    // Carry-over turned off: the laps are not kept.
+    Start();  // stops
+    SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
+    rig_.Close();
+    Win32ProfileStorage().ReplaceAll(WideToUtf8(rig_.Folder() + L"\\Quillet.ini"),
+                                     "[Window]\r\nDoubleRun=1\r\n[StopWatch]\r\nExitOption=0\r\n");
+    ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
+    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
+    SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
+    rig_.Close();
+    EXPECT_EQ(GetFileAttributesW(StorePath().c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+}  // namespace
+}  // namespace quillet
