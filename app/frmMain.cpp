@@ -28,7 +28,6 @@ namespace design = frmMainDesign;
 using ids::kEndMs;
 using ids::kShortCutMs;
 using ids::kSizeMs;
-constexpr float kButtonFontPoints = 9.0f;
 
 // Border style 5 at creation: a sizable tool window without a maximise box.
 const DWORD kFramedStyle = BorderStyleBits(false);
@@ -74,7 +73,9 @@ bool frmMain::RegisterWindowClass(HINSTANCE instance) {
 }
 
 bool frmMain::Create(HINSTANCE instance, const Options& options) {
-    dpi_ = ScreenDpi();
+    // Made on the primary monitor, at the system's DPI; the start placement follows
+    // the monitor it lands on.
+    dpi_ = systemDpi_ = ScreenDpi();
     startUp_ = StartWithWindows::ThisProgram(options.programName);
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
@@ -122,6 +123,20 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             ReControllBox();
             if (started_ && wp != SIZE_MINIMIZED && IsWindowVisible(hwnd_)) timeTokei_Timer();
             return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(LOWORD(wp), reinterpret_cast<const RECT*>(lp));
+            return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (OnKeyDown(msg == WM_SYSKEYDOWN, wp)) return 0;
+            return DefWindowProcW(hwnd_, msg, wp, lp);
+        case WM_CONTEXTMENU:
+            // The keyboard's (-1, -1); the mouse's menu opened at the press already.
+            if (static_cast<std::uint32_t>(lp) == 0xFFFFFFFFu) OpenContextMenuAtWindow();
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wp & 0xFFF0) == SC_KEYMENU && lp == ' ' && OpenSystemMenuAtWindow()) return 0;
+            return DefWindowProcW(hwnd_, msg, wp, lp);
         case WM_CLOSE:
             OnClose();
             return 0;
@@ -175,8 +190,9 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 bool frmMain::OnCreate() {
     // An empty record reads as the window's design: black, green, ＭＳ Ｐゴシック 12 pt.
     appearance_.Update(AppearanceFrom(AppSettings{}), dpi_);
-    buttonFont_ = CreatePointFont(design::kFontName, kButtonFontPoints, dpi_);
+    buttonFont_ = CreatePointFont(design::kFontName, design::kButtonFontPoints, dpi_);
     if (!appearance_.BackBrush() || !appearance_.LabelFont() || !buttonFont_ || !CreateControls()) return false;
+    HookButtonKeys();
     // The shortcut poll starts once the settings say which keys to ask.
     StartTokei();
     return true;
@@ -201,10 +217,12 @@ bool frmMain::CreateControls() {
         bool visible;
     };
     const Button buttons[] = {
-        {&cmdOpt_, ids::cmdOpt, design::kOptCaption, {0, 660, 1095, 255}, true},
-        {&cmdMode_, ids::cmdMode, design::kModeCaption, {0, 915, 1815, 255}, true},
-        {&cmdSt_, ids::cmdSt, design::kStCaption, {1050, 660, 375, 255}, false},
-        {&cmdReset_, ids::cmdReset, design::kResetCaption, {1425, 660, 375, 255}, false},
+        {&cmdOpt_, ids::cmdOpt, design::kOptCaption, {0, 660, 1095, design::kButtonHeightTwips}, true},
+        {&cmdMode_, ids::cmdMode, design::kModeCaption, {0, 915, 1815, design::kButtonHeightTwips}, true},
+        {&cmdSt_, ids::cmdSt, design::kStCaption,
+         {1050, 660, design::kSmallButtonWidthTwips, design::kButtonHeightTwips}, false},
+        {&cmdReset_, ids::cmdReset, design::kResetCaption,
+         {1425, 660, design::kSmallButtonWidthTwips, design::kButtonHeightTwips}, false},
     };
     for (const Button& b : buttons) {
         const RECT rc = px(b.twips.left, b.twips.top, b.twips.right, b.twips.bottom);
@@ -475,12 +493,11 @@ void frmMain::OnEndSession(bool ending) {
 void frmMain::ExitSave() { ExitSave(SaveProblems::Tell); }
 
 void frmMain::ExitSave(SaveProblems problems) {
-    RECT rc{};
-    GetWindowRect(hwnd_, &rc);
-    settings_.ScreenX = SingleText(PixelsToTwips(rc.left));
-    settings_.ScreenY = SingleText(PixelsToTwips(rc.top));
-    settings_.ScreenW = SingleText(PixelsToTwips(rc.right - rc.left));
-    settings_.ScreenH = SingleText(PixelsToTwips(rc.bottom - rc.top));
+    const TwipsRect place = SavedPlace();
+    settings_.ScreenX = SingleText(place.left);
+    settings_.ScreenY = SingleText(place.top);
+    settings_.ScreenW = SingleText(place.width);
+    settings_.ScreenH = SingleText(place.height);
     StoreLapListPlace();
     // A profile that was not written keeps its bytes; the user hears why once,
     // before the end timer runs, whose tick would also end the message box.
@@ -501,9 +518,7 @@ int frmMain::TwipsToPixels(float twips) const noexcept {
     return quillet::TwipsToPixels(twips, dpi_);
 }
 
-float frmMain::PixelsToTwips(int pixels) const noexcept {
-    return static_cast<float>(pixels) * 1440.0f / static_cast<float>(dpi_);
-}
+float frmMain::PixelsToTwips(int pixels) const noexcept { return quillet::PixelsToTwips(pixels, dpi_); }
 
 StartGeometry frmMain::CreationGeometry() const {
     RECT rc{};

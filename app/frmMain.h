@@ -13,6 +13,7 @@
 #include "clock/Laps.h"
 #include "dialogs/frmLapList.h"
 #include "platform/win32/SingleInstance.h"
+#include "keys/ChildKeys.h"
 #include "keys/ShortCutText.h"
 #include "keys/timeShortCutKey.h"
 #include "menu/MainMenus.h"
@@ -139,11 +140,26 @@ private:
     float PixelsToTwips(int pixels) const noexcept;
     StartGeometry CreationGeometry() const;
 
+    // Per-monitor DPI: the window follows the monitor it is on.
+    void OnDpiChanged(int dpi, const RECT* suggested);
+    void ApplyDpi(int dpi);
+    bool FollowWindowDpi();
+    void PlaceAt(const TwipsRect& saved);
+    TwipsRect SavedPlace() const;
+
+    // The keyboard: menus at the window, arrows move it; the buttons' keys come here too.
+    void HookButtonKeys();
+    bool OnKeyDown(bool systemKey, WPARAM key);
+    void OpenContextMenuAtWindow();
+    bool OpenSystemMenuAtWindow();
+
     const SettingsContext& context_;
     const SingleInstance& instance_;
     AppSettings settings_;
 
-    int dpi_ = 96;
+    int dpi_ = 96;          // the window's: its monitor's
+    int systemDpi_ = 96;    // the saved place's position is in its twips
+    bool placing_ = false;  // the start placement chose the rectangle itself
     std::array<TimeLabel, 2> lblCaption_;
     HWND cmdMode_ = nullptr;
     HWND cmdSt_ = nullptr;
@@ -168,6 +184,7 @@ private:
     std::unique_ptr<MainMenus> menus_;
     LapList laps_;
     std::unique_ptr<frmLapList> lapList_;  // while the list is open
+    ChildKeys buttonKeys_;
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.
     static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;

@@ -37,9 +37,11 @@ void frmMain::cmdOpt_Click() {
     pSaveWakuSize();
     // A captured shortcut is in force at once, whatever the dialog ends with.
     const KeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
-        return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys);
+        return frmInputKey::Show(owner, entry, caption, settings_, shortcuts_, context_.keys, dpi_);
     };
-    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text(), startUp_ ? &*startUp_ : nullptr);
+    // The dialogs open at the DPI of the monitor the clock is on.
+    frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text(), startUp_ ? &*startUp_ : nullptr,
+                 dpi_);
     // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
     pFormReload();
     ApplyMode();
@@ -57,7 +59,7 @@ void frmMain::RecordEdit() {
     if (settings_.Watching != "0") return;
     EnterDialog();
     const std::int32_t before = ToWholeMs(settings_.ExitRecord);
-    const std::int32_t LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), before, settings_);
+    const std::int32_t LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), before, settings_, dpi_);
     settings_.ExitRecord = std::to_string(LapRecord);
     // Laps of another reading than the one now set mean nothing.
     if (LapRecord != before) ClearLaps();

@@ -36,7 +36,7 @@ bool frmMain::OpenLapList() {
     const PixelRect beside{clock.right + gap, clock.top, clock.right + gap, clock.top};  // the list's own size
     LapListActions& actions = *this;
     auto list = std::make_unique<frmLapList>(laps_, actions, context_.profile.storage, context_.programFolder);
-    if (!list->Create(hwnd_, LapListRect(settings_, beside, dpi_), dpi_)) return false;
+    if (!list->Create(hwnd_, LapListRect(settings_, beside, systemDpi_, dpi_), dpi_)) return false;
     list->SetRunning(StopwatchRunning(settings_));
     lapList_ = std::move(list);
     settings_.LapListShow = "1";
@@ -56,7 +56,9 @@ void frmMain::LapListClosed() {
 }
 
 void frmMain::StoreLapListPlace() {
-    if (lapList_ && IsWindowVisible(lapList_->Window())) StoreLapListRect(settings_, lapList_->Place(), dpi_);
+    if (lapList_ && IsWindowVisible(lapList_->Window())) {
+        StoreLapListRect(settings_, lapList_->Place(), systemDpi_, dpi_);
+    }
 }
 
 void frmMain::LoadLaps() { laps_.Assign(LoadLapStore(settings_, context_.profile.storage, context_.programFolder)); }

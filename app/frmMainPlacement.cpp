@@ -30,7 +30,13 @@ void frmMain::MoveWindowOnto(const PixelRect& wanted) {
     SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void frmMain::pFormLoadPosition() { MoveWindowOnto(ToPixels(LoadPosition(settings_, CreationGeometry()), dpi_)); }
+void frmMain::pFormLoadPosition() {
+    const TwipsRect saved = LoadPosition(settings_, CreationGeometry());
+    const int before = dpi_;
+    PlaceAt(saved);
+    // Landed on a monitor of another DPI: the saved size is in that monitor's twips.
+    if (dpi_ != before) PlaceAt(saved);
+}
 
 bool frmMain::OnTimeLabel(POINT client) const {
     // The labels let the mouse through to the window; this tells them apart.

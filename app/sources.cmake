@@ -6,4 +6,6 @@ list(APPEND QUILLET_WIN32_SOURCES
   app/frmMainLaps.cpp
   app/frmMainBringForward.cpp
   app/RunningCopy.cpp
+  app/frmMainDpi.cpp
+  app/frmMainKeyboard.cpp
 )

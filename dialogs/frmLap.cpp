@@ -58,8 +58,9 @@ frmLap::frmLap(const std::string& displayedReading, std::int32_t lapRecord, cons
     : settings_(settings), displayed_(displayedReading), LapRecord_(lapRecord) {}
 
 std::int32_t frmLap::Show(HWND owner, const std::string& displayedReading, std::int32_t lapRecord,
-                          const AppSettings& settings) {
+                          const AppSettings& settings, int dpi) {
     frmLap form(displayedReading, lapRecord, settings);
+    form.dpi_ = OpeningDpi(owner, dpi);
     // A dialog that could not be made counts as cancelled.
     form.ShowModal(owner, kDialogStyle, kDialogExStyle);
     return form.LapRecord_;
@@ -114,7 +115,6 @@ void frmLap::ApplyPreviewColours() {
 }
 
 bool frmLap::Form_Load() {
-    dpi_ = ScreenDpi();
     const LapPreviewLook look = LapPreviewLookOf(settings_);
     ApplyPreviewColours();
     captionFont_ = MakeFont(design::kCaptionPoints, dpi_);
@@ -193,7 +193,7 @@ bool frmLap::CreateControls() {
 // Centred on the owner, kept on the owner's screen.
 void frmLap::PlaceWindow(HWND owner) {
     RECT rc{0, 0, Px(design::kClientWidth), Px(design::kClientHeight)};
-    AdjustWindowRectEx(&rc, kDialogStyle, FALSE, kDialogExStyle);
+    AdjustWindowRectForDpi(rc, kDialogStyle, kDialogExStyle, dpi_);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     minWindow_ = {width, height};

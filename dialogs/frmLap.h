@@ -20,8 +20,9 @@ public:
     // Shows the dialog modally, owned by `owner`, opened on `displayedReading` (the
     // main window's stopwatch text); returns LapRecord after it closed: the edited
     // reading after OK, `lapRecord` unchanged after Cancel or any other close.
+    // It opens at `dpi` (0: its owner's, OpeningDpi).
     static std::int32_t Show(HWND owner, const std::string& displayedReading, std::int32_t lapRecord,
-                             const AppSettings& settings);
+                             const AppSettings& settings, int dpi = 0);
 
 private:
     frmLap(const std::string& displayedReading, std::int32_t lapRecord, const AppSettings& settings);

@@ -162,19 +162,19 @@ void SelectRadio(HWND dialog, int firstId, int count, int index) {
 }  // namespace
 
 bool frmOpt::Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
-                  std::string_view clockText, const StartWithWindows* startUp) {
-    frmOpt form(settings, keys, capture, clockText, startUp);
+                  std::string_view clockText, const StartWithWindows* startUp, int dpi) {
+    frmOpt form(settings, keys, capture, clockText, startUp, OpeningDpi(owner, dpi));
     return form.Run(owner);
 }
 
 frmOpt::frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText,
-               const StartWithWindows* startUp)
+               const StartWithWindows* startUp, int dpi)
     : settings_(settings),
       keys_(keys),
       capture_(capture),
       clockText_(clockText),
       startUp_(startUp),
-      dpi_(ScreenDpi(LOGPIXELSY)) {}
+      dpi_(dpi) {}
 
 int frmOpt::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
@@ -258,11 +258,17 @@ bool frmOpt::OnInitDialog() {
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
     RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
-    AdjustWindowRectEx(&rc, style, FALSE, exStyle);
+    AdjustWindowRectForDpi(rc, style, exStyle, dpi_);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
-    SetWindowPos(hwnd_, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // On the clock's monitor, whose DPI the dialog has; the primary one without an owner.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(GetWindow(hwnd_, GW_OWNER), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    SetWindowPos(hwnd_, nullptr, screen.left + (screen.right - screen.left - width) / 2,
+                 screen.top + (screen.bottom - screen.top - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 
     if (!CreateControls()) return false;
     Form_Load();

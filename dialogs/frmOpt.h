@@ -29,13 +29,14 @@ public:
     // `clockText` in the font and colours of `settings`. True when closed with OK, which
     // stores the edits into `settings`; shortcut changes are in force either way.
     // `startUp` is the program's start with Windows (none: its check box is disabled),
-    // written only when the user changed its check box and pressed OK.
+    // written only when the user changed its check box and pressed OK. The dialog
+    // opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
     static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture,
-                     std::string_view clockText, const StartWithWindows* startUp = nullptr);
+                     std::string_view clockText, const StartWithWindows* startUp = nullptr, int dpi = 0);
 
 private:
     frmOpt(AppSettings& settings, ShortCutArrays& keys, const KeyCapture& capture, std::string_view clockText,
-           const StartWithWindows* startUp);
+           const StartWithWindows* startUp, int dpi);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void ModalShown() override;

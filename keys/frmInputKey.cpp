@@ -81,8 +81,10 @@ bool RegisterDialogClass(HINSTANCE instance) {
 }  // namespace
 
 std::optional<std::string> frmInputKey::Show(HWND owner, int entry, const std::string& caption,
-                                             AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates) {
+                                             AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                                             int dpi) {
     frmInputKey form(entry, settings, keys, keyStates, caption);
+    form.dpi_ = OpeningDpi(owner, dpi);
     // Form load: a key pressed before the dialog opened must not count.
     KeyStateFlush(keyStates);
     if (!RegisterDialogClass(GetModuleHandleW(nullptr))) return std::nullopt;
@@ -98,10 +100,9 @@ frmInputKey::frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys,
 int frmInputKey::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 bool frmInputKey::Form_Load() {
-    dpi_ = ScreenDpi();
     const HWND owner = GetWindow(hwnd_, GW_OWNER);
     RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
-    AdjustWindowRectEx(&rc, kStyle, FALSE, ExStyleFor(owner));
+    AdjustWindowRectForDpi(rc, kStyle, ExStyleFor(owner), dpi_);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     MONITORINFO monitor{};

@@ -32,8 +32,10 @@ public:
     // is its display text, the caption for the opener's button. `caption` is the
     // dialog's whole caption. Nothing when the user cancelled (Escape or the
     // button) or the dialog could not open: the entry is then as it was.
+    // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
     static std::optional<std::string> Show(HWND owner, int entry, const std::string& caption,
-                                           AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates);
+                                           AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                                           int dpi = 0);
 
 private:
     frmInputKey(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,

@@ -7,4 +7,5 @@ list(APPEND QUILLET_CORE_SOURCES
 list(APPEND QUILLET_WIN32_SOURCES
   keys/Win32KeyStates.cpp
   keys/frmInputKey.cpp
+  keys/ChildKeys.cpp
 )

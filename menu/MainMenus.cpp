@@ -34,6 +34,29 @@ void MainMenus::pMakeMenu() {
 
 bool MainMenus::PopUpAtPointer() noexcept { return mclsPopUp1.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr); }
 
+bool MainMenus::PopUpAt(int x, int y) noexcept {
+    return mclsPopUp1.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, nullptr) != 0;
+}
+
+bool MainMenus::SystemMenuAt(int x, int y) noexcept {
+    if (!mclsMnuSys.hMenu()) return false;
+    // Shown by the program, not by the system: the standard commands get the states
+    // the system would give them for this window.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const WindowShape shape{IsIconic(hwnd_) != FALSE, IsZoomed(hwnd_) != FALSE, (style & WS_THICKFRAME) != 0,
+                            (style & WS_MINIMIZEBOX) != 0, (style & WS_MAXIMIZEBOX) != 0};
+    // The whole state at once: an item the system left both grayed and disabled comes back enabled.
+    for (const SystemMenuItemState& item : SystemMenuStates(shape)) {
+        EnableMenuItem(mclsMnuSys.hMenu(), static_cast<UINT>(item.command),
+                       MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
+    }
+    // As the system does with its own menu: the command is posted once the menu is gone.
+    const std::int32_t command =
+        mclsMnuSys.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, x, y, nullptr);
+    if (command != 0) PostMessageW(hwnd_, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+    return true;
+}
+
 void MainMenus::pMenuRefresh() noexcept {
     const PopUpStates states = MenuStates(settings_);
     mclsPopUp1.ItemChecked(kKeyFore, MF_BYCOMMAND, states.fore);

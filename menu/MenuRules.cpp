@@ -35,6 +35,18 @@ PopUpStates MenuStates(const AppSettings& s) {
     return states;
 }
 
+std::array<SystemMenuItemState, 6> SystemMenuStates(const WindowShape& w) noexcept {
+    const bool normal = !w.minimized && !w.maximized;
+    return {{
+        {kScRestore, !normal},
+        {kScMove, !w.maximized},
+        {kScSize, w.sizable && normal},
+        {kScMinimize, w.minimizable && !w.minimized},
+        {kScMaximize, w.maximizable && !w.maximized},
+        {kScClose, true},
+    }};
+}
+
 std::string_view pBeforeTab(std::string_view text) noexcept { return text.substr(0, text.find('\t')); }
 
 std::string JoinItemText(std::string_view caption, std::string_view access) {

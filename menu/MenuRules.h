@@ -53,8 +53,12 @@ inline constexpr std::array<MenuItemSpec, 12> kPopUpItems{{
 // The one item appended to the system menu; it opens the right-click menu.
 inline constexpr MenuItemSpec kSysMenuPopUpItem{kKeyRightClickMenu, "右クリックメニュー", kMenuTypeText};
 
+inline constexpr std::int32_t kScSize = 0xF000;
+inline constexpr std::int32_t kScMove = 0xF010;
 inline constexpr std::int32_t kScMinimize = 0xF020;
+inline constexpr std::int32_t kScMaximize = 0xF030;
 inline constexpr std::int32_t kScClose = 0xF060;
+inline constexpr std::int32_t kScRestore = 0xF120;
 
 inline constexpr std::string_view kHelpFileName = "Readme.txt";
 inline constexpr std::string_view kHelpErrorText =
@@ -86,6 +90,20 @@ struct PopUpStates {
     std::int32_t lap = 0;                                                   // 0 enabled, 1 grayed
 };
 PopUpStates MenuStates(const AppSettings& s);
+
+// The system menu opened by the program itself (the window has no caption that
+// would open it) shows its standard commands enabled as the system would.
+struct WindowShape {
+    bool minimized = false, maximized = false;
+    bool sizable = false;      // a sizing border
+    bool minimizable = false;  // a minimise box
+    bool maximizable = false;  // a maximise box
+};
+struct SystemMenuItemState {
+    std::int32_t command;
+    bool enabled;
+};
+std::array<SystemMenuItemState, 6> SystemMenuStates(const WindowShape& w) noexcept;
 
 // An item's text is caption TAB access caption.
 std::string_view pBeforeTab(std::string_view text) noexcept;  // before the first TAB, or all

@@ -83,14 +83,16 @@ std::int32_t clsMenu::ItemKey(std::int32_t lngIndex) const noexcept {
 }
 
 bool clsMenu::PopUpMenuEx(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return PopUpMenuAt(enumFlags, lngX != 0 ? lngX : pointer.x, lngY != 0 ? lngY : pointer.y, lngDsthWnd) != 0;
+}
+
+std::int32_t clsMenu::PopUpMenuAt(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept {
     TPMPARAMS params{};
     params.cbSize = sizeof params;
     if (lngDsthWnd && !GetWindowRect(lngDsthWnd, &params.rcExclude)) params.rcExclude = RECT{};
-    POINT pointer{};
-    GetCursorPos(&pointer);
-    const int x = lngX != 0 ? lngX : pointer.x;
-    const int y = lngY != 0 ? lngY : pointer.y;
-    return TrackPopupMenuEx(menu_, enumFlags, x, y, owner_, &params) != FALSE;
+    return TrackPopupMenuEx(menu_, enumFlags, lngX, lngY, owner_, &params);
 }
 
 bool clsMenu::ReadInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) const noexcept {

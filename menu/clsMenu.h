@@ -43,6 +43,9 @@ public:
     std::int32_t ItemCount() const noexcept;
     std::int32_t ItemKey(std::int32_t lngIndex) const noexcept;
     bool PopUpMenuEx(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept;
+    // The same at (lngX, lngY) as given, 0 included: TrackPopupMenuEx's result, with
+    // TPM_RETURNCMD the command chosen (0 for none).
+    std::int32_t PopUpMenuAt(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept;
     // 0 enabled, 1 grayed, 2 disabled.
     void ItemEnabled(std::int32_t lngPosition, std::int32_t enumPosition, std::int32_t enumEnabled) noexcept;
     // Any non-zero value checks.

@@ -26,4 +26,9 @@ inline constexpr std::string_view kStCaption = "●";
 inline constexpr std::string_view kResetCaption = "R";
 inline constexpr std::string_view kOptCaption = "Option";
 
+// The buttons: one height, and the widths the layout reads of the two small ones.
+inline constexpr float kButtonFontPoints = 9.0f;
+inline constexpr int kButtonHeightTwips = 255;
+inline constexpr int kSmallButtonWidthTwips = 375;  // cmdSt, cmdReset
+
 }  // namespace quillet::frmMainDesign

@@ -56,26 +56,45 @@ TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
 }
 
 PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi) {
+    return LapListRect(s, beside, dpi, dpi);
+}
+
+PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi) {
     const std::optional<float> x = Single(s.LapListX), y = Single(s.LapListY);
     const std::optional<float> w = Single(s.LapListW), h = Single(s.LapListH);
     if (!x || !y || !w || !h || *w <= 0 || *h <= 0) return beside;
-    return ToPixels({*x, *y, *w, *h}, dpi);
+    return ToPixels({*x, *y, *w, *h}, positionDpi, sizeDpi);
 }
 
-void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi) {
-    const auto twips = [dpi](int pixels) {
-        return SingleText(static_cast<float>(pixels) * 1440.0f / static_cast<float>(dpi));
+void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi) { StoreLapListRect(s, r, dpi, dpi); }
+
+void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi) {
+    const TwipsRect twips = SavedPlace(r, positionDpi, sizeDpi);
+    s.LapListX = SingleText(twips.left);
+    s.LapListY = SingleText(twips.top);
+    s.LapListW = SingleText(twips.width);
+    s.LapListH = SingleText(twips.height);
+}
+
+PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept { return ToPixels(r, dpi, dpi); }
+
+TwipsRect SavedPlace(const PixelRect& w, int positionDpi, int sizeDpi) noexcept {
+    return {PixelsToTwips(w.left, positionDpi), PixelsToTwips(w.top, positionDpi),
+            PixelsToTwips(w.right - w.left, sizeDpi), PixelsToTwips(w.bottom - w.top, sizeDpi)};
+}
+
+PixelRect ToPixels(const TwipsRect& r, int positionDpi, int sizeDpi) noexcept {
+    const int left = TwipsToPixels(r.left, positionDpi);
+    const int top = TwipsToPixels(r.top, positionDpi);
+    return {left, top, left + TwipsToPixels(r.width, sizeDpi), top + TwipsToPixels(r.height, sizeDpi)};
+}
+
+PixelRect ScaledAboutTopLeft(const PixelRect& w, int fromDpi, int toDpi) noexcept {
+    const auto scaled = [&](int side) {
+        const double n = std::round(static_cast<double>(side) * toDpi / fromDpi);  // halves away from zero
+        return static_cast<int>(std::clamp(n, 0.0, static_cast<double>(kPixelLimit)));
     };
-    s.LapListX = twips(r.left);
-    s.LapListY = twips(r.top);
-    s.LapListW = twips(r.right - r.left);
-    s.LapListH = twips(r.bottom - r.top);
-}
-
-PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept {
-    const int left = TwipsToPixels(r.left, dpi);
-    const int top = TwipsToPixels(r.top, dpi);
-    return {left, top, left + TwipsToPixels(r.width, dpi), top + TwipsToPixels(r.height, dpi)};
+    return {w.left, w.top, w.left + scaled(w.right - w.left), w.top + scaled(w.bottom - w.top)};
 }
 
 PixelRect FitInto(const PixelRect& w, PixelSize minimum, const PixelRect& area) {
@@ -102,6 +121,10 @@ WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {
 
 bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept {
     return FlagOn(s.WindowWaku) && wakuSaved;
+}
+
+WakuSave WakuSaveAfterDpiChange(const WakuSave& saved, const AppSettings& s, const TwipsRect& window) {
+    return saved.WakuSaved ? pSaveWakuSize(s, window) : saved;
 }
 
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless) {

@@ -33,6 +33,17 @@ TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& screenAndWindo
 // converted and added to them.
 PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept;
 
+// The saved place and the window, each way. Left and Top are at `positionDpi`,
+// the system's: one spot of any monitor reads back as that spot. Width and Height
+// are at `sizeDpi`, the window's own: the clock keeps its size in inches (and its
+// look) on a monitor of another DPI. With one DPI for both, the plain conversion.
+TwipsRect SavedPlace(const PixelRect& window, int positionDpi, int sizeDpi) noexcept;
+PixelRect ToPixels(const TwipsRect& r, int positionDpi, int sizeDpi) noexcept;
+
+// `window` at another DPI, as the system suggests it for a change of scale: the
+// same top left, the size in proportion, rounded to nearest.
+PixelRect ScaledAboutTopLeft(const PixelRect& window, int fromDpi, int toDpi) noexcept;
+
 // `window` wholly inside `workArea`: each side clamped between `minimum` and the
 // area's own, then moved no farther than needed. The area wins over the minimum.
 PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& workArea);
@@ -42,6 +53,10 @@ PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& w
 PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi);
 // The place the lap list is kept at, in twips like the clock's own.
 void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi);
+// Both with the clock's two DPIs (SavedPlace): the spot at the system's, the size
+// at the one the list is shown at.
+PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi);
+void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi);
 
 // True when `window` lies wholly inside `area`.
 bool WhollyInside(const PixelRect& window, const PixelRect& area) noexcept;
@@ -61,6 +76,11 @@ bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept;
 
 // timeGetSize: the offsets that undo removing the frame, stored once.
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless);
+
+// After a change of DPI: a framed geometry still waiting for its measurement is
+// recorded again from the window as it now is, in the twips of its new DPI, so
+// that the offsets never mix two DPIs. Nothing waiting, nothing recorded.
+WakuSave WakuSaveAfterDpiChange(const WakuSave& saved, const AppSettings& s, const TwipsRect& window);
 
 // timeSetSize: the window moved back by the stored offsets. An offset that is no
 // finite number moves nothing; a size the offsets leave not finite or not

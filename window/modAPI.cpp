@@ -1,5 +1,6 @@
 #include "window/modAPI.h"
 
+#include "platform/win32/ScreenDpi.h"
 #include "window/Appearance.h"
 #include "window/ColorKey.h"
 
@@ -29,7 +30,8 @@ void SetBorderStyle(HWND hwnd, bool frameless) {
     MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
     RECT outer = client;
-    AdjustWindowRectEx(&outer, wanted, FALSE, exStyle);
+    // The frame as the window's monitor draws it.
+    AdjustWindowRectForDpi(outer, wanted, exStyle, WindowDpi(hwnd));
     SetWindowLongPtrW(hwnd, GWL_STYLE, static_cast<LONG_PTR>(wanted));
     SetWindowPos(hwnd, nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);

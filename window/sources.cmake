@@ -5,6 +5,7 @@ list(APPEND QUILLET_CORE_SOURCES
   window/ClockLook.cpp
   window/Placement.cpp
   window/Twips.cpp
+  window/KeyboardPlace.cpp
 )
 list(APPEND QUILLET_WIN32_SOURCES
   window/TimeLabel.cpp

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/win32/StaticTeardown.h"
+#include "platform/win32/SystemLibrary.h"
 
 namespace quillet {
 namespace {
@@ -22,6 +23,17 @@ std::vector<WORD> EmptyTemplate(DWORD style, DWORD exStyle, const wchar_t* windo
     words.push_back(0);  // end of the class
     words.push_back(0);  // the title
     return words;
+}
+
+// A form makes its controls once, in pixels at the DPI it opens at (the monitor the
+// clock is on): the dialog manager must not scale them a second time when the
+// window lands on, or is dragged to, a monitor of another DPI. Windows 10 only.
+void KeepOpeningDpi(HWND dialog) noexcept {
+    using Fn = BOOL WINAPI(HWND, int, int);
+    constexpr int kDisableAll = 1;  // DDC_DISABLE_ALL
+    if (const auto set = SystemFunction<Fn>(L"user32.dll", "SetDialogDpiChangeBehavior")) {
+        set(dialog, kDisableAll, kDisableAll);
+    }
 }
 
 }  // namespace
@@ -75,10 +87,13 @@ INT_PTR CALLBACK DialogBase::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         self = reinterpret_cast<DialogBase*>(lp);
         self->hwnd_ = hwnd;
         SetWindowLongPtrW(hwnd, DWLP_USER, lp);
+        KeepOpeningDpi(hwnd);
     } else {
         self = reinterpret_cast<DialogBase*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     }
     if (!self) return FALSE;
+    // Handled, so that no default handling resizes the window for a new DPI either.
+    if (msg == WM_DPICHANGED) return TRUE;
     INT_PTR result = FALSE;
     try {
         result = self->HandleMessage(msg, wp, lp);

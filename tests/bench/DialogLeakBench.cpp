@@ -27,6 +27,7 @@
 #include "keys/Win32KeyStates.h"
 #include "keys/frmInputKey.h"
 #include "settings/modTokei.h"
+#include "tests/support/ThreadDialogs.h"
 
 namespace {
 
@@ -148,22 +149,6 @@ Figures Measure() {
     return f;
 }
 
-// The dialog of this thread that is showing, if any.
-HWND VisibleDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM lp) -> BOOL {
-            wchar_t cls[16] = {};
-            GetClassNameW(hwnd, cls, 16);
-            if (std::wcscmp(cls, L"#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
-            *reinterpret_cast<HWND*>(lp) = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 // Cancel, as the button sends it; once per dialog. The key capture dialog is given
 // a key instead, and closes on its own a moment later: the path that stores.
 HWND g_cancelled = nullptr;
@@ -174,7 +159,7 @@ void CALLBACK CancelTick(HWND, UINT, UINT_PTR, DWORD) {
         PostMessageW(GetFocus() ? GetFocus() : capture, WM_KEYDOWN, VK_F2, 1);
         return;
     }
-    const HWND dialog = VisibleDialog();
+    const HWND dialog = quillet::test::VisibleDialog();
     if (!dialog || dialog == g_cancelled) return;
     g_cancelled = dialog;
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),

@@ -144,5 +144,37 @@ TEST(MenuRules, ItemTextIsCaptionTabAccessCaption) {
     EXPECT_EQ(JoinItemText("開く", ""), "開く");
 }
 
+// The system menu the program opens itself: what a window of that shape can do.
+TEST(MenuRules, SystemMenuStatesFollowTheWindowsShape) {
+    struct Case {
+        const char* name;
+        WindowShape shape;
+        bool restore, move, size, minimize, maximize;
+    };
+    const Case cases[] = {
+        // The frameless clock: it can be moved and closed, nothing else.
+        {"frameless clock", {}, false, true, false, false, false},
+        {"framed clock", {false, false, true, false, false}, false, true, true, false, false},
+        {"a full window", {false, false, true, true, true}, false, true, true, true, true},
+        {"maximised", {false, true, true, true, true}, true, false, false, true, false},
+        {"minimised", {true, false, true, true, true}, true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto states = SystemMenuStates(c.shape);
+        const auto enabled = [&](std::int32_t command) {
+            for (const SystemMenuItemState& s : states)
+                if (s.command == command) return s.enabled;
+            ADD_FAILURE() << c.name << ": no state for " << command;
+            return false;
+        };
+        EXPECT_EQ(enabled(kScRestore), c.restore) << c.name;
+        EXPECT_EQ(enabled(kScMove), c.move) << c.name;
+        EXPECT_EQ(enabled(kScSize), c.size) << c.name;
+        EXPECT_EQ(enabled(kScMinimize), c.minimize) << c.name;
+        EXPECT_EQ(enabled(kScMaximize), c.maximize) << c.name;
+        EXPECT_TRUE(enabled(kScClose)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace quillet

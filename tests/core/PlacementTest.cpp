@@ -94,6 +94,110 @@ TEST(ToPixels, HugeRectanglesStayInRange) {
               (PixelRect{kPixelLimit, -kPixelLimit, 2 * kPixelLimit, 0}));
 }
 
+TEST(PixelsToTwips, FifteenAtNinetySixTenAtOneFortyFour) {
+    struct Case {
+        int pixels, dpi;
+        float expected;
+    };
+    const Case cases[] = {
+        {100, 96, 1500}, {100, 144, 1000}, {-4, 96, -60}, {1, 120, 12}, {25, 192, 187.5f}, {0, 144, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PixelsToTwips(c.pixels, c.dpi), c.expected) << c.pixels << " at " << c.dpi;
+}
+
+TEST(UsableDpi, AMonitorsDpiOrTheFallback) {
+    struct Case {
+        int dpi;
+        int expected;
+    };
+    const Case cases[] = {{96, 96}, {144, 144}, {kMinimumDpi, kMinimumDpi}, {kMaximumDpi, kMaximumDpi},
+                          {0, 120}, {-144, 120}, {kMinimumDpi - 1, 120}, {kMaximumDpi + 1, 120}, {65535, 120}};
+    for (const Case& c : cases) EXPECT_EQ(UsableDpi(c.dpi, 120), c.expected) << c.dpi;
+}
+
+// What the profile keeps of a window: its place at the system's DPI, its size at its own.
+TEST(SavedPlace, PositionAtTheSystemsDpiSizeAtTheWindows) {
+    struct Case {
+        PixelRect window;
+        int positionDpi, sizeDpi;
+        TwipsRect expected;
+    };
+    const Case cases[] = {
+        // One DPI: exactly what the window's twips always were.
+        {{100, 80, 220, 158}, 96, 96, {1500, 1200, 1800, 1170}},
+        {{150, 120, 330, 237}, 144, 144, {1500, 1200, 1800, 1170}},
+        // On a 144-dpi monitor to the right of a 96-dpi one: the spot in the system's
+        // twips, the size as large as at 96 dpi.
+        {{2100, 300, 2280, 417}, 96, 144, {31500, 4500, 1800, 1170}},
+        // On a 96-dpi monitor of a system at 144 dpi.
+        {{-1000, 50, -880, 128}, 144, 96, {-10000, 500, 1800, 1170}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SavedPlace(c.window, c.positionDpi, c.sizeDpi), c.expected) << c.window.left;
+        // And back: the very rectangle.
+        EXPECT_EQ(ToPixels(c.expected, c.positionDpi, c.sizeDpi), c.window) << c.window.left;
+    }
+}
+
+// The place saved on a 144-dpi monitor, read at 96 dpi of another system
+// (a profile carried over): the same twips mean the same size in inches.
+TEST(SavedPlace, ReadAtAnotherDpiKeepsInchesNotPixels) {
+    const TwipsRect saved = SavedPlace({150, 120, 330, 237}, 144, 144);
+    EXPECT_EQ(ToPixels(saved, 96, 96), (PixelRect{100, 80, 220, 158}));
+    EXPECT_EQ(ToPixels(saved, 96), ToPixels(saved, 96, 96));
+}
+
+TEST(WakuSaveAfterDpiChange, RecordsAgainOnlyWhatWaitsForItsMeasurement) {
+    AppSettings framed;
+    framed.WindowWaku = "0";
+    framed.WindowWakuAX = "0";
+    AppSettings hidden = framed;
+    hidden.WindowWaku = "1";
+    AppSettings measured = framed;
+    measured.WindowWakuAX = "-60";
+    const TwipsRect now{1000, 800, 1200, 780};  // the window at its new DPI, in its twips
+    const WakuSave waiting{1500, 1200, 1800, 1170, true};
+    struct Case {
+        const char* name;
+        WakuSave saved;
+        const AppSettings& s;
+        WakuSave expected;
+    };
+    const Case cases[] = {
+        {"waiting, frame still shown: recorded again", waiting, framed, {1000, 800, 1200, 780, true}},
+        {"waiting, frame gone meanwhile: no measurement", waiting, hidden, {}},
+        {"waiting, measured meanwhile: nothing more", waiting, measured, {}},
+        {"nothing waiting: left as it is", {1500, 1200, 1800, 1170, false}, framed, {1500, 1200, 1800, 1170, false}},
+    };
+    for (const Case& c : cases) {
+        const WakuSave got = WakuSaveAfterDpiChange(c.saved, c.s, now);
+        EXPECT_EQ(got.WakuSaved, c.expected.WakuSaved) << c.name;
+        EXPECT_EQ(got.WakuSaveLeft, c.expected.WakuSaveLeft) << c.name;
+        EXPECT_EQ(got.WakuSaveTop, c.expected.WakuSaveTop) << c.name;
+        EXPECT_EQ(got.WakuSaveWidth, c.expected.WakuSaveWidth) << c.name;
+        EXPECT_EQ(got.WakuSaveHeight, c.expected.WakuSaveHeight) << c.name;
+    }
+}
+
+TEST(ScaledAboutTopLeft, TheSameCornerTheSizeInProportion) {
+    struct Case {
+        PixelRect window;
+        int from, to;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {{300, 200, 426, 303}, 96, 144, {300, 200, 489, 355}},   // 126 x 103 -> 189 x 154.5, half rounds up
+        {{300, 200, 489, 355}, 144, 96, {300, 200, 426, 303}},   // and back
+        {{-1500, 40, -1380, 118}, 96, 120, {-1500, 40, -1350, 138}},  // a monitor to the left
+        {{10, 10, 130, 88}, 96, 96, {10, 10, 130, 88}},
+        {{0, 0, 1, 1}, 96, 24, {0, 0, 0, 0}},                    // a quarter of a pixel is none
+        {{0, 0, kPixelLimit, 10}, 96, 1920, {0, 0, kPixelLimit, 200}},  // never beyond the limit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScaledAboutTopLeft(c.window, c.from, c.to), c.expected) << c.window.left << ' ' << c.to;
+    }
+}
+
 TEST(FitInto, SizeBetweenMinimumAndAreaAndWhollyInside) {
     struct Case {
         PixelRect window;
@@ -151,6 +255,18 @@ TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
     }
     s.LapListX = "1e30", s.LapListY = "0", s.LapListW = "1500", s.LapListH = "1500";
     EXPECT_EQ(LapListRect(s, beside, 96).left, kPixelLimit);  // far away; the window's fit brings it back
+}
+
+// Shown at 144 dpi on a system at 96: kept as the clock's own place is.
+TEST(LapListRect, KeptWithTheClocksTwoDpis) {
+    AppSettings s;
+    StoreLapListRect(s, {2100, 300, 2640, 750}, 96, 144);
+    EXPECT_EQ(s.LapListX, "31500");  // the system's twips
+    EXPECT_EQ(s.LapListY, "4500");
+    EXPECT_EQ(s.LapListW, "5400");   // the list's own
+    EXPECT_EQ(s.LapListH, "4500");
+    EXPECT_EQ(LapListRect(s, {}, 96, 144), (PixelRect{2100, 300, 2640, 750}));
+    EXPECT_EQ(LapListRect(s, {}, 96, 96), (PixelRect{2100, 300, 2460, 600}));  // back on a 96-dpi monitor
 }
 
 TEST(WhollyInside, EveryEdgeWithinTheAreaCounts) {

@@ -55,6 +55,12 @@ public:
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     }
 
+    // The profile as the window last wrote it, in UTF-8; empty when there is none.
+    std::string SavedProfile() const {
+        const std::optional<std::string> bytes = storage_.ReadAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"));
+        return bytes ? codec_.ToUtf8(*bytes) : std::string();
+    }
+
     frmMain& Form() { return *form_; }
     const std::wstring& Folder() const { return folder_.Path(); }
     HWND Window() const { return form_ ? form_->Window() : nullptr; }

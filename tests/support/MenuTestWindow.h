@@ -105,6 +105,7 @@ public:
     OpenMenuWatch() noexcept {
         found_ = false;
         shown_ = RECT{};
+        menu_ = nullptr;
         timer_ = SetTimer(nullptr, 0, 100, &Tick);
     }
     ~OpenMenuWatch() { KillTimer(nullptr, timer_); }
@@ -113,18 +114,22 @@ public:
 
     bool Found() const noexcept { return found_; }
     RECT Shown() const noexcept { return shown_; }
+    // Which menu it was, as its window tells.
+    HMENU Menu() const noexcept { return menu_; }
 
 private:
     // A thread timer's procedure gets no pointer of ours: the state is the class's.
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         if (HWND menuWindow = FindWindowW(L"#32768", nullptr); menuWindow && IsWindowVisible(menuWindow)) {
             GetWindowRect(menuWindow, &shown_);
+            menu_ = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
             found_ = true;
         }
         EndMenu();
     }
     static inline bool found_ = false;
     static inline RECT shown_{};
+    static inline HMENU menu_ = nullptr;
     UINT_PTR timer_ = 0;
 };
 

@@ -1,4 +1,5 @@
-// What the user does around the program under test: a real click, another window in front.
+// What the user does around the program under test: a real click, a real key, another
+// window in front.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,16 @@ inline void ClickWithMouse(HWND control) {
     in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, in, sizeof(INPUT));
+}
+
+// One key going down or up, as the keyboard gives it, to the window with the focus.
+inline void SendKey(WORD vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
 }
 
 // The window the user was working in, made here and put in front.

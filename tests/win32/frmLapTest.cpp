@@ -12,6 +12,7 @@
 
 #include "dialogs/frmLapIds.h"
 #include "platform/win32/WinText.h"
+#include "tests/support/ThreadDialogs.h"
 
 namespace quillet {
 namespace {
@@ -29,23 +30,8 @@ struct Script {
     bool sawDialog = false;
 } g_script;
 
-HWND FindLapDialog() {
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM lp) -> BOOL {
-            wchar_t cls[16] = {};
-            GetClassNameW(hwnd, cls, 16);
-            if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
-            *reinterpret_cast<HWND*>(lp) = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
-    const HWND dialog = FindLapDialog();
+    const HWND dialog = test::VisibleDialog();
     if (!dialog) return;
     g_script.sawDialog = true;
     if (g_script.next < g_script.steps.size()) {

@@ -16,6 +16,7 @@
 #include "dialogs/frmOptIds.h"
 #include "platform/win32/WinText.h"
 #include "tests/support/RunKeyValue.h"
+#include "tests/support/ThreadDialogs.h"
 
 namespace quillet {
 namespace {
@@ -24,51 +25,18 @@ namespace ids = frmOptIds;
 
 constexpr wchar_t kCaption[] = L"オプション画面\x3000クイレット Ver1.06";
 
-// Steps run one after another from a thread timer, which fires inside every modal
-// loop of this thread; a watchdog closes whatever is open so that no test can hang.
-class Script {
+// Closes the boxes and the dialog a script left open.
+void CloseEverything() {
+    for (const wchar_t* title : {L"入力エラー", L"エラー"}) {
+        if (HWND box = FindWindowW(L"#32770", title)) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    if (HWND dialog = FindWindowW(L"#32770", kCaption)) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// The dialog driven from inside its own modal loop.
+class Script : public test::ModalScript {
 public:
-    using Step = std::function<bool()>;  // true when done, false to be asked again
-
-    explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {
-        current_ = this;
-        timer_ = SetTimer(nullptr, 0, 30, &Script::Tick);
-        start_ = GetTickCount();
-    }
-    ~Script() {
-        KillTimer(nullptr, timer_);
-        current_ = nullptr;
-    }
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-
-    bool Finished() const { return next_ == steps_.size(); }
-    bool TimedOut() const { return timedOut_; }
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        Script* self = current_;
-        if (!self || self->busy_) return;
-        self->busy_ = true;
-        if (GetTickCount() - self->start_ > 15000) {
-            self->timedOut_ = true;
-            for (const wchar_t* title : {L"入力エラー", L"エラー"}) {
-                if (HWND box = FindWindowW(L"#32770", title)) PostMessageW(box, WM_COMMAND, IDOK, 0);
-            }
-            if (HWND dialog = FindWindowW(L"#32770", kCaption)) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        } else if (self->next_ < self->steps_.size() && self->steps_[self->next_]()) {
-            ++self->next_;
-        }
-        self->busy_ = false;
-    }
-
-    static inline Script* current_ = nullptr;
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    UINT_PTR timer_ = 0;
-    DWORD start_ = 0;
-    bool busy_ = false;
-    bool timedOut_ = false;
+    explicit Script(std::vector<Step> steps) : ModalScript(std::move(steps), &CloseEverything) {}
 };
 
 HWND Dialog() { return FindWindowW(L"#32770", kCaption); }
