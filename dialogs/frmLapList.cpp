@@ -101,6 +101,9 @@ LRESULT frmLapList::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<const NMHDR*>(lp));
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
+            return 0;
         case WM_CLOSE:
             // Hidden now, destroyed by the owner after this message.
             ShowWindow(hwnd_, SW_HIDE);
@@ -109,6 +112,35 @@ LRESULT frmLapList::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         default:
             return DefWindowProcW(hwnd_, msg, wp, lp);
     }
+}
+
+// Moved onto a monitor of another DPI: the font, the columns and the buttons
+// follow, and the window takes the rectangle the system suggests.
+void frmLapList::OnDpiChanged(int dpi, const RECT* suggested) {
+    if (dpi < 24 || dpi > 1920 || dpi == dpi_) return;
+    const int before = dpi_;
+    dpi_ = dpi;
+    UniqueFont font = CreatePointFont(frmMainDesign::kFontName, kFontPoints, dpi_);
+    if (font) {
+        for (HWND child : {list_, cmdLap_, cmdCopy_, cmdSaveCsv_, cmdClear_}) {
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+        }
+        font_ = std::move(font);
+    }
+    for (std::size_t c = 0; c < std::size(kColumnWidths); ++c) {
+        SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, Px(kColumnWidths[c]));
+    }
+    RECT rc{};
+    GetWindowRect(hwnd_, &rc);
+    if (suggested) {
+        rc = *suggested;
+    } else {
+        rc.right = rc.left + MulDiv(rc.right - rc.left, dpi_, before);
+        rc.bottom = rc.top + MulDiv(rc.bottom - rc.top, dpi_, before);
+    }
+    SetWindowPos(hwnd_, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Layout();
 }
 
 bool frmLapList::OnCreate() {

@@ -44,6 +44,7 @@ public:
     // "ラップ" is there only while the stopwatch runs.
     void SetRunning(bool running);
     PixelRect Place() const;
+    int Dpi() const noexcept { return dpi_; }
     void BringForward();
 
     // The list's texts for the clipboard: the selected rows, or every row when none is.
@@ -55,6 +56,7 @@ public:
 
 private:
     bool OnCreate();
+    void OnDpiChanged(int dpi, const RECT* suggested);
     void Layout();
     void OnCommand(int id);
     LRESULT OnNotify(const NMHDR& header);

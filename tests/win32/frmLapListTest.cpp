@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,30 @@ TEST_F(LapListWindow, CtrlCCopiesTheSelectedRowsOrAllAndCtrlASelectsAll) {
     EXPECT_EQ(SendMessageW(list_, LVM_GETSELECTEDCOUNT, 0, 0), 5);
     SendMessageW(Item(ids::cmdCopy), BM_CLICK, 0, 0);
     EXPECT_EQ(ClipboardText(), LapsClipboardText(laps_.Laps()));
+}
+
+// On a monitor of another DPI the font, the columns and the window follow.
+TEST_F(LapListWindow, FollowsAChangeOfDpi) {
+    Open(3);
+    const auto fontHeight = [&] {
+        LOGFONTW lf{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(list_, WM_GETFONT, 0, 0)), sizeof lf, &lf);
+        return std::abs(lf.lfHeight);
+    };
+    const LONG before = fontHeight();
+    const LRESULT columnBefore = SendMessageW(list_, LVM_GETCOLUMNWIDTH, 1, 0);
+    RECT suggested{100, 100, 700, 550};
+    SendMessageW(window_.Window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(window_.Dpi(), 144);
+    EXPECT_NEAR(fontHeight(), before * 3 / 2, 1);
+    EXPECT_NEAR(SendMessageW(list_, LVM_GETCOLUMNWIDTH, 1, 0), columnBefore * 3 / 2, 1);
+    RECT rc{};
+    GetWindowRect(window_.Window(), &rc);
+    EXPECT_EQ(rc.right - rc.left, 600);
+    EXPECT_EQ(rc.bottom - rc.top, 450);
+    // Nonsense changes nothing.
+    SendMessageW(window_.Window(), WM_DPICHANGED, 0, 0);
+    EXPECT_EQ(window_.Dpi(), 144);
 }
 
 TEST_F(LapListWindow, TenThousandLapsAreAskedForOnlyWhereShown) {
