@@ -132,8 +132,11 @@ LRESULT frmMain::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return DefWindowProcW(hwnd_, msg, wp, lp);
         case WM_CONTEXTMENU:
             // The keyboard's (-1, -1); the mouse's menu opened at the press already.
-            if (static_cast<std::uint32_t>(lp) == 0xFFFFFFFFu) OpenContextMenuAtWindow();
-            return 0;
+            if (static_cast<std::uint32_t>(lp) == 0xFFFFFFFFu) {
+                OpenContextMenuAtWindow();
+                return 0;
+            }
+            return DefWindowProcW(hwnd_, msg, wp, lp);
         case WM_SYSCOMMAND:
             if ((wp & 0xFFF0) == SC_KEYMENU && lp == ' ' && OpenSystemMenuAtWindow()) return 0;
             return DefWindowProcW(hwnd_, msg, wp, lp);
@@ -503,7 +506,7 @@ void frmMain::ExitSave(SaveProblems problems) {
     // before the end timer runs, whose tick would also end the message box.
     const SaveResult saved = SaveSettings(settings_, context_);
     std::string problem = SaveProblemText(saved, settings_.IniPath);
-    if (problem.empty()) problem = SaveLaps(saved);
+    if (problem.empty() && started_) problem = SaveLaps(saved);  // a refused copy never read the laps
     if (!problem.empty() && problems == SaveProblems::Tell && !saveProblemTold_) {
         saveProblemTold_ = true;
         // On the way out: no shortcut may open a dialog behind the message.

@@ -48,16 +48,17 @@ void frmMain::ClearLaps() {
     if (lapList_) lapList_->LapsChanged();
 }
 
-// The list is hidden by now; it goes once its close message has returned.
+// The list is hidden by now; it goes once its close message has returned. Its
+// place is kept so that it opens again where the user left it.
 void frmMain::LapListClosed() {
-    StoreLapListPlace();
+    if (lapList_) StoreLapListRect(settings_, lapList_->Place(), systemDpi_, lapList_->Dpi());
     settings_.LapListShow = "0";
     PostMessageW(hwnd_, ids::kDropLapList, 0, 0);
 }
 
 void frmMain::StoreLapListPlace() {
     if (lapList_ && IsWindowVisible(lapList_->Window())) {
-        StoreLapListRect(settings_, lapList_->Place(), systemDpi_, dpi_);
+        StoreLapListRect(settings_, lapList_->Place(), systemDpi_, lapList_->Dpi());
     }
 }
 

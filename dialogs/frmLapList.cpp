@@ -11,6 +11,7 @@
 #include "platform/win32/Clipboard.h"
 #include "platform/win32/LocalNow.h"
 #include "platform/win32/PointFont.h"
+#include "platform/win32/ScreenDpi.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WinText.h"
 #include "settings/frmMainDesign.h"
@@ -78,6 +79,9 @@ bool frmLapList::Create(HWND owner, const PixelRect& place, int dpi) {
     const PixelRect fitted = FitInto(wanted, {Px(kMinimumSize.cx), Px(kMinimumSize.cy)}, WorkAreaNearest(wanted));
     SetWindowPos(hwnd_, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // Its place may be on a monitor of another DPI than the clock's: it takes that
+    // one's, and the size kept there comes back as large as it was.
+    if (const int shown = WindowDpi(hwnd_); shown != dpi_) OnDpiChanged(shown, nullptr);
     // Opened by a lap, the user is busy elsewhere: the list shows without taking the focus.
     ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
     LapsChanged();

@@ -605,7 +605,11 @@ void frmOpt::cmdOK_Click() {
     OptionsStore(v, settings_);
     // The registry only when the user changed what the box showed.
     const bool startUp = Checked(Item(ids::chkStartUp));
-    if (startUp_ && startUp != startUpShown_) startUp_->Set(startUp);
+    if (startUp_ && startUp != startUpShown_ && !startUp_->Set(startUp)) {
+        // The other settings are taken all the same; the user hears that this one was not.
+        MessageBoxW(hwnd_, Utf8ToWide(kStartUpProblemText).c_str(), Utf8ToWide(kStartUpCaption).c_str(),
+                    MB_OK | MB_ICONEXCLAMATION);
+    }
     Unload(true);
 }
 

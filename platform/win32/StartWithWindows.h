@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quillet {
 
@@ -25,6 +26,11 @@ private:
     std::wstring valueName_;
     std::wstring programPath_;
 };
+
+// What the user is told when the registry refused the change.
+inline constexpr std::string_view kStartUpCaption = "Windowsの起動時に開始";
+inline constexpr std::string_view kStartUpProblemText =
+    "Windowsの起動時に開始の設定をレジストリに書き込めませんでした。設定は変わっていません。";
 
 // The Run key's path under HKEY_CURRENT_USER.
 inline constexpr wchar_t kRunKeyPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";

@@ -85,5 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
         SecondStart{"notaskbar, then Quillet started", L"Quillet_notaskbar.exe", L"Quillet.exe",
                     "[Window]\r\nDoubleRun=0\r\n", false}));
 
+// the laps kept from the last run stay on disk while a refused second start
+// comes and goes; the running copy would otherwise be their only keeper until its exit.
+TEST(SecondStartLaps, ARefusedStartLeavesTheKeptLapsAlone) {
+    ProgramFolderCopy folder(L"Quillet.exe");
+    folder.WriteProfile("[Window]\r\nDoubleRun=0\r\n[StopWatch]\r\nExitOption=1\r\nExitRecord=5000\r\n");
+    const std::wstring store = folder.Path() + L"\\Quillet_laps.txt";
+    {
+        const HANDLE f = CreateFileW(store.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(f, INVALID_HANDLE_VALUE);
+        const char text[] = "1000,12:00:00\r\n3000,12:00:02\r\n";
+        DWORD written = 0;
+        WriteFile(f, text, sizeof text - 1, &written, nullptr);
+        CloseHandle(f);
+    }
+    QuilletProcess first(folder);
+    ASSERT_TRUE(first.WaitForWindow());
+    {
+        QuilletProcess second(folder);
+        EXPECT_TRUE(second.WaitForExit(5000));
+    }
+    EXPECT_TRUE(first.Running());
+    EXPECT_NE(GetFileAttributesW(store.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the refused copy removed the laps of the last run";
+}
+
 }  // namespace
 }  // namespace quillet::e2e

@@ -299,5 +299,49 @@ TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReadin
     EXPECT_EQ(GetFileAttributesW(StorePath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// the user moves the list and closes it; opened again (same run, and the
+// next run) it should stand where the user left it.
+TEST_F(MainWindowLaps, AListClosedByTheUserReopensWhereItWasLeft) {
+    ASSERT_TRUE(rig_.Open(kProfile, keys_));
+    Start();
+    Sleep(20);
+    Menu(kKeyLap);
+    const HWND list = rig_.Form().LapListWindow();
+    ASSERT_NE(list, nullptr);
+    SetWindowPos(list, nullptr, 40, 50, 333, 222, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(list, WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_EQ(rig_.Form().LapListWindow(), nullptr);
+    EXPECT_NE(rig_.Form().Settings().LapListX, "") << "the place the user gave it was not kept";
+    Menu(kKeyLapList);
+    const HWND again = rig_.Form().LapListWindow();
+    ASSERT_NE(again, nullptr);
+    RECT rc{};
+    GetWindowRect(again, &rc);
+    EXPECT_EQ(rc.left, 40);
+    EXPECT_EQ(rc.top, 50);
+    EXPECT_EQ(rc.right - rc.left, 333);
+    EXPECT_EQ(rc.bottom - rc.top, 222);
+}
+
+// the list dragged onto a monitor of 144 dpi (the system sends it
+// WM_DPICHANGED) while the clock stays at 96: the size kept is the list's own,
+// in the twips of the DPI it is shown at, as Placement.h says.
+TEST_F(MainWindowLaps, TheListsSizeIsKeptAtItsOwnDpi) {
+    ASSERT_TRUE(rig_.Open(kProfile, keys_));
+    Start();
+    Sleep(20);
+    Menu(kKeyLap);
+    const HWND list = rig_.Form().LapListWindow();
+    ASSERT_NE(list, nullptr);
+    RECT suggested{100, 100, 700, 550};  // 600 x 450 at 144 dpi: 4 1/6 x 3 1/8 inches
+    SendMessageW(list, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
+    rig_.Close();
+    const std::string profile = rig_.SavedProfile();
+    EXPECT_NE(profile.find("W=6000\r\n"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("H=4500\r\n"), std::string::npos) << profile;
+}
+
 }  // namespace
 }  // namespace quillet

@@ -313,5 +313,43 @@ TEST_F(MainWindowKeyboard, AnArrowThatIsAShortcutDoesNotMoveTheWindow) {
     EXPECT_EQ(after.left, before.left - 1);
 }
 
+// a right click on the caption of the framed clock opens the system menu,
+// as it did before the keyboard's WM_CONTEXTMENU handling came in.
+TEST_F(MainWindowKeyboard, ARightClickOnTheCaptionOpensTheSystemMenu) {
+    Open("WindowWaku=0\r\n");
+    ASSERT_TRUE(GetWindowLongPtrW(Window(), GWL_STYLE) & WS_CAPTION);
+    const RECT rc = WindowRect(Window());
+    const POINT client = ClientCorner(Window());
+    const int x = (rc.left + rc.right) / 2, y = (rc.top + client.y) / 2;  // within the caption
+    ASSERT_EQ(SendMessageW(Window(), WM_NCHITTEST, 0, MAKELPARAM(x, y)), HTCAPTION);
+    {
+        // What the system's handling of the right button's release on the caption sends.
+        const test::OpenMenuWatch watch;
+        SendMessageW(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(x, y));
+        EXPECT_TRUE(watch.Found()) << "WM_CONTEXTMENU on the caption";
+    }
+    {
+        // The real right button.
+        SetForegroundWindow(Window());
+        PumpTranslated();
+        const test::OpenMenuWatch watch;
+        SetCursorPos(x, y);
+        Sleep(50);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+        in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+        SendInput(2, in, sizeof(INPUT));
+        for (int i = 0; i < 10 && !watch.Found(); ++i) {
+            Sleep(30);
+            PumpTranslated();
+        }
+        EXPECT_TRUE(watch.Found()) << "a real right click on the caption";
+        if (watch.Found()) {
+            EXPECT_EQ(watch.Menu(), GetSystemMenu(Window(), FALSE));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quillet
