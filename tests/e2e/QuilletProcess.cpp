@@ -156,16 +156,6 @@ long long ReadingMs(const std::string& text) {
     return ((h * 60LL + m) * 60 + s) * 1000 + ms;
 }
 
-void RightClickAt(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    Sleep(50);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
 void DragWithMouse(POINT from, POINT to, DWORD buttonsDown, DWORD buttonsUp) {
     SetCursorPos(from.x, from.y);
     Sleep(50);

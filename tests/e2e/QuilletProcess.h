@@ -90,7 +90,7 @@ long long ReadingMs(const std::string& text);
 // A real left click in the middle of a child control, through SendInput.
 using test::ClickWithMouse;
 // A real right click at a screen point.
-void RightClickAt(POINT screen);
+using test::RightClickAt;
 // A real drag: press at `from`, move in steps to `to`, release.
 void DragWithMouse(POINT from, POINT to, DWORD buttonsDown = MOUSEEVENTF_LEFTDOWN,
                    DWORD buttonsUp = MOUSEEVENTF_LEFTUP);

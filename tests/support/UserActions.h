@@ -6,17 +6,24 @@
 
 namespace quillet::test {
 
-// A real left click in the middle of a window, through SendInput.
-inline void ClickWithMouse(HWND control) {
-    RECT rc{};
-    GetWindowRect(control, &rc);
-    SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+// A real press and release of a mouse button at a screen point, through SendInput.
+inline void ClickAt(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP) {
+    SetCursorPos(screen.x, screen.y);
     Sleep(50);
     INPUT in[2] = {};
     in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    in[0].mi.dwFlags = down;
+    in[1].mi.dwFlags = up;
     SendInput(2, in, sizeof(INPUT));
+}
+
+inline void RightClickAt(POINT screen) { ClickAt(screen, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
+
+// A real left click in the middle of a window.
+inline void ClickWithMouse(HWND control) {
+    RECT rc{};
+    GetWindowRect(control, &rc);
+    ClickAt({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
 }
 
 // One key going down or up, as the keyboard gives it, to the window with the focus.

@@ -208,6 +208,22 @@ protected:
     }
     void Start() { SendMessageW(GetDlgItem(rig_.Window(), frmMainIds::cmdSt), BM_CLICK, 0, 0); }
     std::wstring StorePath() const { return rig_.Folder() + L"\\Quillet_laps.txt"; }
+    // The stopwatch started and one lap taken: the list it opens.
+    HWND OpenWithALap() {
+        if (!rig_.Open(kProfile, keys_)) return nullptr;
+        Start();
+        Sleep(20);
+        Menu(kKeyLap);
+        return rig_.Form().LapListWindow();
+    }
+    static void ExpectPlace(HWND w, RECT expected) {
+        RECT rc{};
+        GetWindowRect(w, &rc);
+        EXPECT_EQ(rc.left, expected.left);
+        EXPECT_EQ(rc.top, expected.top);
+        EXPECT_EQ(rc.right, expected.right);
+        EXPECT_EQ(rc.bottom, expected.bottom);
+    }
 
     test::FakeKeys keys_;
     test::MainWindowRig rig_;
@@ -278,12 +294,7 @@ TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReadin
     EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
     const HWND list = rig_.Form().LapListWindow();
     ASSERT_NE(list, nullptr);
-    RECT rc{};
-    GetWindowRect(list, &rc);
-    EXPECT_EQ(rc.left, 40);
-    EXPECT_EQ(rc.top, 50);
-    EXPECT_EQ(rc.right - rc.left, 333);
-    EXPECT_EQ(rc.bottom - rc.top, 222);
+    ExpectPlace(list, {40, 50, 373, 272});
     EXPECT_EQ(Count(GetDlgItem(list, ids::lvwLaps)), 2);
 
     // Carry-over turned off: the laps are not kept.
@@ -299,14 +310,10 @@ TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReadin
     EXPECT_EQ(GetFileAttributesW(StorePath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// the user moves the list and closes it; opened again (same run, and the
+// The user moves the list and closes it; opened again (same run, and the
 // next run) it should stand where the user left it.
 TEST_F(MainWindowLaps, AListClosedByTheUserReopensWhereItWasLeft) {
-    ASSERT_TRUE(rig_.Open(kProfile, keys_));
-    Start();
-    Sleep(20);
-    Menu(kKeyLap);
-    const HWND list = rig_.Form().LapListWindow();
+    const HWND list = OpenWithALap();
     ASSERT_NE(list, nullptr);
     SetWindowPos(list, nullptr, 40, 50, 333, 222, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(list, WM_CLOSE, 0, 0);
@@ -316,23 +323,14 @@ TEST_F(MainWindowLaps, AListClosedByTheUserReopensWhereItWasLeft) {
     Menu(kKeyLapList);
     const HWND again = rig_.Form().LapListWindow();
     ASSERT_NE(again, nullptr);
-    RECT rc{};
-    GetWindowRect(again, &rc);
-    EXPECT_EQ(rc.left, 40);
-    EXPECT_EQ(rc.top, 50);
-    EXPECT_EQ(rc.right - rc.left, 333);
-    EXPECT_EQ(rc.bottom - rc.top, 222);
+    ExpectPlace(again, {40, 50, 373, 272});
 }
 
-// the list dragged onto a monitor of 144 dpi (the system sends it
+// The list dragged onto a monitor of 144 dpi (the system sends it
 // WM_DPICHANGED) while the clock stays at 96: the size kept is the list's own,
 // in the twips of the DPI it is shown at, as Placement.h says.
 TEST_F(MainWindowLaps, TheListsSizeIsKeptAtItsOwnDpi) {
-    ASSERT_TRUE(rig_.Open(kProfile, keys_));
-    Start();
-    Sleep(20);
-    Menu(kKeyLap);
-    const HWND list = rig_.Form().LapListWindow();
+    const HWND list = OpenWithALap();
     ASSERT_NE(list, nullptr);
     RECT suggested{100, 100, 700, 550};  // 600 x 450 at 144 dpi: 4 1/6 x 3 1/8 inches
     SendMessageW(list, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));

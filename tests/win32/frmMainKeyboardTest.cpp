@@ -313,7 +313,7 @@ TEST_F(MainWindowKeyboard, AnArrowThatIsAShortcutDoesNotMoveTheWindow) {
     EXPECT_EQ(after.left, before.left - 1);
 }
 
-// a right click on the caption of the framed clock opens the system menu,
+// A right click on the caption of the framed clock opens the system menu,
 // as it did before the keyboard's WM_CONTEXTMENU handling came in.
 TEST_F(MainWindowKeyboard, ARightClickOnTheCaptionOpensTheSystemMenu) {
     Open("WindowWaku=0\r\n");
@@ -333,13 +333,7 @@ TEST_F(MainWindowKeyboard, ARightClickOnTheCaptionOpensTheSystemMenu) {
         SetForegroundWindow(Window());
         PumpTranslated();
         const test::OpenMenuWatch watch;
-        SetCursorPos(x, y);
-        Sleep(50);
-        INPUT in[2] = {};
-        in[0].type = in[1].type = INPUT_MOUSE;
-        in[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-        in[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-        SendInput(2, in, sizeof(INPUT));
+        test::RightClickAt({x, y});
         for (int i = 0; i < 10 && !watch.Found(); ++i) {
             Sleep(30);
             PumpTranslated();
