@@ -17,6 +17,7 @@
 #include "window/PlaceControl.h"
 #include "window/ReControllBox.h"
 #include "window/Twips.h"
+#include "window/WindowRect.h"
 #include "window/modAPI.h"
 
 namespace quillet {
@@ -35,18 +36,6 @@ const DWORD kFramedStyle = BorderStyleBits(false);
 POINT PointOf(LPARAM lp) {
     // Signed: a captured pointer left or above the window gives negative values.
     return POINT{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
-}
-
-int WindowHeight(HWND hwnd) {
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    return rc.bottom - rc.top;
-}
-
-int WindowWidth(HWND hwnd) {
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    return rc.right - rc.left;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // frmMain: coming forward when a second start of the program was refused.
 #include "app/frmMain.h"
 #include "window/WorkArea.h"
+#include "window/WindowRect.h"
 
 namespace quillet {
 namespace {
@@ -41,9 +42,7 @@ void frmMain::BringForward() {
     } else if (!IsWindowVisible(hwnd_)) {
         ShowWindow(hwnd_, SW_SHOW);
     }
-    RECT rc{};
-    GetWindowRect(hwnd_, &rc);
-    const PixelRect now{rc.left, rc.top, rc.right, rc.bottom};
+    const PixelRect now = WindowPixels(hwnd_);
     // A window the user left on the screen keeps its place and size.
     if (!WhollyInside(now, WorkAreaNearest(now))) MoveWindowOnto(now);
     SetForegroundWindow(FrontPopup(hwnd_));

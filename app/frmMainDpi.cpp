@@ -6,6 +6,7 @@
 #include "settings/frmMainDesign.h"
 #include "window/Appearance.h"
 #include "window/Twips.h"
+#include "window/WindowRect.h"
 
 namespace quillet {
 namespace {
@@ -14,12 +15,6 @@ namespace design = frmMainDesign;
 
 void SizeControl(HWND control, int width, int height) {
     SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-int WidthOf(HWND control) {
-    RECT rc{};
-    GetWindowRect(control, &rc);
-    return rc.right - rc.left;
 }
 
 }  // namespace
@@ -32,11 +27,8 @@ void frmMain::OnDpiChanged(int dpi, const RECT* suggested) {
     const int old = dpi_;
     ApplyDpi(UsableDpi(dpi, dpi_));
     if (!placing_) {
-        RECT rc{};
-        GetWindowRect(hwnd_, &rc);
-        const PixelRect r = suggested ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
-                                      : ScaledAboutTopLeft({rc.left, rc.top, rc.right, rc.bottom}, old, dpi_);
-        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPixels(hwnd_, suggested ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
+                                         : ScaledAboutTopLeft(WindowPixels(hwnd_), old, dpi_));
     }
     waku_ = WakuSaveAfterDpiChange(waku_, settings_, WindowTwips());
     ReControllBox();
@@ -57,8 +49,8 @@ void frmMain::ApplyDpi(int dpi) {
     // The layout reads the buttons' heights and the small ones' widths, and sets the other widths.
     const int height = TwipsToPixels(static_cast<float>(design::kButtonHeightTwips));
     const int small = TwipsToPixels(static_cast<float>(design::kSmallButtonWidthTwips));
-    SizeControl(cmdOpt_, WidthOf(cmdOpt_), height);
-    SizeControl(cmdMode_, WidthOf(cmdMode_), height);
+    SizeControl(cmdOpt_, WindowWidth(cmdOpt_), height);
+    SizeControl(cmdMode_, WindowWidth(cmdMode_), height);
     SizeControl(cmdSt_, small, height);
     SizeControl(cmdReset_, small, height);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -84,9 +76,7 @@ void frmMain::PlaceAt(const TwipsRect& saved) {
 }
 
 TwipsRect frmMain::SavedPlace() const {
-    RECT rc{};
-    GetWindowRect(hwnd_, &rc);
-    return quillet::SavedPlace(PixelRect{rc.left, rc.top, rc.right, rc.bottom}, systemDpi_, dpi_);
+    return quillet::SavedPlace(WindowPixels(hwnd_), systemDpi_, dpi_);
 }
 
 }  // namespace quillet

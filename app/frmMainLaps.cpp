@@ -5,6 +5,7 @@
 #include "clock/Stopwatch.h"
 #include "platform/win32/LocalNow.h"
 #include "window/frmMainIds.h"
+#include "window/WindowRect.h"
 
 namespace quillet {
 
@@ -23,15 +24,11 @@ void frmMain::cmdLap_Click() {
 }
 
 void frmMain::ShowLapList() {
-    if (lapList_ || OpenLapList()) {
-        settings_.LapListShow = "1";
-        lapList_->BringForward();
-    }
+    if (lapList_ || OpenLapList()) lapList_->BringForward();
 }
 
 bool frmMain::OpenLapList() {
-    RECT clock{};
-    GetWindowRect(hwnd_, &clock);
+    const PixelRect clock = WindowPixels(hwnd_);
     const int gap = MulDiv(8, dpi_, 96);
     const PixelRect beside{clock.right + gap, clock.top, clock.right + gap, clock.top};  // the list's own size
     LapListActions& actions = *this;
@@ -51,15 +48,14 @@ void frmMain::ClearLaps() {
 // The list is hidden by now; it goes once its close message has returned. Its
 // place is kept so that it opens again where the user left it.
 void frmMain::LapListClosed() {
-    if (lapList_) StoreLapListRect(settings_, lapList_->Place(), systemDpi_, lapList_->Dpi());
+    StoreLapListPlace();
     settings_.LapListShow = "0";
     PostMessageW(hwnd_, ids::kDropLapList, 0, 0);
 }
 
+// Hidden or shown, the list stands where the user left it.
 void frmMain::StoreLapListPlace() {
-    if (lapList_ && IsWindowVisible(lapList_->Window())) {
-        StoreLapListRect(settings_, lapList_->Place(), systemDpi_, lapList_->Dpi());
-    }
+    if (lapList_) StoreLapListRect(settings_, WindowPixels(lapList_->Window()), systemDpi_, lapList_->Dpi());
 }
 
 void frmMain::LoadLaps() { laps_.Assign(LoadLapStore(settings_, context_.profile.storage, context_.programFolder)); }

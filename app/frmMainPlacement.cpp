@@ -4,6 +4,7 @@
 #include "settings/frmMainDesign.h"
 #include "window/frmMainIds.h"
 #include "window/WorkArea.h"
+#include "window/WindowRect.h"
 
 namespace quillet {
 
@@ -26,8 +27,7 @@ PixelSize frmMain::MinimumSize() const noexcept {
 // Wholly inside the work area of the nearest monitor: a monitor unplugged since
 // the last run, or an edited profile, must never leave the clock out of reach.
 void frmMain::MoveWindowOnto(const PixelRect& wanted) {
-    const PixelRect r = FitInto(wanted, MinimumSize(), WorkAreaNearest(wanted));
-    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPixels(hwnd_, FitInto(wanted, MinimumSize(), WorkAreaNearest(wanted)));
 }
 
 void frmMain::pFormLoadPosition() {

@@ -10,6 +10,7 @@
 #include "settings/frmMainDesign.h"
 #include "window/Twips.h"
 #include "window/modAPI.h"
+#include "window/WindowRect.h"
 
 namespace quillet {
 namespace {
@@ -44,12 +45,6 @@ int InkBeyondAdvance(HDC dc, wchar_t c) {
     const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     if (GetGlyphOutlineW(dc, c, GGO_METRICS, &gm, 0, nullptr, &identity) == GDI_ERROR) return 0;
     return std::max(0, static_cast<int>(gm.gmptGlyphOrigin.x) + static_cast<int>(gm.gmBlackBoxX) - gm.gmCellIncX);
-}
-
-int WindowWidth(HWND hwnd) {
-    RECT rc{};
-    GetWindowRect(hwnd, &rc);
-    return rc.right - rc.left;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WinText.h"
 #include "settings/frmMainDesign.h"
+#include "window/Twips.h"
+#include "window/WindowRect.h"
 #include "window/WorkArea.h"
 
 namespace quillet {
@@ -76,9 +78,7 @@ bool frmLapList::Create(HWND owner, const PixelRect& place, int dpi) {
         wanted.right = wanted.left + Px(kDefaultSize.cx);
         wanted.bottom = wanted.top + Px(kDefaultSize.cy);
     }
-    const PixelRect fitted = FitInto(wanted, {Px(kMinimumSize.cx), Px(kMinimumSize.cy)}, WorkAreaNearest(wanted));
-    SetWindowPos(hwnd_, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPixels(hwnd_, FitInto(wanted, {Px(kMinimumSize.cx), Px(kMinimumSize.cy)}, WorkAreaNearest(wanted)));
     // Its place may be on a monitor of another DPI than the clock's: it takes that
     // one's, and the size kept there comes back as large as it was.
     if (const int shown = WindowDpi(hwnd_); shown != dpi_) OnDpiChanged(shown, nullptr);
@@ -121,9 +121,9 @@ LRESULT frmLapList::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 // Moved onto a monitor of another DPI: the font, the columns and the buttons
 // follow, and the window takes the rectangle the system suggests.
 void frmLapList::OnDpiChanged(int dpi, const RECT* suggested) {
-    if (dpi < 24 || dpi > 1920 || dpi == dpi_) return;
     const int before = dpi_;
-    dpi_ = dpi;
+    dpi_ = UsableDpi(dpi, dpi_);
+    if (dpi_ == before) return;
     UniqueFont font = CreatePointFont(frmMainDesign::kFontName, kFontPoints, dpi_);
     if (font) {
         for (HWND child : {list_, cmdLap_, cmdCopy_, cmdSaveCsv_, cmdClear_}) {
@@ -134,16 +134,8 @@ void frmLapList::OnDpiChanged(int dpi, const RECT* suggested) {
     for (std::size_t c = 0; c < std::size(kColumnWidths); ++c) {
         SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, Px(kColumnWidths[c]));
     }
-    RECT rc{};
-    GetWindowRect(hwnd_, &rc);
-    if (suggested) {
-        rc = *suggested;
-    } else {
-        rc.right = rc.left + MulDiv(rc.right - rc.left, dpi_, before);
-        rc.bottom = rc.top + MulDiv(rc.bottom - rc.top, dpi_, before);
-    }
-    SetWindowPos(hwnd_, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPixels(hwnd_, suggested ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
+                                     : ScaledAboutTopLeft(WindowPixels(hwnd_), before, dpi_));
     Layout();
 }
 
@@ -294,12 +286,6 @@ void frmLapList::EnableButtons() {
     const BOOL any = laps_.Laps().empty() ? FALSE : TRUE;
     EnableWindow(cmdLap_, running_ ? TRUE : FALSE);
     for (HWND button : {cmdCopy_, cmdSaveCsv_, cmdClear_}) EnableWindow(button, any);
-}
-
-PixelRect frmLapList::Place() const {
-    RECT rc{};
-    GetWindowRect(hwnd_, &rc);
-    return {rc.left, rc.top, rc.right, rc.bottom};
 }
 
 void frmLapList::BringForward() {

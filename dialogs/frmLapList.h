@@ -43,7 +43,6 @@ public:
     void LapsChanged();
     // "ラップ" is there only while the stopwatch runs.
     void SetRunning(bool running);
-    PixelRect Place() const;
     int Dpi() const noexcept { return dpi_; }
     void BringForward();
 

@@ -55,18 +55,12 @@ TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
             SizeOr(s.ScreenH, centred.height)};
 }
 
-PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi) {
-    return LapListRect(s, beside, dpi, dpi);
-}
-
 PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi) {
     const std::optional<float> x = Single(s.LapListX), y = Single(s.LapListY);
     const std::optional<float> w = Single(s.LapListW), h = Single(s.LapListH);
     if (!x || !y || !w || !h || *w <= 0 || *h <= 0) return beside;
     return ToPixels({*x, *y, *w, *h}, positionDpi, sizeDpi);
 }
-
-void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi) { StoreLapListRect(s, r, dpi, dpi); }
 
 void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi) {
     const TwipsRect twips = SavedPlace(r, positionDpi, sizeDpi);

@@ -48,13 +48,10 @@ PixelRect ScaledAboutTopLeft(const PixelRect& window, int fromDpi, int toDpi) no
 // area's own, then moved no farther than needed. The area wins over the minimum.
 PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& workArea);
 
-// The lap list's outer rectangle at `dpi`: the saved one when all four values are
-// finite numbers and the size is positive, else `beside` (next to the clock).
-PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int dpi);
-// The place the lap list is kept at, in twips like the clock's own.
-void StoreLapListRect(AppSettings& s, const PixelRect& r, int dpi);
-// Both with the clock's two DPIs (SavedPlace): the spot at the system's, the size
-// at the one the list is shown at.
+// The lap list's outer rectangle: the saved one when all four values are finite
+// numbers and the size is positive, else `beside` (next to the clock). Kept in
+// twips like the clock's own place (SavedPlace): the spot at `positionDpi`, the
+// system's, the size at `sizeDpi`, the one the list is shown at.
 PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi);
 void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi);
 

@@ -238,10 +238,10 @@ TEST(FitInto, SizeBetweenMinimumAndAreaAndWhollyInside) {
 TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
     const PixelRect beside{500, 100, 860, 400};
     AppSettings s;
-    EXPECT_EQ(LapListRect(s, beside, 96), beside);  // never shown
+    EXPECT_EQ(LapListRect(s, beside, 96, 96), beside);  // never shown
     for (int dpi : {96, 144}) {
-        StoreLapListRect(s, {-1300, 20, -900, 421}, dpi);
-        EXPECT_EQ(LapListRect(s, beside, dpi), (PixelRect{-1300, 20, -900, 421})) << dpi;
+        StoreLapListRect(s, {-1300, 20, -900, 421}, dpi, dpi);
+        EXPECT_EQ(LapListRect(s, beside, dpi, dpi), (PixelRect{-1300, 20, -900, 421})) << dpi;
     }
     EXPECT_EQ(s.LapListX, "-13000");  // twips, as the clock's own place
     struct Case {
@@ -251,10 +251,10 @@ TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
                         {"0", "0", "100", "-5"},  {"nan", "0", "100", "100"}, {"0", "0", "1e39", "100"}};
     for (const Case& c : odd) {
         s.LapListX = c.x, s.LapListY = c.y, s.LapListW = c.w, s.LapListH = c.h;
-        EXPECT_EQ(LapListRect(s, beside, 96), beside) << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h;
+        EXPECT_EQ(LapListRect(s, beside, 96, 96), beside) << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h;
     }
     s.LapListX = "1e30", s.LapListY = "0", s.LapListW = "1500", s.LapListH = "1500";
-    EXPECT_EQ(LapListRect(s, beside, 96).left, kPixelLimit);  // far away; the window's fit brings it back
+    EXPECT_EQ(LapListRect(s, beside, 96, 96).left, kPixelLimit);  // far away; the window's fit brings it back
 }
 
 // Shown at 144 dpi on a system at 96: kept as the clock's own place is.
