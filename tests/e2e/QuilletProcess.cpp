@@ -97,7 +97,14 @@ bool QuilletProcess::WaitForWindow(DWORD timeoutMs) {
             window_ = data.found;
             return true;
         }
-        if (!Running()) return false;
+        if (!Running()) {
+            // A rare early end is otherwise silent: say how it ended.
+            DWORD code = 0;
+            GetExitCodeProcess(process_.get(), &code);
+            std::fprintf(stderr, "the program ended before its window showed, exit code 0x%08lX\n",
+                         static_cast<unsigned long>(code));
+            return false;
+        }
         Sleep(20);
     }
     return false;
