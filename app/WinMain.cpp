@@ -7,6 +7,7 @@
 #include "app/RunningCopy.h"
 #include "app/frmMain.h"
 #include "keys/Win32KeyStates.h"
+#include "platform/win32/PostedMessageFilter.h"
 #include "platform/win32/Win32Platform.h"
 
 namespace {
@@ -23,6 +24,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     using namespace quillet;
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&icc);
+    // Before any window: nothing another program posts may reach one unchecked.
+    const PostedMessageFilter postedMessageFilter;
 
     const SingleInstance single;
     Win32ProfileStorage storage;

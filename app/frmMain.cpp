@@ -237,7 +237,9 @@ void frmMain::Form_Load() {
 
     // One copy only, unless the profile allows more.
     if (settings_.DoubleRun == "0" && instance_.AnotherCopyRuns()) {
-        // Nobody has seen this copy: it has nothing to tell.
+        // The copy that runs owns the files: this one writes nothing, neither now
+        // nor when it is closed, and ends.
+        refused_ = true;
         ExitSave(SaveProblems::Quiet);
         return;
     }
@@ -485,17 +487,23 @@ void frmMain::OnEndSession(bool ending) {
 void frmMain::ExitSave() { ExitSave(SaveProblems::Tell); }
 
 void frmMain::ExitSave(SaveProblems problems) {
+    if (refused_) {
+        SetTimer(hwnd_, ids::timeEnd, kEndMs, nullptr);
+        return;
+    }
     const TwipsRect place = SavedPlace();
     settings_.ScreenX = SingleText(place.left);
     settings_.ScreenY = SingleText(place.top);
     settings_.ScreenW = SingleText(place.width);
     settings_.ScreenH = SingleText(place.height);
     StoreLapListPlace();
-    // A profile that was not written keeps its bytes; the user hears why once,
-    // before the end timer runs, whose tick would also end the message box.
+    // A file that was not written keeps its bytes; the user hears once what was
+    // not kept and why, before the end timer runs, whose tick would also end the
+    // message box.
     const SaveResult saved = SaveSettings(settings_, context_);
-    std::string problem = SaveProblemText(saved, settings_.IniPath);
-    if (problem.empty() && started_) problem = SaveLaps(saved);  // a refused copy never read the laps
+    const KeepResult lapsKept = SaveLaps(saved);
+    const std::string problem = NotKeptText({{KeptKind::Settings, saved, settings_.IniPath},
+                                             {KeptKind::Laps, lapsKept, LapStorePath(context_.programFolder)}});
     if (!problem.empty() && problems == SaveProblems::Tell && !saveProblemTold_) {
         saveProblemTold_ = true;
         // On the way out: no shortcut may open a dialog behind the message.

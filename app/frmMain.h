@@ -10,6 +10,7 @@
 
 #include "app/RunningCopy.h"
 #include "clock/ClockCadence.h"
+#include "clock/LapStore.h"
 #include "clock/Laps.h"
 #include "dialogs/frmLapList.h"
 #include "platform/win32/SingleInstance.h"
@@ -115,8 +116,8 @@ private:
     bool OpenLapList();
     void StoreLapListPlace();
     void LoadLaps();
-    // Kept after the settings' save; its problem when the settings' save had none.
-    std::string SaveLaps(SaveResult settingsSaved);
+    // Kept after the settings' save, under the same rule.
+    KeepResult SaveLaps(SaveResult settingsSaved);
 
     // Toggles of the menus; each ends in pFormReload and ReControllBox.
     void pToggleFore() override;
@@ -174,7 +175,9 @@ private:
     WakuSave waku_;
     POINT DragPos{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
+    bool lapLimitTold_ = false;
     bool started_ = false;  // the start sequence has run
+    bool refused_ = false;  // another copy runs: this one keeps nothing
     bool inDialog_ = false;      // an action's dialog is open over the window
     bool closePending_ = false;  // a close came meanwhile
     bool tokeiOn_ = false;  // timeTokei is enabled
@@ -183,6 +186,7 @@ private:
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
     LapList laps_;
+    LapStore lapStore_;
     std::unique_ptr<frmLapList> lapList_;  // while the list is open
     ChildKeys buttonKeys_;
 

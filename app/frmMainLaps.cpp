@@ -4,6 +4,7 @@
 #include "clock/LapStore.h"
 #include "clock/Stopwatch.h"
 #include "platform/win32/LocalNow.h"
+#include "platform/win32/WinText.h"
 #include "window/frmMainIds.h"
 #include "window/WindowRect.h"
 
@@ -17,7 +18,15 @@ HWND frmMain::LapListWindow() const noexcept { return lapList_ ? lapList_->Windo
 // stopwatch itself is never touched.
 void frmMain::cmdLap_Click() {
     const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
-    if (!laps_.Record(settings_, reading, ClockText(settings_, LocalNow()))) return;
+    if (!laps_.Record(settings_, reading, ClockText(settings_, LocalNow()))) {
+        // A full list drops no lap it holds; the user hears once that no more are recorded.
+        if (laps_.Full() && StopwatchRunning(settings_) && !lapLimitTold_) {
+            lapLimitTold_ = true;
+            MessageBoxW(hwnd_, Utf8ToWide(LapLimitText()).c_str(), Utf8ToWide(kLapListCaption).c_str(),
+                        MB_OK | MB_ICONINFORMATION);
+        }
+        return;
+    }
     // The list opens by itself unless the user closed it.
     if (!lapList_ && settings_.LapListShow != "0") OpenLapList();
     if (lapList_) lapList_->LapsChanged();
@@ -58,12 +67,12 @@ void frmMain::StoreLapListPlace() {
     if (lapList_) StoreLapListRect(settings_, WindowPixels(lapList_->Window()), systemDpi_, lapList_->Dpi());
 }
 
-void frmMain::LoadLaps() { laps_.Assign(LoadLapStore(settings_, context_.profile.storage, context_.programFolder)); }
+void frmMain::LoadLaps() {
+    laps_.Assign(lapStore_.Open(settings_, context_.profile.storage, context_.programFolder));
+}
 
-std::string frmMain::SaveLaps(SaveResult settingsSaved) {
-    const bool kept = SaveLapStore(settings_, settingsSaved, laps_.Laps(), context_.profile.storage,
-                                   context_.programFolder);
-    return kept ? std::string() : LapStoreProblemText(context_.programFolder);
+KeepResult frmMain::SaveLaps(SaveResult settingsSaved) {
+    return lapStore_.Save(settings_, settingsSaved, laps_.Laps(), context_.profile.storage, context_.programFolder);
 }
 
 }  // namespace quillet

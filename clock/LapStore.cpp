@@ -5,17 +5,17 @@
 namespace quillet {
 namespace {
 
-std::string StorePath(const std::string& folder) { return PathJoin(folder, std::string(kLapStoreName)); }
-
 bool Carried(const AppSettings& s) { return s.ExitOption == "1"; }
 
 }  // namespace
 
-std::vector<Lap> LoadLapStore(const AppSettings& s, const ProfileStorage& storage, const std::string& folder) {
-    if (s.Loaded != ProfileLoad::Read || !Carried(s)) return {};
-    const std::optional<std::string> text = storage.ReadAll(StorePath(folder));
-    if (!text) return {};
-    std::vector<Lap> laps = ParseLapStore(*text);
+std::string LapStorePath(const std::string& folder) { return PathJoin(folder, std::string(kLapStoreName)); }
+
+std::vector<Lap> LapStore::Open(const AppSettings& s, ProfileStorage& storage, const std::string& folder) {
+    OpenedFile opened = OpenKeptFile(storage, LapStorePath(folder));
+    start_ = opened.start;
+    if (s.Loaded != ProfileLoad::Read || !Carried(s) || opened.start != KeptStart::Read) return {};
+    std::vector<Lap> laps = ParseLapStore(opened.bytes);
     const std::int64_t reading = ToWholeMs(s.ExitRecord);
     std::size_t kept = 0;
     while (kept < laps.size() && laps[kept].split <= reading) ++kept;
@@ -23,25 +23,34 @@ std::vector<Lap> LoadLapStore(const AppSettings& s, const ProfileStorage& storag
     return laps;
 }
 
-bool SaveLapStore(const AppSettings& s, SaveResult settingsSaved, const std::vector<Lap>& laps,
-                  ProfileStorage& storage, const std::string& folder) {
-    if (settingsSaved != SaveResult::Saved && settingsSaved != SaveResult::Unchanged) return true;
-    const std::string path = StorePath(folder);
-    if (!Carried(s) || laps.empty()) {
-        return storage.Facts(path).kind == FileKind::None || storage.Remove(path);
+KeepResult LapStore::Save(const AppSettings& s, SaveResult settingsSaved, const std::vector<Lap>& laps,
+                          ProfileStorage& storage, const std::string& folder) const {
+    const std::string path = LapStorePath(folder);
+    if (!Carried(s)) {
+        // Not carried over: the store has no reading to go with.
+        if (!WasKept(settingsSaved)) return KeepResult::Unchanged;
+        const KeepResult dropped = DropFile(storage, path, start_);
+        return dropped == KeepResult::NotRead ? KeepResult::Unchanged : dropped;
     }
+    // The old laps were never shown: whatever this run recorded, the file keeps them.
+    if (start_ == KeptStart::Unreadable) return KeepResult::NotRead;
     const std::string text = LapStoreText(laps);
-    const std::optional<std::string> old = storage.ReadAll(path);
-    if (old && *old == text) return true;
-    return storage.ReplaceAll(path, text);
+    if (!WasKept(settingsSaved)) {
+        // The old reading stays, so the old laps stay with it; told only when this run's laps differ.
+        const std::optional<std::string> now = storage.ReadAll(path);
+        return now && *now == text ? KeepResult::Unchanged : KeepResult::NotWithSettings;
+    }
+    if (laps.empty()) return DropFile(storage, path, start_);
+    return KeepFile(storage, path, start_, text);
 }
 
 std::string LapStoreProblemText(const std::string& folder) {
-    return "ラップの記録を保存できませんでした。\r\n\r\n" + StorePath(folder);
+    return NotKeptText({{KeptKind::Laps, KeepResult::Failed, LapStorePath(folder)}});
 }
 
-bool SaveLapsCsv(ProfileStorage& storage, const std::string& path, const std::vector<Lap>& laps) {
-    return storage.ReplaceAll(path, LapsCsv(laps));
+KeepResult SaveLapsCsv(ProfileStorage& storage, const std::string& path, const std::vector<Lap>& laps) {
+    // The save dialog asked before writing over a file: nothing there is ours to protect.
+    return KeepFile(storage, path, KeptStart::Missing, LapsCsv(laps));
 }
 
 std::string CsvSaveProblemText(const std::string& path) {

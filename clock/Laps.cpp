@@ -34,7 +34,7 @@ bool IsClockText(std::string_view t) {
 }  // namespace
 
 bool LapList::Record(const AppSettings& s, std::int32_t reading, std::string timeOfDay) {
-    if (!StopwatchRunning(s)) return false;
+    if (!StopwatchRunning(s) || Full()) return false;
     const std::int32_t previous = laps_.empty() ? 0 : laps_.back().split;
     laps_.push_back({reading, std::max(0, reading - previous), std::move(timeOfDay)});
     NoteLast();
@@ -78,6 +78,23 @@ std::string_view LapMark(const LapList& laps, std::size_t i) noexcept {
     if (laps.Slowest() == i) return kSlowestMark;
     return {};
 }
+
+namespace {
+
+// Grouped by thousands, as numbers are written for the user.
+std::string Grouped(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t i = digits.size(); i > 3; i -= 3) digits.insert(i - 3, ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string LapLimitText() {
+    return "ラップは " + Grouped(kMaxLaps) + " 件まで記録できます。これより後のラップは記録されません。";
+}
+
+std::string ClearLapsQuestion(std::size_t count) { return "ラップ " + Grouped(count) + " 件をすべて消去しますか？"; }
 
 std::string LapCell(const std::vector<Lap>& laps, std::size_t i, std::size_t column) {
     if (i >= laps.size()) return {};
@@ -131,11 +148,13 @@ std::string LapStoreText(const std::vector<Lap>& laps) {
 
 std::vector<Lap> ParseLapStore(std::string_view text) {
     std::vector<Lap> laps;
+    // Copied through an editor: a byte-order mark, and CR, LF or CRLF line ends
+    // in any mix. An empty line between a CR and an LF is no lap.
+    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     while (!text.empty()) {
-        const std::size_t nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::size_t lineEnd = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
         const std::size_t comma = line.find(',');
         if (comma == std::string_view::npos) continue;
         const std::string_view digits = line.substr(0, comma);

@@ -21,15 +21,20 @@ struct Lap {
     friend bool operator==(const Lap&, const Lap&) = default;
 };
 
+// More laps than anyone records by hand, and a store far below what can be read back.
+inline constexpr std::size_t kMaxLaps = 1'000'000;
+
 class LapList {
 public:
-    // A lap at `reading` while the stopwatch runs; nothing while it is stopped.
+    // A lap at `reading` while the stopwatch runs; nothing while it is stopped
+    // or the list is full.
     // A reading below the last split (a clock that went back) counts as a lap of 0.
     bool Record(const AppSettings& s, std::int32_t reading, std::string timeOfDay);
     void Clear() noexcept;
     // Laps read back from the store, in order.
     void Assign(std::vector<Lap> laps);
     const std::vector<Lap>& Laps() const noexcept { return laps_; }
+    bool Full() const noexcept { return laps_.size() >= kMaxLaps; }
     // The fastest and slowest lap, the first of equals; none with fewer than two
     // laps. Kept up to date by every record, so asking is free for any count.
     std::optional<std::size_t> Fastest() const noexcept;
@@ -47,6 +52,12 @@ inline constexpr std::string_view kFastestMark = "最速";
 inline constexpr std::string_view kSlowestMark = "最遅";
 // kFastestMark, kSlowestMark or empty for lap i.
 std::string_view LapMark(const LapList& laps, std::size_t i) noexcept;
+
+// What the user is told once when the list is full.
+std::string LapLimitText();
+
+// The question "クリア" asks, with the number of laps it would remove.
+std::string ClearLapsQuestion(std::size_t count);
 
 // The columns of the list, the clipboard and the CSV file.
 inline constexpr std::string_view kLapColumns[] = {"No.", "ラップ", "スプリット", "時刻"};

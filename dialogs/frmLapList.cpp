@@ -195,7 +195,7 @@ void frmLapList::OnCommand(int id) {
         case ids::cmdLap: actions_.cmdLap_Click(); break;
         case ids::cmdCopy: Copy(); break;
         case ids::cmdSaveCsv: SaveCsv(); break;
-        case ids::cmdClear: actions_.ClearLaps(); break;
+        case ids::cmdClear: AskAndClear(); break;
         case IDCANCEL: PostMessageW(hwnd_, WM_CLOSE, 0, 0); break;  // Esc
         default: break;
     }
@@ -332,10 +332,18 @@ void frmLapList::SaveCsv() {
     ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!getSaveFileName(&ofn)) return;  // cancelled
     const std::string path = WideToUtf8(file.c_str());
-    if (!SaveLapsCsv(storage_, path, laps_.Laps())) {
+    if (!WasKept(SaveLapsCsv(storage_, path, laps_.Laps()))) {
         MessageBoxW(hwnd_, Utf8ToWide(CsvSaveProblemText(path)).c_str(), Utf8ToWide(kCsvSaveCaption).c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }
+}
+
+// Every lap at once is too much to lose to a slip of the mouse: asked first, No by default.
+void frmLapList::AskAndClear() {
+    if (laps_.Laps().empty()) return;
+    const int answer = MessageBoxW(hwnd_, Utf8ToWide(ClearLapsQuestion(laps_.Laps().size())).c_str(),
+                                   Utf8ToWide(kLapListCaption).c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    if (answer == IDYES) actions_.ClearLaps();
 }
 
 int frmLapList::Px(int pixelsAt96) const noexcept { return MulDiv(pixelsAt96, dpi_, 96); }

@@ -50,6 +50,8 @@ public:
     std::string SelectedText() const;
     void Copy();
     void SaveCsv();
+    // "クリア": asks before every lap goes.
+    void AskAndClear();
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 

@@ -22,6 +22,22 @@ bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept {
     return shift == 0 && (letter || digit);
 }
 
+bool IsShortCutKey(std::int32_t code) noexcept {
+    // 1, 2 and 4 to 6 are the mouse buttons, 7 is no key; 3 is Ctrl+Break.
+    const bool keyboard = code == 3 || (code >= 8 && code <= 254);
+    return keyboard && !IsIgnoredInputKey(code);
+}
+
+bool CanCaptureKey(std::int32_t code) noexcept { return IsShortCutKey(code) && !CancelsInputKey(code); }
+
+bool CanBePressed(std::string_view stored) {
+    const ParsedShortCut shortcut = ParseShortCutText(stored);
+    const int m = shortcut.shift;
+    const bool modifiers = m >= 0 && m / 100 <= 1 && m / 10 % 10 <= 1 && m % 10 <= 1;
+    const bool asStored = stored.substr(0, 5) == ShortCutStoredText(shortcut.shift, 0).substr(0, 5);
+    return modifiers && asStored && IsShortCutKey(shortcut.keyCode);
+}
+
 void InputKeyCapture::RefreshHojoKey(KeyStates& keyStates) {
     if (captured_) return;  // the timer is off from the first recorded key on
     InputShiftText.clear();
@@ -42,7 +58,7 @@ void InputKeyCapture::RefreshHojoKey(KeyStates& keyStates) {
 }
 
 bool InputKeyCapture::KeyDown(std::int32_t code) {
-    if (IsIgnoredInputKey(code) || CancelsInputKey(code)) return false;
+    if (!CanCaptureKey(code)) return false;
     InputKeyCode = code;
     InputKeyName = KeyName(code);
     caption_ = InputShiftText + InputKeyName;

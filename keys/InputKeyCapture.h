@@ -16,6 +16,16 @@ bool IsIgnoredInputKey(std::int32_t code);
 // Escape leaves the dialog without recording anything.
 bool CancelsInputKey(std::int32_t code) noexcept;
 
+// A keyboard key's code (not a mouse button's, nor one outside 1..254) that is
+// not a modifier or input-mode key: one a shortcut can be pressed with.
+bool IsShortCutKey(std::int32_t code) noexcept;
+// A key the dialog records: a shortcut key other than Escape.
+bool CanCaptureKey(std::int32_t code) noexcept;
+// A stored shortcut the user can press: a shortcut key, with each of
+// Shift, Alt and Ctrl at most once, and a modifier field that says so itself
+// (one the parser only reads as "none" is a damaged entry).
+bool CanBePressed(std::string_view stored);
+
 // A letter or digit with no Shift, Alt or Ctrl: the poll finds it whatever
 // program has the focus, so it fires while the user types there too.
 bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept;

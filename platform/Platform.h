@@ -1,6 +1,7 @@
 // The few things quillet_core needs from the operating system, passed in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,7 +21,11 @@ struct FileFacts {
     bool readOnly = false;
 };
 
-// Whole-file access to the profile. Paths are UTF-8.
+// The largest file read back: a larger one is left alone rather than loaded,
+// so nothing larger is ever written.
+inline constexpr std::size_t kMaxKeptFileBytes = std::size_t{64} << 20;
+
+// Whole-file access to the files the program keeps. Paths are UTF-8.
 class ProfileStorage {
 public:
     virtual ~ProfileStorage() = default;
@@ -32,7 +37,9 @@ public:
     // the old bytes or the new ones, never a mixture, and keeps its attributes.
     // False when it failed, and always for a read-only file.
     virtual bool ReplaceAll(const std::string& path, std::string_view bytes) = 0;
-    // Removes what a replace cut short (a killed process) left beside the file.
+    // Removes what a replace cut short (a killed process) left beside the file;
+    // a finished new file whose replace was cut short becomes the file when
+    // there is none.
     virtual void RemoveLeftovers(const std::string& path) = 0;
     // Deletes the file; true when there is none afterwards.
     virtual bool Remove(const std::string& path) = 0;

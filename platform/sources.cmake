@@ -8,6 +8,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   platform/win32/StaticTeardown.cpp
   platform/win32/DialogBase.cpp
   platform/win32/Clipboard.cpp
+  platform/win32/PostedMessageFilter.cpp
   platform/win32/RegistryKey.cpp
   platform/win32/StartWithWindows.cpp
 )

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "settings/KeptFile.h"
+
 namespace quillet {
 
 ProfileFile::ProfileFile(ProfileAccess access, std::string path) : access_(access), path_(std::move(path)) {
@@ -11,6 +13,9 @@ ProfileFile::ProfileFile(ProfileAccess access, std::string path) : access_(acces
     original_ = access_.storage.ReadAll(path_);
     if (original_) doc_ = IniDocument(*original_);
 }
+
+ProfileFile::ProfileFile(ProfileAccess access, std::string path, std::string bytes)
+    : access_(access), path_(std::move(path)), doc_(bytes), original_(std::move(bytes)) {}
 
 bool ProfileFile::Read(const std::string& section, const std::string& key, std::string& value) const {
     if (path_.empty() || section.empty() || key.empty()) return false;
@@ -29,7 +34,7 @@ bool ProfileFile::Commit() {
     if (!WasRead()) return false;
     if (!Changed()) return true;
     std::string bytes = doc_.Bytes();
-    if (!access_.storage.ReplaceAll(path_, bytes)) return false;
+    if (!WasKept(KeepFile(access_.storage, path_, KeptStart::Read, bytes))) return false;
     original_ = std::move(bytes);
     return true;
 }

@@ -19,12 +19,16 @@ struct ProfileAccess {
 class ProfileFile {
 public:
     ProfileFile(ProfileAccess access, std::string path);
+    // The profile from bytes read already.
+    ProfileFile(ProfileAccess access, std::string path, std::string bytes);
 
     // False when a file is there but could not be read: it then reads as
     // empty and is never replaced.
     bool WasRead() const noexcept { return original_.has_value(); }
     // True when the edits give other bytes than the file held.
     bool Changed() const { return original_ && doc_.Bytes() != *original_; }
+    // The file's bytes with the edits.
+    std::string Bytes() const { return doc_.Bytes(); }
 
     // True when a non-empty value was found; `value` is left alone otherwise.
     bool Read(const std::string& section, const std::string& key, std::string& value) const;

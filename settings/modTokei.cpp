@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "settings/frmMainDesign.h"
 #include "settings/SettingText.h"
@@ -149,22 +150,17 @@ std::string PathJoin(const std::string& folder, const std::string& name) {
 void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometry& geometry) {
     ctx.keys.Flush();
     const std::string path = PathJoin(ctx.programFolder, std::string(kProfileName));
-    ctx.profile.storage.RemoveLeftovers(path);
-    const FileFacts facts = ctx.profile.storage.Facts(path);
-    if (facts.kind == FileKind::None || facts.kind == FileKind::Folder) {
+    OpenedFile opened = OpenKeptFile(ctx.profile.storage, path);
+    s.Loaded = opened.start;
+    if (opened.start == KeptStart::Missing) {
         SetFirstRunValues(s, geometry);
-        s.Loaded = ProfileLoad::Missing;
         return;
     }
     s.IniPath = path;
     // Every key not found keeps the default set here.
     SetMissingKeyDefaults(s, geometry);
-    const ProfileFile f(ctx.profile, path);
-    if (facts.kind == FileKind::Unknown || !f.WasRead()) {
-        s.Loaded = ProfileLoad::Unreadable;
-        return;
-    }
-    s.Loaded = ProfileLoad::Read;
+    if (opened.start == KeptStart::Unreadable) return;
+    const ProfileFile f(ctx.profile, path, std::move(opened.bytes));
     // The whole file was read at once: the order of the look-ups changes nothing.
     for (const ProfileKey& k : kKeys) f.Read(k.section, k.key, k.field(s));
     f.Read("StopWatch", "Watching", s.Watching);
@@ -195,23 +191,11 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     const bool carried = s.ExitOption == "1";
     f.Write("StopWatch", "Watching", carried ? s.Watching : "0");
     f.Write("StopWatch", "ExitRecord", carried ? s.ExitRecord : "0");
-    if (!f.Changed()) return SaveResult::Unchanged;
-    if (ctx.profile.storage.Facts(s.IniPath).readOnly) return SaveResult::ReadOnly;
-    return f.Commit() ? SaveResult::Saved : SaveResult::Failed;
+    return KeepFile(ctx.profile.storage, s.IniPath, s.Loaded, f.Bytes());
 }
 
 std::string SaveProblemText(SaveResult result, const std::string& iniPath) {
-    const char* why = nullptr;
-    switch (result) {
-        case SaveResult::Saved:
-        case SaveResult::Unchanged: return {};
-        case SaveResult::ReadOnly: why = "設定ファイルが読み取り専用のため、設定を保存しませんでした。"; break;
-        case SaveResult::NotRead:
-            why = "起動時に設定ファイルを読み込めなかったため、設定を保存しませんでした。ファイルはそのまま残してあります。";
-            break;
-        case SaveResult::Failed: why = "設定ファイルに書き込めなかったため、今回の設定は保存されていません。"; break;
-    }
-    return std::string(why) + "\r\n\r\n" + iniPath;
+    return NotKeptText({{KeptKind::Settings, result, iniPath}});
 }
 
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "settings/KeptFile.h"
 #include "settings/modINI.h"
 
 namespace quillet {
@@ -15,11 +16,7 @@ inline constexpr std::string_view kNoShortCut = "00000,00000000000";
 
 // What start-up found at the profile's path. Only a profile that was read,
 // or none at all, may be written at exit.
-enum class ProfileLoad {
-    Missing,     // no profile: the first run
-    Read,        // its values are in force
-    Unreadable,  // held open by another program, or no access: kept as it is
-};
+using ProfileLoad = KeptStart;
 
 // Every field is text in the very form the profile holds it.
 struct AppSettings {
@@ -42,13 +39,7 @@ struct AppSettings {
 };
 
 // How a save ended.
-enum class SaveResult {
-    Saved,
-    Unchanged,   // the file already holds these bytes; nothing was written
-    ReadOnly,    // the user keeps the file as it is
-    NotRead,     // start-up could not read it: writing would replace the user's settings
-    Failed,      // a locked file, a read-only folder, a full disk: the old file stays
-};
+using SaveResult = KeepResult;
 
 // What loading and saving need from outside.
 struct SettingsContext {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "keys/InputKeyCapture.h"
 #include "keys/ShortCutText.h"
 #include "settings/SettingText.h"
 #include "window/ClockLook.h"
@@ -43,7 +44,8 @@ int OpacityPercent(std::string_view text) {
     return static_cast<int>(std::lround(clamped));
 }
 
-bool OptionsShortCutSet(const AppSettings& s) { return ParseShortCutText(s.ShortCut[kOptionsShortCut]).keyCode != 0; }
+// The way back from click-through: only a shortcut the user can press counts.
+bool OptionsShortCutSet(const AppSettings& s) { return CanBePressed(s.ShortCut[kOptionsShortCut]); }
 
 bool ClickThroughInForce(const AppSettings& s) { return FlagOn(s.ClickThrough) && OptionsShortCutSet(s); }
 

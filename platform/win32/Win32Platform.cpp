@@ -11,8 +11,6 @@ namespace quillet {
 namespace {
 
 constexpr UINT kProfileCodePage = 932;
-// Far more than any profile; a larger file is left alone rather than loaded.
-constexpr LONGLONG kMaxProfileBytes = 16 * 1024 * 1024;
 
 std::wstring ToWide(UINT codePage, std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return {};
@@ -34,7 +32,20 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
+// Written under the first name, renamed to the second once whole and flushed,
+// then moved over the file: a ".tmp" is always a finished file, a ".part" never.
+std::wstring PartName(const std::wstring& target) { return target + L".part"; }
 std::wstring TemporaryName(const std::wstring& target) { return target + L".tmp"; }
+
+void RemoveAnyway(const std::wstring& path) {
+    // Hidden or system leftovers too; a file another copy is writing stays (it is open).
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(path.c_str());
+}
+
+bool Absent(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
 
 }  // namespace
 
@@ -59,7 +70,7 @@ std::optional<std::string> Win32ProfileStorage::ReadAll(const std::string& path)
         return std::nullopt;
     }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxProfileBytes) return std::nullopt;
+    if (!GetFileSizeEx(file.get(), &size) || static_cast<ULONGLONG>(size.QuadPart) > kMaxKeptFileBytes) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -87,20 +98,25 @@ bool Win32ProfileStorage::ReplaceAll(const std::string& path, std::string_view b
     // for archiving, so that backups that go by the archive bit see the change.
     kept = (kept & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE;
 
-    // One fixed name: a save that is killed leaves at most this one file, which
-    // the next start removes.
+    // Fixed names: a save that is killed leaves at most these files, which the
+    // next start removes or, for a finished one, puts in place.
+    const std::wstring part = PartName(target);
     const std::wstring temp = TemporaryName(target);
-    DeleteFileW(temp.c_str());
+    DeleteFileW(part.c_str());
     {
         // Made with the target's hidden and system attributes, so the replaced file keeps them.
-        UniqueFile file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, kept, nullptr));
+        UniqueFile file(CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, kept, nullptr));
         if (!file) return false;
-        // Flushed before the move, so that the new name never points at unwritten data.
+        // Flushed before the renames, so that no name ever points at unwritten data.
         if (!WriteAll(file.get(), bytes) || !FlushFileBuffers(file.get())) {
             file.reset();
-            DeleteFileW(temp.c_str());
+            DeleteFileW(part.c_str());
             return false;
         }
+    }
+    if (!MoveFileExW(part.c_str(), temp.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(part.c_str());
+        return false;
     }
     if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFileW(temp.c_str());
@@ -122,16 +138,11 @@ bool Win32ProfileStorage::Remove(const std::string& path) {
 
 void Win32ProfileStorage::RemoveLeftovers(const std::string& path) {
     const std::wstring target = Utf8ToWide(path);
+    RemoveAnyway(PartName(target));
     const std::wstring temp = TemporaryName(target);
     // Where replacing is a delete and a rename (FAT on a USB stick), a cut between
-    // the two leaves the finished new file alone: it is the profile then.
-    if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND &&
-        MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-        return;
-    }
-    // Hidden or system leftovers too; a file another copy is writing stays (it is open).
-    SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(temp.c_str());
+    // the two leaves the finished new file alone: it is the file then.
+    if (!(Absent(target) && MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))) RemoveAnyway(temp);
 
     // Earlier versions named the temporary file after the process: "Quillet.ini.<pid>.tmp".
     const std::size_t slash = target.find_last_of(L"\\/");
@@ -146,9 +157,7 @@ void Win32ProfileStorage::RemoveLeftovers(const std::string& path) {
         const std::wstring_view middle = leaf.substr(name.size() + 1, leaf.size() - name.size() - 5);
         if (middle.find_first_not_of(L"0123456789") != std::wstring_view::npos) continue;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        const std::wstring stale = folder + std::wstring(leaf);
-        SetFileAttributesW(stale.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(stale.c_str());
+        RemoveAnyway(folder + std::wstring(leaf));
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }

@@ -155,6 +155,11 @@ TEST(Appearance, ClickThroughNeedsTheOptionsShortcut) {
         {"1", "00000,00000000117", true},   {"1", "00011,00000000027", true},  {"1", "00000,00000000000", false},
         {"1", "", false},                   {"1", "garbage", false},           {"0", "00000,00000000117", false},
         {"yes", "00000,00000000117", false}, {"1.0", "00000,00000000117", true}, {"", "00000,00000000117", false},
+        // Hand-edited keys no one can press: out of range, a mouse button, no key, a modifier alone,
+        // a modifier field that is no combination.
+        {"1", "00000,00000000300", false},  {"1", "00000,00000099999", false}, {"1", "00000,00000000007", false},
+        {"1", "00000,00000000001", false},  {"1", "00100,00000000016", false}, {"1", "99999,00000000117", false},
+        {"1", "00200,00000000117", false},  {"1", "00111,00000000254", true},  {"1", "00000,00000000003", true},
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();

@@ -30,6 +30,7 @@ public:
     std::set<std::string> readOnly;
     bool failReplace = false;   // a full disk or a locked file
     bool failRead = false;      // a file that is there but cannot be read
+    std::set<std::string> unreadable;  // the same for these files only
     int replaceCount = 0;
     int leftoverRemovals = 0;
 
@@ -38,7 +39,7 @@ public:
         return {FileKind::File, readOnly.count(path) != 0};
     }
     std::optional<std::string> ReadAll(const std::string& path) const override {
-        if (failRead) return std::nullopt;
+        if (failRead || unreadable.count(path)) return std::nullopt;
         const auto it = files.find(path);
         return it == files.end() ? std::string() : it->second;
     }

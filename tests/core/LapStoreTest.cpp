@@ -47,48 +47,80 @@ TEST(LapKeys, AreWrittenOnlyOnceSetOrAlreadyThere) {
 struct StoreRig {
     SettingsRig rig;
     AppSettings s;
+    LapStore store;
     StoreRig(const char* exitOption, const char* record) {
         rig.Profile() = std::string("[StopWatch]\r\nExitOption=") + exitOption + "\r\nExitRecord=" + record + "\r\n";
         s = rig.Load();
     }
-    std::vector<Lap> Load() { return LoadLapStore(s, rig.storage, SettingsRig::kFolder); }
-    bool Save(const std::vector<Lap>& laps, SaveResult saved = SaveResult::Saved) {
-        return SaveLapStore(s, saved, laps, rig.storage, SettingsRig::kFolder);
+    std::vector<Lap> Load() { return store.Open(s, rig.storage, SettingsRig::kFolder); }
+    KeepResult Save(const std::vector<Lap>& laps, SaveResult saved = SaveResult::Saved) {
+        return store.Save(s, saved, laps, rig.storage, SettingsRig::kFolder);
     }
     bool Stored() const { return rig.storage.files.count(kLaps) != 0; }
+    std::string& File() { return rig.storage.files[kLaps]; }
 };
 
 const std::vector<Lap> kThree{{1000, 1000, "12:00:00"}, {2500, 1500, "12:00:01"}, {4000, 1500, "12:00:03"}};
 
 TEST(LapStore, LapsGoAndComeBackExactlyWithTheCarriedReading) {
     StoreRig on("1", "4000");
-    EXPECT_TRUE(on.Save(kThree));
-    EXPECT_EQ(on.rig.storage.files[kLaps], LapStoreText(kThree));
-    EXPECT_EQ(on.Load(), kThree);
-    const int writes = on.rig.storage.replaceCount;
-    EXPECT_TRUE(on.Save(kThree));  // the same laps again: nothing written
-    EXPECT_EQ(on.rig.storage.replaceCount, writes);
-    EXPECT_TRUE(on.Save({}));  // cleared laps leave no store behind
-    EXPECT_FALSE(on.Stored());
+    EXPECT_TRUE(on.Load().empty());
+    EXPECT_EQ(on.Save(kThree), KeepResult::Saved);
+    EXPECT_EQ(on.File(), LapStoreText(kThree));
+    StoreRig next("1", "4000");
+    next.rig.storage = on.rig.storage;
+    EXPECT_EQ(next.Load(), kThree);
+    const int writes = next.rig.storage.replaceCount;
+    EXPECT_EQ(next.Save(kThree), KeepResult::Unchanged);  // the same laps again: nothing written
+    EXPECT_EQ(next.rig.storage.replaceCount, writes);
+    EXPECT_EQ(next.Save({}), KeepResult::Saved);  // cleared laps leave no store behind
+    EXPECT_FALSE(next.Stored());
 
-    // Without carry-over the laps are not read, and the store goes at exit.
+    // Without carry-over the laps are not shown, and the store goes at exit.
     StoreRig off("0", "4000");
-    off.rig.storage.files[kLaps] = LapStoreText(kThree);
+    off.File() = LapStoreText(kThree);
     EXPECT_TRUE(off.Load().empty());
-    EXPECT_TRUE(off.Save(kThree));
+    EXPECT_EQ(off.Save(kThree), KeepResult::Saved);
     EXPECT_FALSE(off.Stored());
 }
 
-TEST(LapStore, AProfileNotWrittenLeavesTheStoreAndAFailureIsTold) {
+// A store that could not be read at start (a backup tool held it open) is never
+// written over or removed, whatever the exit does, and the user is told.
+TEST(LapStore, AStoreNotReadAtStartIsNeverReplacedOrRemoved) {
+    for (const char* exitOption : {"1", "0"}) {
+        for (const std::vector<Lap>& laps : {kThree, std::vector<Lap>{}}) {
+            StoreRig rig(exitOption, "4000");
+            rig.File() = "1000,12:00:00\r\n";
+            rig.rig.storage.unreadable.insert(kLaps);
+            EXPECT_TRUE(rig.Load().empty());
+            rig.rig.storage.unreadable.clear();  // free again by the exit
+            const KeepResult r = rig.Save(laps);
+            EXPECT_EQ(rig.File(), "1000,12:00:00\r\n") << exitOption << " " << laps.size();
+            // Carried laps were not shown: the user hears why; a store that would go anyway is only left.
+            EXPECT_EQ(r, *exitOption == '1' ? KeepResult::NotRead : KeepResult::Unchanged);
+        }
+    }
+    // A store never opened (a copy that ended before reading it) is the same.
+    StoreRig never("1", "4000");
+    never.File() = "1000,12:00:00\r\n";
+    EXPECT_EQ(never.Save({}), KeepResult::NotRead);
+    EXPECT_TRUE(never.Stored());
+}
+
+TEST(LapStore, AProfileNotWrittenLeavesTheStoreAndSaysSoWhenLapsAreLost) {
     for (SaveResult notWritten : {SaveResult::ReadOnly, SaveResult::NotRead, SaveResult::Failed}) {
         StoreRig rig("1", "4000");
-        rig.rig.storage.files[kLaps] = "1000,12:00:00\r\n";
-        EXPECT_TRUE(rig.Save(kThree, notWritten));
-        EXPECT_EQ(rig.rig.storage.files[kLaps], "1000,12:00:00\r\n");
+        rig.File() = "1000,12:00:00\r\n";
+        rig.Load();
+        EXPECT_EQ(rig.Save(kThree, notWritten), KeepResult::NotWithSettings);
+        EXPECT_EQ(rig.File(), "1000,12:00:00\r\n");
+        // The laps the store holds already: nothing lost, nothing to tell.
+        EXPECT_EQ(rig.Save({{1000, 1000, "12:00:00"}}, notWritten), KeepResult::Unchanged);
     }
     StoreRig full("1", "4000");
+    full.Load();
     full.rig.storage.failReplace = true;
-    EXPECT_FALSE(full.Save(kThree));
+    EXPECT_EQ(full.Save(kThree), KeepResult::Failed);
     EXPECT_FALSE(full.Stored());
     EXPECT_EQ(LapStoreProblemText(SettingsRig::kFolder),
               "ラップの記録を保存できませんでした。\r\n\r\nC:\\Tools\\Quillet\\Quillet_laps.txt");
@@ -98,14 +130,47 @@ TEST(LapStore, AProfileNotWrittenLeavesTheStoreAndAFailureIsTold) {
 // past the carried reading are not this reading's laps.
 TEST(LapStore, ADamagedStoreGivesWhatCanBeRead) {
     StoreRig rig("1", "3000");
-    rig.rig.storage.files[kLaps] = "1000,12:00:00\r\n\xFF\xFE junk\r\n2500,12:00:01\r\n4000,12:00:03\r\n";
+    rig.File() = "1000,12:00:00\r\n\xFF\xFE junk\r\n2500,12:00:01\r\n4000,12:00:03\r\n";
     EXPECT_EQ(rig.Load(), (std::vector<Lap>{{1000, 1000, "12:00:00"}, {2500, 1500, "12:00:01"}}));
     EXPECT_EQ(rig.s.ExitRecord, "3000");
+}
 
-    StoreRig unreadable("1", "3000");
-    unreadable.rig.storage.files[kLaps] = "1000,12:00:00\r\n";
-    unreadable.rig.storage.failRead = true;
-    EXPECT_TRUE(unreadable.Load().empty());
+// A store edited or copied elsewhere keeps every lap: any line ends, a BOM.
+TEST(LapStore, ReadsEveryLineEndAndAByteOrderMark) {
+    const std::vector<Lap> expected{{1000, 1000, "12:00:00"}, {2500, 1500, "12:00:01"}, {4000, 1500, "12:00"}};
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"CRLF", "1000,12:00:00\r\n2500,12:00:01\r\n4000,12:00\r\n"},
+        {"LF", "1000,12:00:00\n2500,12:00:01\n4000,12:00\n"},
+        {"CR", "1000,12:00:00\r2500,12:00:01\r4000,12:00\r"},
+        {"mixed, no final line end", "1000,12:00:00\r2500,12:00:01\n\r\n\r4000,12:00"},
+        {"BOM", "\xEF\xBB\xBF" "1000,12:00:00\r\n2500,12:00:01\r\n4000,12:00\r\n"},
+        {"BOM and CR", "\xEF\xBB\xBF" "1000,12:00:00\r2500,12:00:01\r4000,12:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseLapStore(c.text), expected) << c.name;
+    // A damaged line goes alone, never a good neighbour.
+    EXPECT_EQ(ParseLapStore("1000,12:00:00\r1x00,12:00:01\r\n2500,12:00:01\r4000,12:00"), expected);
+}
+
+TEST(LapStore, TheListStopsAtItsLimitWithAStoreThatCanBeReadBack) {
+    AppSettings running;
+    running.Watching = "1";
+    LapList list;
+    std::vector<Lap> many(kMaxLaps - 1, Lap{359'999'999, 0, "23:59:59"});
+    list.Assign(std::move(many));
+    EXPECT_FALSE(list.Full());
+    EXPECT_TRUE(list.Record(running, 359'999'999, "23:59:59"));
+    EXPECT_TRUE(list.Full());
+    EXPECT_FALSE(list.Record(running, 359'999'999, "23:59:59"));
+    EXPECT_EQ(list.Laps().size(), kMaxLaps);
+    // The longest lines a full list writes stay within what is read back.
+    EXPECT_LE(LapStoreText(list.Laps()).size(), kMaxKeptFileBytes);
+    EXPECT_EQ(LapLimitText(), "ラップは 1,000,000 件まで記録できます。これより後のラップは記録されません。");
+    EXPECT_EQ(ClearLapsQuestion(10'000), "ラップ 10,000 件をすべて消去しますか？");
+    EXPECT_EQ(ClearLapsQuestion(3), "ラップ 3 件をすべて消去しますか？");
 }
 
 }  // namespace

@@ -239,12 +239,13 @@ TEST(InputKeyCapture, AllThreeModifiersInOrder) {
 }
 
 TEST(InputKeyCapture, ModifiersAndInputModeKeysAreNotRecorded) {
-    for (std::int32_t code : {16, 17, 18, 25, 242, 243, 244, 248}) {
+    // Also what no keyboard gives: mouse buttons, no key, codes out of range (a posted key-down).
+    for (std::int32_t code : {16, 17, 18, 25, 242, 243, 244, 248, 0, 1, 2, 4, 7, 255, 256, 300, -1, 99999}) {
         InputKeyCapture capture;
         EXPECT_FALSE(capture.KeyDown(code)) << code;
         EXPECT_FALSE(capture.Captured());
     }
-    for (std::int32_t code : {13, 9, 121, 49, 0xF5, 0xF9}) {
+    for (std::int32_t code : {13, 9, 121, 49, 0xF5, 0xF9, 3, 8, 254}) {
         InputKeyCapture capture;
         EXPECT_TRUE(capture.KeyDown(code)) << code;
     }

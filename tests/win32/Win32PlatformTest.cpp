@@ -140,12 +140,14 @@ TEST(Win32ProfileStorage, RemovesWhatAKilledReplaceLeftAndNothingElse) {
     Win32ProfileStorage storage;
     const std::string path = dir.File("Quillet.ini");
     ASSERT_TRUE(storage.ReplaceAll(path, "kept"));
-    for (const char* name : {"Quillet.ini.tmp", "Quillet.ini.4242.tmp", "Quillet.ini.mine.tmp", "Other.ini.tmp"}) {
+    for (const char* name : {"Quillet.ini.tmp", "Quillet.ini.part", "Quillet.ini.4242.tmp", "Quillet.ini.mine.tmp",
+                             "Other.ini.tmp"}) {
         ASSERT_TRUE(storage.ReplaceAll(dir.File(name), "x")) << name;
     }
     SetFileAttributesW(Utf8ToWide(dir.File("Quillet.ini.tmp")).c_str(), FILE_ATTRIBUTE_HIDDEN);
     storage.RemoveLeftovers(path);
     EXPECT_EQ(Attributes(dir.File("Quillet.ini.tmp")), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(Attributes(dir.File("Quillet.ini.part")), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(Attributes(dir.File("Quillet.ini.4242.tmp")), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(Attributes(dir.File("Quillet.ini.mine.tmp")), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(Attributes(dir.File("Other.ini.tmp")), INVALID_FILE_ATTRIBUTES);

@@ -182,13 +182,13 @@ TEST(SaveLapsCsv, WritesTheWholeFileOrNothing) {
     Win32ProfileStorage storage;
     const std::vector<Lap> laps{{1000, 1000, "12:00:00"}, {2500, 1500, "12:00:01"}};
     const std::string path = WideToUtf8(folder.Path() + L"\\laps.csv");
-    ASSERT_TRUE(SaveLapsCsv(storage, path, laps));
+    ASSERT_EQ(SaveLapsCsv(storage, path, laps), KeepResult::Saved);
     EXPECT_EQ(storage.ReadAll(path), LapsCsv(laps));
     EXPECT_EQ(folder.Count(), 1);
 
-    EXPECT_FALSE(SaveLapsCsv(storage, WideToUtf8(folder.Path() + L"\\gone\\laps.csv"), laps));
+    EXPECT_EQ(SaveLapsCsv(storage, WideToUtf8(folder.Path() + L"\\gone\\laps.csv"), laps), KeepResult::Failed);
     SetFileAttributesW(Utf8ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
-    EXPECT_FALSE(SaveLapsCsv(storage, path, {}));
+    EXPECT_EQ(SaveLapsCsv(storage, path, {}), KeepResult::ReadOnly);
     EXPECT_EQ(storage.ReadAll(path), LapsCsv(laps));
     EXPECT_EQ(folder.Count(), 1);
     EXPECT_EQ(CsvSaveProblemText(path).rfind("CSVファイルを保存できませんでした。", 0), 0u);
