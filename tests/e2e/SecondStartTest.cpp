@@ -60,6 +60,7 @@ TEST_P(SecondStartTest, BringsTheMinimisedFirstCopyBackAndEnds) {
     // Started from its own folder: the other program shares only the single-instance name.
     ProgramFolderCopy secondFolder(c.second);
     secondFolder.WriteProfile("[Window]\r\nDoubleRun=0\r\n");
+    const std::string secondProfile = secondFolder.ProfileBytes();
     {
         QuilletProcess second(secondFolder);
         EXPECT_TRUE(second.WaitForExit(5000));
@@ -69,8 +70,8 @@ TEST_P(SecondStartTest, BringsTheMinimisedFirstCopyBackAndEnds) {
     EXPECT_TRUE(InsideWorkArea(w));
     EXPECT_EQ(MainWindowCount(), 1);
     EXPECT_TRUE(first.Running());
-    // The refused copy still wrote its profile on the way out.
-    EXPECT_EQ(ProfileValue(secondFolder.ProfileBytes(), "Window", "DoubleRun"), "0");
+    // The refused copy wrote nothing on the way out.
+    EXPECT_EQ(secondFolder.ProfileBytes(), secondProfile);
     EXPECT_TRUE(first.Close());
 }
 
@@ -85,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         SecondStart{"notaskbar, then Quillet started", L"Quillet_notaskbar.exe", L"Quillet.exe",
                     "[Window]\r\nDoubleRun=0\r\n", false}));
 
-// the laps kept from the last run stay on disk while a refused second start
-// comes and goes; the running copy would otherwise be their only keeper until its exit.
+// The laps kept from the last run and the profile stay byte for byte while a refused
+// second start comes and goes; the running copy would otherwise be their only keeper until its exit.
 TEST(SecondStartLaps, ARefusedStartLeavesTheKeptLapsAlone) {
     ProgramFolderCopy folder(L"Quillet.exe");
     folder.WriteProfile("[Window]\r\nDoubleRun=0\r\n[StopWatch]\r\nExitOption=1\r\nExitRecord=5000\r\n");
@@ -99,6 +100,7 @@ TEST(SecondStartLaps, ARefusedStartLeavesTheKeptLapsAlone) {
         WriteFile(f, text, sizeof text - 1, &written, nullptr);
         CloseHandle(f);
     }
+    const std::string profile = folder.ProfileBytes();
     QuilletProcess first(folder);
     ASSERT_TRUE(first.WaitForWindow());
     {
@@ -106,8 +108,13 @@ TEST(SecondStartLaps, ARefusedStartLeavesTheKeptLapsAlone) {
         EXPECT_TRUE(second.WaitForExit(5000));
     }
     EXPECT_TRUE(first.Running());
-    EXPECT_NE(GetFileAttributesW(store.c_str()), INVALID_FILE_ATTRIBUTES)
-        << "the refused copy removed the laps of the last run";
+    EXPECT_EQ(folder.ProfileBytes(), profile);
+    const UniqueFile f(CreateFileW(store.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(f) << "the refused copy removed the laps of the last run";
+    char bytes[64] = {};
+    DWORD read = 0;
+    ReadFile(f.get(), bytes, sizeof bytes, &read, nullptr);
+    EXPECT_EQ(std::string(bytes, read), "1000,12:00:00\r\n3000,12:00:02\r\n");
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST(Profile, HandEditedNonsenseDoesNotEndTheProgramAndIsWrittenBackAsItStands) 
 
 TEST(SingleInstance, WithDoubleRun0ASecondCopyEndsByItselfAndTheFirstRunsOn) {
     ProgramFolderCopy folder;
-    folder.WriteProfile("[Window]\r\nDoubleRun=0\r\n");
+    folder.WriteProfile("[Window]\r\nDoubleRun=0\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\n");
+    const std::string before = folder.ProfileBytes();
     QuilletProcess first(folder);
     ASSERT_TRUE(first.WaitForWindow());
     {
@@ -132,8 +133,8 @@ TEST(SingleInstance, WithDoubleRun0ASecondCopyEndsByItselfAndTheFirstRunsOn) {
         EXPECT_TRUE(second.WaitForExit(5000));
     }
     EXPECT_FALSE(first.WaitForExit(300));  // the first copy runs on
-    // The refused copy wrote the profile on its way out.
-    EXPECT_TRUE(HasEveryKey(folder.ProfileBytes()));
+    // The refused copy wrote nothing: the running copy owns the file.
+    EXPECT_EQ(folder.ProfileBytes(), before);
     EXPECT_TRUE(first.Close());
 }
 

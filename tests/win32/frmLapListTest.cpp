@@ -17,6 +17,7 @@
 #include "tests/core/Fakes.h"
 #include "tests/support/MainWindowRig.h"
 #include "tests/support/ClipboardText.h"
+#include "tests/support/ThreadDialogs.h"
 #include "window/frmMainIds.h"
 
 namespace quillet {
@@ -39,6 +40,12 @@ std::string Cell(HWND list, int row, int column) {
 int Count(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
 using test::ClipboardText;
+
+std::wstring GetWindowTextOf(HWND w) {
+    wchar_t buffer[512] = {};
+    GetWindowTextW(w, buffer, 512);
+    return buffer;
+}
 
 // A key pressed on the list with Ctrl held, as the thread's keyboard state says.
 void CtrlKey(HWND list, UINT key) {
@@ -117,7 +124,27 @@ TEST_F(LapListWindow, ButtonsAskTheClockAndAreThereOnlyWhenTheyCanDoSomething) {
     EXPECT_TRUE(IsWindowEnabled(Item(ids::cmdLap)));
     for (int id : {ids::cmdCopy, ids::cmdSaveCsv, ids::cmdClear}) EXPECT_TRUE(IsWindowEnabled(Item(id))) << id;
     SendMessageW(Item(ids::cmdLap), BM_CLICK, 0, 0);
-    SendMessageW(Item(ids::cmdClear), BM_CLICK, 0, 0);
+    // "クリア" asks first, with the count, No by default: No keeps the laps, Yes clears them.
+    std::vector<std::string> questions;
+    for (int answer : {IDNO, IDYES}) {
+        test::ModalScript script({[&] {
+                                     const HWND box = test::VisibleDialog();
+                                     if (!box) return false;
+                                     questions.push_back(WideToUtf8(GetWindowTextOf(GetDlgItem(box, 0xFFFF))));
+                                     const LRESULT def = SendMessageW(box, DM_GETDEFID, 0, 0);
+                                     EXPECT_EQ(HIWORD(def), DC_HASDEFID);
+                                     EXPECT_EQ(LOWORD(def), IDNO);
+                                     PostMessageW(box, WM_COMMAND, answer, 0);
+                                     return true;
+                                 }},
+                                 [] {
+                                     if (const HWND box = test::VisibleDialog()) PostMessageW(box, WM_COMMAND, IDNO, 0);
+                                 });
+        SendMessageW(Item(ids::cmdClear), BM_CLICK, 0, 0);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(actions_.calls.back(), answer == IDNO ? "lap" : "clear");
+    }
+    EXPECT_EQ(questions, (std::vector<std::string>(2, "ラップ 1 件をすべて消去しますか？")));
     EXPECT_EQ(actions_.calls, (std::vector<std::string>{"lap", "clear"}));
 
     // Closing hides the list and tells the clock, which destroys it later.
