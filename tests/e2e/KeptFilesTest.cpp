@@ -116,7 +116,10 @@ TEST(KeptLaps, PostedPointerMessagesNeitherCrashNorLoseAnything) {
     Sleep(500);
     ASSERT_TRUE(app.Running());
     EXPECT_TRUE(app.Close());
-    EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "900000");
+    // The exit saved: the place it wrote is there, beside what it read.
+    const std::string profile = folder.ProfileBytes();
+    EXPECT_NE(ProfileValue(profile, "Window", "SCREEN_X"), "<missing>") << profile;
+    EXPECT_EQ(ProfileValue(profile, "StopWatch", "ExitRecord"), "900000");
     EXPECT_EQ(ReadBytes(StorePath(folder)), Store(3, "\r\n"));
 }
 
