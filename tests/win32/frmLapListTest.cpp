@@ -131,9 +131,8 @@ TEST_F(LapListWindow, ButtonsAskTheClockAndAreThereOnlyWhenTheyCanDoSomething) {
                                      const HWND box = test::VisibleDialog();
                                      if (!box) return false;
                                      questions.push_back(WideToUtf8(GetWindowTextOf(GetDlgItem(box, 0xFFFF))));
-                                     const LRESULT def = SendMessageW(box, DM_GETDEFID, 0, 0);
-                                     EXPECT_EQ(HIWORD(def), DC_HASDEFID);
-                                     EXPECT_EQ(LOWORD(def), IDNO);
+                                     // Enter presses the focused button.
+                                     EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDNO);
                                      PostMessageW(box, WM_COMMAND, answer, 0);
                                      return true;
                                  }},
