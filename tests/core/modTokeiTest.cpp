@@ -192,6 +192,28 @@ TEST(SaveProblemText, NamesTheFileInJapaneseAndIsEmptyWhenSaved) {
     EXPECT_NE(SaveProblemText(SaveResult::ReadOnly, path).find("読み取り専用"), std::string::npos);
 }
 
+// One message for every file not kept, each with why and where, in the order given.
+TEST(NotKeptText, TellsEveryFileNotKeptOnceInOneText) {
+    const std::string ini = "C:\\Q\\Quillet.ini", laps = "C:\\Q\\Quillet_laps.txt";
+    EXPECT_EQ(NotKeptText({{KeptKind::Settings, KeepResult::Saved, ini}, {KeptKind::Laps, KeepResult::Unchanged, laps}}),
+              "");
+    EXPECT_EQ(NotKeptText({{KeptKind::Settings, KeepResult::ReadOnly, ini},
+                           {KeptKind::Laps, KeepResult::NotWithSettings, laps}}),
+              "設定ファイルが読み取り専用のため、設定を保存しませんでした。\r\n\r\nC:\\Q\\Quillet.ini\r\n\r\n"
+              "設定を保存できなかったため、今回のラップも保存されていません。ファイルはそのまま残してあります。"
+              "\r\n\r\nC:\\Q\\Quillet_laps.txt");
+    EXPECT_EQ(NotKeptText({{KeptKind::Settings, KeepResult::Unchanged, ini}, {KeptKind::Laps, KeepResult::NotRead, laps}}),
+              "起動時にラップの記録を読み込めなかったため、ラップを保存しませんでした。ファイルはそのまま残してあります。"
+              "\r\n\r\nC:\\Q\\Quillet_laps.txt");
+    for (KeepResult r : {KeepResult::ReadOnly, KeepResult::NotRead, KeepResult::Failed, KeepResult::TooLarge}) {
+        for (KeptKind kind : {KeptKind::Settings, KeptKind::Laps}) {
+            const std::string text = NotKeptText({{kind, r, laps}});
+            EXPECT_NE(text.find(kind == KeptKind::Settings ? "設定" : "ラップ"), std::string::npos) << text;
+            EXPECT_EQ(text.substr(text.size() - laps.size()), laps) << text;
+        }
+    }
+}
+
 std::string Saved(SettingsRig& rig, const char* key) {
     std::string value;
     ReadIni({rig.storage, rig.codec}, SettingsRig::kIni, "StopWatch", key, value);
