@@ -301,7 +301,9 @@ TEST(OptionsStore, WritesTheControlsValues) {
 }
 
 TEST(ShortCutUnique, ComparesTheDisplayTexts) {
-    const auto captionsFor = [](std::vector<std::pair<std::int16_t, std::int32_t>> entries) {
+    // One pair per entry, unset past the ones a case names: never read past its end.
+    using Entries = std::array<std::pair<std::int16_t, std::int32_t>, kShortCutCount>;
+    const auto captionsFor = [](const Entries& entries) {
         ShortCutArrays keys;
         std::array<std::string, kShortCutCount> captions;
         for (int i = 0; i < kShortCutCount; ++i) {
@@ -313,17 +315,19 @@ TEST(ShortCutUnique, ComparesTheDisplayTexts) {
     };
     struct Case {
         const char* what;
-        std::vector<std::pair<std::int16_t, std::int32_t>> entries;
+        Entries entries;
         int entry;
         bool unique;
     };
     const std::vector<Case> cases = {
-        {"F5 twice", {{0, 116}, {0, 116}, {0, 0}, {0, 117}}, 1, false},
-        {"F6 beside F5", {{0, 116}, {0, 117}, {0, 0}, {0, 118}}, 1, true},
-        {"numpad minus and main minus", {{0, 109}, {0, 0}, {0, 189}, {0, 0}}, 2, false},
-        {"SHIFT + A beside A", {{0, 65}, {100, 65}, {0, 0}, {0, 112}}, 1, true},
-        {"two unset entries", {{0, 0}, {0, 0}, {0, 65}, {0, 66}}, 0, false},
-        {"the last against the first", {{1, 70}, {0, 0}, {0, 65}, {1, 70}}, 3, false},
+        {"F5 twice", {{{0, 116}, {0, 116}, {0, 0}, {0, 117}}}, 1, false},
+        {"F6 beside F5", {{{0, 116}, {0, 117}, {0, 0}, {0, 118}}}, 1, true},
+        {"numpad minus and main minus", {{{0, 109}, {0, 0}, {0, 189}, {0, 0}}}, 2, false},
+        {"SHIFT + A beside A", {{{0, 65}, {100, 65}, {0, 0}, {0, 112}}}, 1, true},
+        {"two unset entries", {{{0, 0}, {0, 0}, {0, 65}, {0, 66}}}, 0, false},
+        {"the options entry against the first", {{{1, 70}, {0, 0}, {0, 65}, {1, 70}}}, 3, false},
+        {"the lap entry against the mode entry", {{{0, 116}, {0, 0}, {0, 0}, {0, 0}, {0, 116}}}, 4, false},
+        {"the lap entry alone", {{{0, 116}, {0, 0}, {0, 0}, {0, 0}, {0, 119}}}, 4, true},
     };
     for (const Case& c : cases) EXPECT_EQ(ShortCutUnique(captionsFor(c.entries), c.entry), c.unique) << c.what;
 }
