@@ -1,6 +1,7 @@
 #include "settings/IniDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillet {
 namespace {
@@ -151,8 +152,10 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     for (const Range& range : sections) {
         if (const auto at = FindKey(range, key)) {
             std::string& text = lines_[*at].text;
-            const std::string writtenKey(ParseKeyLine(text)->key);
-            text = writtenKey + "=" + written;
+            std::string line(ParseKeyLine(text)->key);
+            line += '=';
+            line += written;
+            text = std::move(line);
             return;
         }
     }

@@ -70,7 +70,8 @@ struct Offset {
 // then fewest steps in all.
 std::vector<Offset> OffsetsNearestFirst() {
     std::vector<Offset> all;
-    all.reserve((2 * kReach + 1) * (2 * kReach + 1) * (2 * kReach + 1));
+    constexpr std::size_t kSide = 2 * kReach + 1;
+    all.reserve(kSide * kSide * kSide);
     for (int r = -kReach; r <= kReach; ++r) {
         for (int g = -kReach; g <= kReach; ++g) {
             for (int b = -kReach; b <= kReach; ++b) all.push_back({r, g, b});
