@@ -296,9 +296,11 @@ TEST_F(InputKeyDialog, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
                   openAfterNo = StaysOpen(dialog, 500);
                   labelAfterNo = TextOf(GetDlgItem(dialog, ids::lblInputString));
                   storedAfterNo = settings_.ShortCut[2];
+                  const HWND label = GetDlgItem(dialog, ids::lblInputString);
                   SendKey(VK_SHIFT, false);
-                  Sleep(250);
+                  WaitForText(label, "SHIFT + ");
                   Tap('B');
+                  WaitForText(label, "SHIFT + B");
                   SendKey(VK_SHIFT, true);
               }),
               "SHIFT + B");

@@ -149,8 +149,7 @@ TEST_F(StartedHalfWayIntoASecond, TheClockTicksJustAfterEachSecond) {
     DWORD worstLag = 0;
     std::string last = LocalClock();
     ULONGLONG changedAt = 0;
-    // Ends in the middle of a second, never just after one begins.
-    for (const ULONGLONG end = GetTickCount64() + 2600; GetTickCount64() < end; Sleep(5)) {
+    for (const ULONGLONG end = GetTickCount64() + 4000; GetTickCount64() < end; Sleep(5)) {
         Pump();
         const std::string now = LocalClock();
         if (now != last) {
@@ -162,6 +161,8 @@ TEST_F(StartedHalfWayIntoASecond, TheClockTicksJustAfterEachSecond) {
             worstLag = std::max(worstLag, static_cast<DWORD>(GetTickCount64() - changedAt));
             changedAt = 0;
         }
+        // Half-way into the second second: never just as one begins.
+        if (seconds >= 2 && MsIntoSecond() >= 500) break;
     }
     EXPECT_GE(seconds, 2);
     EXPECT_EQ(changedAt, 0u) << "the last second never showed";
