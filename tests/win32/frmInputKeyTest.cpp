@@ -95,6 +95,11 @@ bool StaysOpen(HWND dialog, int ms) {
     return IsWindow(dialog) != FALSE;
 }
 
+// Waits, for at most 5 s, until `label` shows `text` or goes with its dialog.
+void WaitForText(HWND label, const std::string& text) {
+    for (int i = 0; i < 250 && IsWindow(label) && TextOf(label) != text; ++i) Sleep(20);
+}
+
 HWND FindDialog() {
     for (int i = 0; i < 250; ++i) {
         if (const HWND dialog = FindWindowW(ids::kWindowClass, nullptr); dialog && IsWindowVisible(dialog)) return dialog;
@@ -175,29 +180,32 @@ TEST_F(InputKeyDialog, RecordsTheModifiersHeldBeforeTheKey) {
     struct Case {
         const char* name;
         std::vector<WORD> held;
+        const char* heldText;  // what the dialog shows while they are held
         WORD key;
         const char* text;
         const char* stored;
     };
     const Case cases[] = {
-        {"Shift+A", {VK_SHIFT}, 'A', "SHIFT + A", "00100,00000000065"},
-        {"Ctrl+Z", {VK_CONTROL}, 'Z', "CTRL + Z", "00001,00000000090"},
-        {"Alt+0", {VK_MENU}, '0', "ALT + 0", "00010,00000000048"},
-        {"Enter", {}, VK_RETURN, "Enter", "00000,00000000013"},
-        {"Space", {}, VK_SPACE, "Space", "00000,00000000032"},
-        {"Numpad7", {}, VK_NUMPAD7, "Numpad7", "00000,00000000103"},
-        {"Tab", {}, VK_TAB, "Tab", "00000,00000000009"},
-        {"F10", {}, VK_F10, "F10", "00000,00000000121"},
-        {"Alt+F4", {VK_MENU}, VK_F4, "ALT + F4", "00010,00000000115"},
-        {"Ctrl+Alt+1", {VK_CONTROL, VK_MENU}, '1', "ALT + CTRL + 1", "00011,00000000049"},
+        {"Shift+A", {VK_SHIFT}, "SHIFT + ", 'A', "SHIFT + A", "00100,00000000065"},
+        {"Ctrl+Z", {VK_CONTROL}, "CTRL + ", 'Z', "CTRL + Z", "00001,00000000090"},
+        {"Alt+0", {VK_MENU}, "ALT + ", '0', "ALT + 0", "00010,00000000048"},
+        {"Enter", {}, "", VK_RETURN, "Enter", "00000,00000000013"},
+        {"Space", {}, "", VK_SPACE, "Space", "00000,00000000032"},
+        {"Numpad7", {}, "", VK_NUMPAD7, "Numpad7", "00000,00000000103"},
+        {"Tab", {}, "", VK_TAB, "Tab", "00000,00000000009"},
+        {"F10", {}, "", VK_F10, "F10", "00000,00000000121"},
+        {"Alt+F4", {VK_MENU}, "ALT + ", VK_F4, "ALT + F4", "00010,00000000115"},
+        {"Ctrl+Alt+1", {VK_CONTROL, VK_MENU}, "ALT + CTRL + ", '1', "ALT + CTRL + 1", "00011,00000000049"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         keys_.ShortCutLatch[2] = true;
-        const std::string result = Run(2, [&c](HWND) {
+        const std::string result = Run(2, [&c](HWND dialog) {
+            const HWND label = GetDlgItem(dialog, ids::lblInputString);
             for (WORD vk : c.held) SendKey(vk, false);
-            Sleep(250);  // more than one modifier refresh
+            WaitForText(label, c.heldText);  // the dialog reads the modifiers on its own timer
             Tap(c.key);
+            WaitForText(label, c.text);  // held until the key is in
             for (WORD vk : c.held) SendKey(vk, true);
         });
         EXPECT_EQ(result, c.text);
@@ -288,9 +296,11 @@ TEST_F(InputKeyDialog, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
                   openAfterNo = StaysOpen(dialog, 500);
                   labelAfterNo = TextOf(GetDlgItem(dialog, ids::lblInputString));
                   storedAfterNo = settings_.ShortCut[2];
+                  const HWND label = GetDlgItem(dialog, ids::lblInputString);
                   SendKey(VK_SHIFT, false);
-                  Sleep(250);
+                  WaitForText(label, "SHIFT + ");
                   Tap('B');
+                  WaitForText(label, "SHIFT + B");
                   SendKey(VK_SHIFT, true);
               }),
               "SHIFT + B");
@@ -322,13 +332,14 @@ TEST_F(InputKeyDialog, AModifierAloneRecordsNothingAndOnlyShowsItself) {
     const std::string result = Run(1, [&](HWND dialog) {
         const HWND label = GetDlgItem(dialog, ids::lblInputString);
         SendKey(VK_SHIFT, false);
-        Sleep(400);
+        WaitForText(label, "SHIFT + ");
         whileHeld = TextOf(label);
-        openWhileHeld = IsWindow(dialog) && IsWindowVisible(dialog);
+        // Longer than a key takes to close the dialog: a modifier is no key.
+        openWhileHeld = StaysOpen(dialog, 400) && IsWindowVisible(dialog);
         SendKey(VK_SHIFT, true);
-        Sleep(400);
+        WaitForText(label, "");
         afterRelease = TextOf(label);
-        openAfterRelease = IsWindow(dialog) && IsWindowVisible(dialog);
+        openAfterRelease = StaysOpen(dialog, 400) && IsWindowVisible(dialog);
         Tap(VK_F7);
     });
     EXPECT_EQ(whileHeld, "SHIFT + ");

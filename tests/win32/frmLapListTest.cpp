@@ -8,10 +8,13 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "clock/LapStore.h"
+#include "clock/Stopwatch.h"
+#include "dialogs/frmLapIds.h"
 #include "dialogs/frmLapListIds.h"
 #include "menu/MenuRules.h"
 #include "tests/core/Fakes.h"
@@ -170,7 +173,9 @@ TEST_F(LapListWindow, CtrlCCopiesTheSelectedRowsOrAllAndCtrlASelectsAll) {
     EXPECT_EQ(ClipboardText(), LapsClipboardText(laps_.Laps()));
 }
 
-// On a monitor of another DPI the font, the columns and the window follow.
+// On a monitor of another DPI the font, the columns and the window follow; the
+// window takes the system's rectangle, which lies elsewhere and is not simply
+// half as large again.
 TEST_F(LapListWindow, FollowsAChangeOfDpi) {
     Open(3);
     const auto fontHeight = [&] {
@@ -180,15 +185,17 @@ TEST_F(LapListWindow, FollowsAChangeOfDpi) {
     };
     const LONG before = fontHeight();
     const LRESULT columnBefore = SendMessageW(list_, LVM_GETCOLUMNWIDTH, 1, 0);
-    RECT suggested{100, 100, 700, 550};
+    RECT suggested{137, 91, 748, 554};  // opened at 100, 100 as 400 x 300
     SendMessageW(window_.Window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(window_.Dpi(), 144);
     EXPECT_NEAR(fontHeight(), before * 3 / 2, 1);
     EXPECT_NEAR(SendMessageW(list_, LVM_GETCOLUMNWIDTH, 1, 0), columnBefore * 3 / 2, 1);
     RECT rc{};
     GetWindowRect(window_.Window(), &rc);
-    EXPECT_EQ(rc.right - rc.left, 600);
-    EXPECT_EQ(rc.bottom - rc.top, 450);
+    EXPECT_EQ(rc.left, 137);
+    EXPECT_EQ(rc.top, 91);
+    EXPECT_EQ(rc.right, 748);
+    EXPECT_EQ(rc.bottom, 554);
     // Nonsense changes nothing.
     SendMessageW(window_.Window(), WM_DPICHANGED, 0, 0);
     EXPECT_EQ(window_.Dpi(), 144);
@@ -226,13 +233,16 @@ TEST(SaveLapsCsv, WritesTheWholeFileOrNothing) {
 class MainWindowLaps : public ::testing::Test {
 protected:
     static constexpr const char* kProfile =
-        "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=1\r\n[ShortCut]\r\nStLap=00100,00000000118\r\n"  // Shift+F7
+        "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=1\r\n"
+        "[ShortCut]\r\nStReset=00000,00000000119\r\nStLap=00100,00000000118\r\n"  // F8, Shift+F7
         "[StopWatch]\r\nExitOption=1\r\n";
     void Menu(std::int32_t key) {
         SendMessageW(rig_.Window(), WM_COMMAND, static_cast<WPARAM>(key), 0);
         Pump();
     }
     void Start() { SendMessageW(GetDlgItem(rig_.Window(), frmMainIds::cmdSt), BM_CLICK, 0, 0); }
+    void ShortCutTick() { SendMessageW(rig_.Window(), WM_TIMER, frmMainIds::timeShortCutKey, 0); }
+    std::string Reading() const { return GetText(GetDlgItem(rig_.Window(), frmMainIds::lblCaption1)); }
     std::wstring StorePath() const { return rig_.Folder() + L"\\Quillet_laps.txt"; }
     // The stopwatch started and one lap taken: the list it opens.
     HWND OpenWithALap() {
@@ -273,12 +283,26 @@ TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortCutOnlyWhileRunning) {
 
     keys_.Hold(VK_F7);
     keys_.Hold(VK_SHIFT);
-    SendMessageW(rig_.Window(), WM_TIMER, frmMainIds::timeShortCutKey, 0);
+    ShortCutTick();
     const std::vector<Lap>& laps = rig_.Form().Laps().Laps();
     ASSERT_EQ(laps.size(), 2u);
     EXPECT_GE(laps[1].split, laps[0].split);
     EXPECT_EQ(laps[0].lap + laps[1].lap, laps[1].split);
     EXPECT_EQ(rig_.Form().Settings().Watching, "1");  // the stopwatch runs on
+
+    // The reset shortcut while running is refused: the reading and the laps stay.
+    keys_.Release(VK_F7);
+    keys_.Release(VK_SHIFT);
+    SendMessageW(rig_.Window(), WM_TIMER, frmMainIds::timeTokei, 0);
+    const std::string reading = Reading();
+    ASSERT_NE(reading, kWatchZero);
+    keys_.Hold(VK_F8);
+    ShortCutTick();
+    keys_.Release(VK_F8);
+    EXPECT_EQ(Reading(), reading);
+    EXPECT_EQ(laps.size(), 2u);
+    EXPECT_EQ(Count(GetDlgItem(list, ids::lvwLaps)), 2);
+    EXPECT_EQ(rig_.Form().Settings().Watching, "1");
 
     // Closed by the user: the next lap leaves it closed, and the menu opens it again.
     SendMessageW(list, WM_CLOSE, 0, 0);
@@ -365,6 +389,64 @@ TEST_F(MainWindowLaps, TheListsSizeIsKeptAtItsOwnDpi) {
     const std::string profile = rig_.SavedProfile();
     EXPECT_NE(profile.find("W=6000\r\n"), std::string::npos) << profile;
     EXPECT_NE(profile.find("H=4500\r\n"), std::string::npos) << profile;
+}
+
+// The record editor opened from the menu, answered by `answer` inside its own loop.
+void EditRecord(HWND window, const std::function<void(HWND editor)>& answer) {
+    test::ModalScript script({[&] {
+                                 const HWND editor = test::VisibleDialog();
+                                 if (!editor) return false;
+                                 answer(editor);
+                                 return true;
+                             }},
+                             [] {
+                                 if (const HWND editor = test::VisibleDialog()) {
+                                     PostMessageW(editor, WM_COMMAND, IDCANCEL, 0);
+                                 }
+                             });
+    SendMessageW(window, WM_COMMAND, kKeyRecordEdit, 0);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_FALSE(script.TimedOut());
+}
+
+// Laps of another reading than the one the record editor sets mean nothing: they
+// go, and so does their store. Cancel, or OK on the same reading, keeps both.
+TEST_F(MainWindowLaps, ANewReadingFromTheRecordEditorClearsTheLapsAndTheirStore) {
+    ASSERT_NE(OpenWithALap(), nullptr);
+    Sleep(20);
+    Menu(kKeyLap);
+    Start();  // stops
+    const std::vector<Lap> laps = rig_.Form().Laps().Laps();
+    ASSERT_EQ(laps.size(), 2u);
+    const std::string reading = rig_.Form().Settings().ExitRecord;
+    const auto press = [](int button) {
+        return [button](HWND editor) { PostMessageW(editor, WM_COMMAND, button, 0); };
+    };
+
+    EditRecord(rig_.Window(), press(IDCANCEL));
+    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
+    EditRecord(rig_.Window(), press(IDOK));
+    EXPECT_EQ(rig_.Form().Settings().ExitRecord, reading);
+    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
+    SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
+    rig_.Close();
+    ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
+    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
+
+    // An hour more than the laps add up to: were they kept, the next start would take them back.
+    EditRecord(rig_.Window(), [](HWND editor) {
+        SetWindowTextW(GetDlgItem(editor, frmLapIds::txtLap), L"1");
+        PostMessageW(editor, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(rig_.Form().Settings().ExitRecord, std::to_string(3'600'000 + std::stoi(reading)));
+    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
+    const HWND list = rig_.Form().LapListWindow();  // open again at the start, as it was left
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Count(GetDlgItem(list, ids::lvwLaps)), 0);
+    SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
+    rig_.Close();
+    ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
+    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
 }
 
 }  // namespace

@@ -125,16 +125,20 @@ protected:
 
 // Started at 96 dpi, moved to a 144-dpi monitor and back: each time the labels'
 // font, the buttons' font and size, the window's rectangle and the layout are
-// those of the new DPI, and nothing is left of the old one.
+// those of the new DPI, and nothing is left of the old one. The system's
+// rectangle lies elsewhere and is not simply half as large again, as when the
+// window is dragged across the monitors' edge: the window takes exactly it.
 TEST_P(MainWindowDpi, FollowsTheNewDpiAndComesBack) {
     const DpiCase& c = GetParam();
-    int previous = 96;
     const RECT startRect = WindowRect(Window());
+    RECT at144 = Scaled(startRect, 96, 144);
+    OffsetRect(&at144, 37, 23);
+    at144.right += 11;
+    at144.bottom += 7;
     for (const int dpi : {144, 96, 144, 96}) {
         SCOPED_TRACE(dpi);
-        const RECT suggested = Scaled(WindowRect(Window()), previous, dpi);
+        const RECT suggested = dpi == 144 ? at144 : startRect;
         SendDpiChanged(Window(), dpi, suggested);
-        previous = dpi;
 
         EXPECT_EQ(Text(WindowRect(Window())), Text(suggested)) << "the window takes the suggested rectangle";
         EXPECT_EQ(FontHeight(Item(ids::lblCaption0)), PointsAt(c.labelPoints, dpi));
@@ -155,7 +159,7 @@ TEST_P(MainWindowDpi, FollowsTheNewDpiAndComesBack) {
         EXPECT_LE(lineHeight, -PointsAt(c.labelPoints, dpi) * 2);
         ExpectSoundLayout(Window());
     }
-    // Scaled up and back twice: the very rectangle it started with.
+    // Up and back twice: the very rectangle it started with.
     EXPECT_EQ(Text(WindowRect(Window())), Text(startRect));
 }
 
