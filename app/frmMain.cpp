@@ -246,10 +246,9 @@ void frmMain::Form_Load() {
 
     LoadLaps();
     pFormLoadPosition();
-    pFormReload();
-    ApplyMode();
-    ReControllBox();
-    // The readings and the caption as the settings now make them.
+    // The settings are in: the same re-apply as after every change of them.
+    ReapplySettings({.mode = true});
+    // The readings and the caption as the settings now make them, before the window shows.
     timeTokei_Timer();
     TimeTitle_Timer();
     // The context menu and the system menu; building them hooks the window's messages.

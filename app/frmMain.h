@@ -119,12 +119,21 @@ private:
     // Kept after the settings' save, under the same rule.
     KeepResult SaveLaps(SaveResult settingsSaved);
 
-    // Toggles of the menus; each ends in pFormReload and ReControllBox.
+    // What a change of the settings re-applies beyond the look and the layout.
+    struct Reapply {
+        bool mode = false;              // the mode's buttons (the options dialog)
+        bool frameBookkeeping = false;  // the hidden frame's size (the frame may have changed)
+        bool flushKeys = false;         // keys pressed while a dialog was open
+    };
+    // The one re-apply sequence that every change of the settings ends with.
+    void ReapplySettings(const Reapply& what);
+
+    // Toggles of the menus; each ends in ReapplySettings.
     void pToggleFore() override;
     void pToggleTransparent() override;
     void pToggleNotButton() override;
     void pToggleWindowWaku() override;
-    void Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle);
+    void Toggle(std::string AppSettings::*flag, bool frameBookkeeping);
 
     // Placement and the hidden-frame bookkeeping.
     void pFormLoadPosition();

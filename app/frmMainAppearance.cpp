@@ -47,25 +47,34 @@ void frmMain::OnSystemColours() {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-void frmMain::Toggle(std::string AppSettings::*flag, bool shortcutsBeforeTitle) {
+// Every change of the settings ends here, in this order, which matters: the look
+// first (font, colours, buttons, frame, topmost band, layering); then the mode's
+// buttons; then the layout, which measures the new font and buttons; then the
+// clock restarts and shows the readings as of now, and the caption follows them;
+// the shortcuts last, after a flush when a dialog was open, so that no key
+// pressed meanwhile fires late.
+void frmMain::ReapplySettings(const Reapply& what) {
+    pFormReload();
+    if (what.mode) ApplyMode();
+    ReControllBox();
+    StartTokei();
+    if (what.frameBookkeeping) StartGetSizeIfSaved();
+    TimeTitle_Timer();
+    if (what.flushKeys) context_.keys.Flush();
+    StartShortCuts();
+}
+
+void frmMain::Toggle(std::string AppSettings::*flag, bool frameBookkeeping) {
     StopTokei();
     KillTimer(hwnd_, ids::timeShortCutKey);
     SetFormTopMost(hwnd_, false);
     ToggleFlag(settings_.*flag);
-    pFormReload();
-    ReControllBox();
-    StartTokei();
-    if (shortcutsBeforeTitle) StartShortCuts();
-    TimeTitle_Timer();
-    if (!shortcutsBeforeTitle) StartShortCuts();
+    ReapplySettings({.frameBookkeeping = frameBookkeeping});
 }
 
 void frmMain::pToggleFore() { Toggle(&AppSettings::Fore, false); }
 void frmMain::pToggleTransparent() { Toggle(&AppSettings::Transparent, false); }
 void frmMain::pToggleNotButton() { Toggle(&AppSettings::NotButton, false); }
-void frmMain::pToggleWindowWaku() {
-    Toggle(&AppSettings::WindowWaku, true);
-    StartGetSizeIfSaved();
-}
+void frmMain::pToggleWindowWaku() { Toggle(&AppSettings::WindowWaku, true); }
 
 }  // namespace quillet

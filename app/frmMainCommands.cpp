@@ -43,14 +43,7 @@ void frmMain::cmdOpt_Click() {
     frmOpt::Show(hwnd_, settings_, shortcuts_, capture, lblCaption_[0].Text(), startUp_ ? &*startUp_ : nullptr,
                  dpi_);
     // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
-    pFormReload();
-    ApplyMode();
-    ReControllBox();
-    StartTokei();
-    StartGetSizeIfSaved();
-    TimeTitle_Timer();
-    context_.keys.Flush();
-    StartShortCuts();
+    ReapplySettings({.mode = true, .frameBookkeeping = true, .flushKeys = true});
     LeaveDialog();
 }
 
@@ -64,11 +57,7 @@ void frmMain::RecordEdit() {
     // Laps of another reading than the one now set mean nothing.
     if (LapRecord != before) ClearLaps();
     lblCaption_[1].SetText(WatchFormat(LapRecord));
-    pFormReload();
-    ReControllBox();
-    StartTokei();
-    context_.keys.Flush();
-    StartShortCuts();
+    ReapplySettings({.flushKeys = true});
     LeaveDialog();
 }
 

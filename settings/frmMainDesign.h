@@ -19,6 +19,18 @@ inline constexpr bool kFontItalic = false;
 inline constexpr bool kFontUnderLine = false;
 inline constexpr std::int32_t kFontColor = 0x00FF00;  // pure green, 0x00BBGGRR
 
+// The two colours as the profile stores them.
+inline constexpr std::string_view kFontColorText = "65280";
+inline constexpr std::string_view kBackColorText = "0";
+namespace detail {
+constexpr std::int32_t Decimal(std::string_view digits) {
+    std::int32_t value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+}
+}  // namespace detail
+static_assert(detail::Decimal(kFontColorText) == kFontColor && detail::Decimal(kBackColorText) == kBackColor);
+
 inline constexpr std::string_view kClockText = "00:00:00";
 inline constexpr std::string_view kWatchText = "00:00:00.000";
 inline constexpr std::string_view kModeCaption = "ストップウォッチ";

@@ -11,17 +11,6 @@
 namespace quillet {
 namespace {
 
-std::string BoolText(bool b) { return b ? "True" : "False"; }
-
-struct Placement {
-    std::string x, y, w, h;
-};
-
-Placement Centred(const StartGeometry& g) {
-    return {SingleText((g.screenWidth - g.windowWidth) / 2.0f), SingleText((g.screenHeight - g.windowHeight) / 2.0f),
-            SingleText(g.windowWidth), SingleText(g.windowHeight)};
-}
-
 template <std::string AppSettings::*F>
 std::string& Field(AppSettings& s) {
     return s.*F;
@@ -31,103 +20,117 @@ std::string& ShortCutField(AppSettings& s) {
     return s.ShortCut[I];
 }
 
-// Values shared by the first run and the missing-key defaults.
-void SetCommonDefaults(AppSettings& s, const StartGeometry& g) {
-    s.Transparent = s.NotButton = s.Fore = "0";
-    s.Title = "プログラム名";
-    const Placement p = Centred(g);
-    s.ScreenX = p.x;
-    s.ScreenY = p.y;
-    s.ScreenW = p.w;
-    s.ScreenH = p.h;
-    s.DoubleRun = "0";
-    for (auto& key : s.ShortCut) key = kNoShortCut;
-    s.WindowWaku = s.WindowWakuAX = s.WindowWakuAY = s.WindowWakuAW = s.WindowWakuAH = "0";
-    s.TimeFormat = "0";
-    s.CallOption = "1";
-    s.RayoutMode = "0";
-    s.ExitOption = s.Watching = s.ExitRecord = "0";
-    s.LapListShow = s.LapListX = s.LapListY = s.LapListW = s.LapListH = "";
-    s.Opacity = "100";
-    s.ClickThrough = "0";
-}
+// How a setting's text is read by the rest of the program.
+enum class Reading {
+    Text,      // as it stands: the font name, the caption choice
+    Flag,      // "1" on; see FlagOn
+    Number,    // decimal, a float for sizes and places in twips
+    Colour,    // signed decimal colour number
+    FontStyle, // "True" / "False"
+    Choice,    // one of a few decimal codes
+    Shortcut,  // the 17-character stored form
+    StopwatchState,  // folded at every save
+};
 
-void SetFirstRunValues(AppSettings& s, const StartGeometry& g) {
-    namespace d = frmMainDesign;
-    s.FontName = d::kFontName;
-    s.FontSize = d::kFontSize;
-    s.FontBold = BoolText(d::kFontBold);
-    s.FontItalic = BoolText(d::kFontItalic);
-    s.FontUnderLine = BoolText(d::kFontUnderLine);
-    s.FontColor = std::to_string(d::kFontColor);
-    s.BackColor = std::to_string(d::kBackColor);
-    SetCommonDefaults(s, g);
-}
+// A default that is a part of the window centred on the screen, from the start geometry.
+enum class Centred { No, X, Y, W, H };
 
-void SetMissingKeyDefaults(AppSettings& s, const StartGeometry& g) {
-    s.FontName = frmMainDesign::kFontName;
-    s.FontSize = "12";
-    s.FontBold = s.FontItalic = s.FontUnderLine = "False";
-    s.FontColor = "-2147483630";  // system colour: button text
-    s.BackColor = "-2147483633";  // system colour: button face
-    SetCommonDefaults(s, g);
-}
+struct Default {
+    const char* text = "";
+    Centred centred = Centred::No;
+};
+constexpr Default kCentredX{"", Centred::X}, kCentredY{"", Centred::Y}, kCentredW{"", Centred::W},
+    kCentredH{"", Centred::H};
 
-struct ProfileKey {
+// One row per setting: where it is stored, what a first run (no profile) and a
+// profile without the key give it, and how its text reads. Load, save and the
+// first run all go by this table; its order is the order a save writes the keys.
+struct SettingRow {
     const char* section;
     const char* key;
     std::string& (*field)(AppSettings&);
+    Default firstRun;
+    Default missing;
+    Reading reading;
     // Keys added later (the laps, the opacity): written only once they hold
     // something else than this, or are in the file already, so that a profile
     // of a user who never touches them keeps the keys it always had.
     const char* untouched = nullptr;
 };
 
-// Every key but the stopwatch state, in the order a save writes them.
-constexpr ProfileKey kKeys[] = {
-    {"FONT", "Name", &Field<&AppSettings::FontName>},
-    {"FONT", "Size", &Field<&AppSettings::FontSize>},
-    {"FONT", "Bold", &Field<&AppSettings::FontBold>},
-    {"FONT", "Italic", &Field<&AppSettings::FontItalic>},
-    {"FONT", "UnderLine", &Field<&AppSettings::FontUnderLine>},
-    {"FONT", "Color", &Field<&AppSettings::FontColor>},
-    {"Window", "BackColor", &Field<&AppSettings::BackColor>},
-    {"Window", "Transparent", &Field<&AppSettings::Transparent>},
-    {"Window", "NotButton", &Field<&AppSettings::NotButton>},
-    {"Window", "Fore", &Field<&AppSettings::Fore>},
-    {"Window", "Title", &Field<&AppSettings::Title>},
-    {"Window", "SCREEN_X", &Field<&AppSettings::ScreenX>},
-    {"Window", "SCREEN_Y", &Field<&AppSettings::ScreenY>},
-    {"Window", "SCREEN_W", &Field<&AppSettings::ScreenW>},
-    {"Window", "SCREEN_H", &Field<&AppSettings::ScreenH>},
-    {"Window", "TIME", &Field<&AppSettings::TimeFormat>},
-    {"Window", "DoubleRun", &Field<&AppSettings::DoubleRun>},
-    {"Window", "WindowWaku", &Field<&AppSettings::WindowWaku>},
-    {"Window", "WindowWakuAX", &Field<&AppSettings::WindowWakuAX>},
-    {"Window", "WindowWakuAY", &Field<&AppSettings::WindowWakuAY>},
-    {"Window", "WindowWakuAW", &Field<&AppSettings::WindowWakuAW>},
-    {"Window", "WindowWakuAH", &Field<&AppSettings::WindowWakuAH>},
-    {"Window", "Opacity", &Field<&AppSettings::Opacity>, "100"},
-    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, "0"},
-    {"ShortCut", "ModeChange", &ShortCutField<0>},
-    {"ShortCut", "StStart", &ShortCutField<1>},
-    {"ShortCut", "StReset", &ShortCutField<2>},
-    {"ShortCut", "CallOption", &ShortCutField<3>},
-    {"ShortCut", "StLap", &ShortCutField<4>, kNoShortCut.data()},
-    {"Option", "CallOption", &Field<&AppSettings::CallOption>},  // the mouse rule, not the shortcut
-    {"Rayout", "Mode", &Field<&AppSettings::RayoutMode>},
-    {"StopWatch", "ExitOption", &Field<&AppSettings::ExitOption>},
-    {"LapList", "Show", &Field<&AppSettings::LapListShow>, ""},
-    {"LapList", "X", &Field<&AppSettings::LapListX>, ""},
-    {"LapList", "Y", &Field<&AppSettings::LapListY>, ""},
-    {"LapList", "W", &Field<&AppSettings::LapListW>, ""},
-    {"LapList", "H", &Field<&AppSettings::LapListH>, ""},
+namespace design = frmMainDesign;
+
+constexpr SettingRow kSettings[] = {
+    {"FONT", "Name", &Field<&AppSettings::FontName>, {design::kFontName.data()}, {design::kFontName.data()},
+     Reading::Text},
+    {"FONT", "Size", &Field<&AppSettings::FontSize>, {design::kFontSize.data()}, {"12"}, Reading::Number},
+    {"FONT", "Bold", &Field<&AppSettings::FontBold>, {"False"}, {"False"}, Reading::FontStyle},
+    {"FONT", "Italic", &Field<&AppSettings::FontItalic>, {"False"}, {"False"}, Reading::FontStyle},
+    {"FONT", "UnderLine", &Field<&AppSettings::FontUnderLine>, {"False"}, {"False"}, Reading::FontStyle},
+    // Pure green on black as designed; the system's button colours for a key the profile lacks.
+    {"FONT", "Color", &Field<&AppSettings::FontColor>, {design::kFontColorText.data()}, {"-2147483630"},
+     Reading::Colour},
+    {"Window", "BackColor", &Field<&AppSettings::BackColor>, {design::kBackColorText.data()}, {"-2147483633"},
+     Reading::Colour},
+    {"Window", "Transparent", &Field<&AppSettings::Transparent>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "NotButton", &Field<&AppSettings::NotButton>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "Fore", &Field<&AppSettings::Fore>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "Title", &Field<&AppSettings::Title>, {"プログラム名"}, {"プログラム名"}, Reading::Text},
+    {"Window", "SCREEN_X", &Field<&AppSettings::ScreenX>, kCentredX, kCentredX, Reading::Number},
+    {"Window", "SCREEN_Y", &Field<&AppSettings::ScreenY>, kCentredY, kCentredY, Reading::Number},
+    {"Window", "SCREEN_W", &Field<&AppSettings::ScreenW>, kCentredW, kCentredW, Reading::Number},
+    {"Window", "SCREEN_H", &Field<&AppSettings::ScreenH>, kCentredH, kCentredH, Reading::Number},
+    {"Window", "TIME", &Field<&AppSettings::TimeFormat>, {"0"}, {"0"}, Reading::Choice},
+    {"Window", "DoubleRun", &Field<&AppSettings::DoubleRun>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "WindowWaku", &Field<&AppSettings::WindowWaku>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "WindowWakuAX", &Field<&AppSettings::WindowWakuAX>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "WindowWakuAY", &Field<&AppSettings::WindowWakuAY>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "WindowWakuAW", &Field<&AppSettings::WindowWakuAW>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "WindowWakuAH", &Field<&AppSettings::WindowWakuAH>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "Opacity", &Field<&AppSettings::Opacity>, {"100"}, {"100"}, Reading::Number, "100"},
+    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, {"0"}, {"0"}, Reading::Flag, "0"},
+    {"ShortCut", "ModeChange", &ShortCutField<0>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "StStart", &ShortCutField<1>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "StReset", &ShortCutField<2>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "CallOption", &ShortCutField<3>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "StLap", &ShortCutField<4>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut,
+     kNoShortCut.data()},
+    // The mouse rule, not the shortcut.
+    {"Option", "CallOption", &Field<&AppSettings::CallOption>, {"1"}, {"1"}, Reading::Choice},
+    {"Rayout", "Mode", &Field<&AppSettings::RayoutMode>, {"0"}, {"0"}, Reading::Choice},
+    {"StopWatch", "ExitOption", &Field<&AppSettings::ExitOption>, {"0"}, {"0"}, Reading::Flag},
+    {"StopWatch", "Watching", &Field<&AppSettings::Watching>, {"0"}, {"0"}, Reading::StopwatchState},
+    {"StopWatch", "ExitRecord", &Field<&AppSettings::ExitRecord>, {"0"}, {"0"}, Reading::StopwatchState},
+    // "1" open at exit, "0" closed by the user, empty never shown; place and size in twips.
+    {"LapList", "Show", &Field<&AppSettings::LapListShow>, {""}, {""}, Reading::Choice, ""},
+    {"LapList", "X", &Field<&AppSettings::LapListX>, {""}, {""}, Reading::Number, ""},
+    {"LapList", "Y", &Field<&AppSettings::LapListY>, {""}, {""}, Reading::Number, ""},
+    {"LapList", "W", &Field<&AppSettings::LapListW>, {""}, {""}, Reading::Number, ""},
+    {"LapList", "H", &Field<&AppSettings::LapListH>, {""}, {""}, Reading::Number, ""},
 };
 
-bool Untouched(const ProfileKey& k, AppSettings& s, const ProfileFile& f) {
-    if (!k.untouched || k.field(s) != k.untouched) return false;
+std::string DefaultText(const Default& d, const StartGeometry& g) {
+    switch (d.centred) {
+        case Centred::No: return d.text;
+        case Centred::X: return SingleText((g.screenWidth - g.windowWidth) / 2.0f);
+        case Centred::Y: return SingleText((g.screenHeight - g.windowHeight) / 2.0f);
+        case Centred::W: return SingleText(g.windowWidth);
+        case Centred::H: return SingleText(g.windowHeight);
+    }
+    return d.text;
+}
+
+enum class Defaults { FirstRun, MissingKeys };
+void SetDefaults(AppSettings& s, const StartGeometry& g, Defaults which) {
+    for (const SettingRow& row : kSettings) {
+        row.field(s) = DefaultText(which == Defaults::FirstRun ? row.firstRun : row.missing, g);
+    }
+}
+
+bool Untouched(const SettingRow& row, AppSettings& s, const ProfileFile& f) {
+    if (!row.untouched || row.field(s) != row.untouched) return false;
     std::string present;
-    return !f.Read(k.section, k.key, present);
+    return !f.Read(row.section, row.key, present);
 }
 
 }  // namespace
@@ -147,26 +150,30 @@ std::string PathJoin(const std::string& folder, const std::string& name) {
     return folder + "\\" + name;
 }
 
+AppSettings FirstRunSettings(const StartGeometry& geometry) {
+    AppSettings s;
+    SetDefaults(s, geometry, Defaults::FirstRun);
+    return s;
+}
+
 void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometry& geometry) {
     ctx.keys.Flush();
     const std::string path = PathJoin(ctx.programFolder, std::string(kProfileName));
     OpenedFile opened = OpenKeptFile(ctx.profile.storage, path);
     s.Loaded = opened.start;
     if (opened.start == KeptStart::Missing) {
-        SetFirstRunValues(s, geometry);
+        SetDefaults(s, geometry, Defaults::FirstRun);
         return;
     }
     s.IniPath = path;
     // Every key not found keeps the default set here.
-    SetMissingKeyDefaults(s, geometry);
+    SetDefaults(s, geometry, Defaults::MissingKeys);
     if (opened.start == KeptStart::Unreadable) return;
     const ProfileFile f(ctx.profile, path, std::move(opened.bytes));
     // The whole file was read at once: the order of the look-ups changes nothing.
-    for (const ProfileKey& k : kKeys) f.Read(k.section, k.key, k.field(s));
-    f.Read("StopWatch", "Watching", s.Watching);
+    for (const SettingRow& row : kSettings) f.Read(row.section, row.key, row.field(s));
     // A stopwatch saved running resumes from this moment; time spent not running is not counted.
     if (s.Watching == "1") s.StartTick = ctx.ticks.NowMs();
-    f.Read("StopWatch", "ExitRecord", s.ExitRecord);
 }
 
 SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
@@ -185,12 +192,13 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     // memory in the order of key-by-key writes, then replaced in one step.
     ProfileFile f(ctx.profile, s.IniPath);
     if (!f.WasRead()) return SaveResult::Failed;
-    for (const ProfileKey& k : kKeys) {
-        if (!Untouched(k, s, f)) f.Write(k.section, k.key, k.field(s));
-    }
     const bool carried = s.ExitOption == "1";
-    f.Write("StopWatch", "Watching", carried ? s.Watching : "0");
-    f.Write("StopWatch", "ExitRecord", carried ? s.ExitRecord : "0");
+    for (const SettingRow& row : kSettings) {
+        if (Untouched(row, s, f)) continue;
+        // A stopwatch not carried over is stored as stopped at zero.
+        const bool folded = row.reading == Reading::StopwatchState && !carried;
+        f.Write(row.section, row.key, folded ? "0" : row.field(s));
+    }
     return KeepFile(ctx.profile.storage, s.IniPath, s.Loaded, f.Bytes());
 }
 

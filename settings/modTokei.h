@@ -61,6 +61,9 @@ std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick);
 // `folder` and `name` joined by exactly one backslash.
 std::string PathJoin(const std::string& folder, const std::string& name);
 
+// The record of a first run, with no profile at all.
+AppSettings FirstRunSettings(const StartGeometry& geometry);
+
 void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometry& geometry);
 // Whatever the result, a profile that is not written keeps its bytes.
 SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx);

@@ -2,22 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include "settings/SettingText.h"
 
 namespace quillet {
 namespace {
 
-AppSettings Ordinary() {
-    AppSettings s;
-    s.FontName = "ＭＳ Ｐゴシック";
-    s.FontSize = "12";
-    s.FontBold = s.FontItalic = s.FontUnderLine = "False";
-    s.FontColor = "65280";
-    s.BackColor = "0";
-    s.NotButton = s.WindowWaku = s.Fore = s.Transparent = "0";
-    s.Title = "時刻";
-    return s;
-}
+AppSettings Ordinary() { return test::SettingsWith({{&AppSettings::Title, "時刻"}}); }
 
 TEST(Appearance, FlagsAreOnForTheNumberOne) {
     struct Case {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include <optional>
 #include <ostream>
 
@@ -30,12 +32,13 @@ struct LookCase {
 void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 
 AppSettings WithLook(const LookCase& c) {
-    AppSettings s;
-    s.FontName = "ＭＳ 明朝";
-    s.FontSize = c.size;
-    s.FontBold = s.FontItalic = s.FontUnderLine = c.style;
-    s.FontColor = s.BackColor = c.color;
-    return s;
+    return test::SettingsWith({{&AppSettings::FontName, "ＭＳ 明朝"},
+                               {&AppSettings::FontSize, c.size},
+                               {&AppSettings::FontBold, c.style},
+                               {&AppSettings::FontItalic, c.style},
+                               {&AppSettings::FontUnderLine, c.style},
+                               {&AppSettings::FontColor, c.color},
+                               {&AppSettings::BackColor, c.color}});
 }
 
 class ClockLookForms : public ::testing::TestWithParam<LookCase> {};

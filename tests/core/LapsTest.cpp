@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include <ostream>
 
 namespace quillet {
@@ -14,12 +16,7 @@ void PrintTo(const Lap& lap, std::ostream* os) { *os << "{" << lap.split << ", "
 
 namespace {
 
-AppSettings Running(bool running) {
-    AppSettings s;
-    s.Watching = running ? "1" : "0";
-    s.ExitRecord = "0";
-    return s;
-}
+AppSettings Running(bool running) { return test::SettingsWith({{&AppSettings::Watching, running ? "1" : "0"}}); }
 
 TEST(LapList, RecordsLapAndSplitOnlyWhileRunningAndTheSplitsAddUp) {
     LapList list;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include "window/Appearance.h"
 #include "window/Placement.h"
 
@@ -42,15 +44,11 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
 }
 
 AppSettings Record(const char* fore, const char* notButton, const char* waku, const char* transparent) {
-    AppSettings s;
-    s.Fore = fore;
-    s.NotButton = notButton;
-    s.WindowWaku = waku;
-    s.Transparent = transparent;
-    s.Title = "プログラム名";
-    s.RayoutMode = "1";
-    s.Watching = "0";
-    return s;
+    return test::SettingsWith({{&AppSettings::Fore, fore},
+                               {&AppSettings::NotButton, notButton},
+                               {&AppSettings::WindowWaku, waku},
+                               {&AppSettings::Transparent, transparent},
+                               {&AppSettings::RayoutMode, "1"}});
 }
 
 // A check mark shows the state the window is in, whatever form the text has.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,25 +14,19 @@ namespace quillet {
 namespace {
 
 AppSettings Ordinary() {
-    AppSettings s;
-    s.FontName = "ＭＳ ゴシック";
-    s.FontSize = "15.75";
-    s.FontBold = "True";
-    s.FontItalic = "False";
-    s.FontUnderLine = "True";
-    s.FontColor = "65280";
-    s.BackColor = "-2147483633";
-    s.Transparent = "1";
-    s.NotButton = "0";
-    s.Fore = "1";
-    s.Title = "月日＋時刻";
-    s.TimeFormat = "1";
-    s.DoubleRun = "1";
-    s.WindowWaku = "0";
-    s.CallOption = "1";
-    s.RayoutMode = "2";
-    s.ExitOption = "0";
-    s.ShortCut = {"00000,00000000116", "00100,00000000065", "00000,00000000000", "00011,00000000027"};
+    AppSettings s = test::SettingsWith({{&AppSettings::FontName, "ＭＳ ゴシック"},
+                                        {&AppSettings::FontSize, "15.75"},
+                                        {&AppSettings::FontBold, "True"},
+                                        {&AppSettings::FontUnderLine, "True"},
+                                        {&AppSettings::BackColor, "-2147483633"},
+                                        {&AppSettings::Transparent, "1"},
+                                        {&AppSettings::Fore, "1"},
+                                        {&AppSettings::Title, "月日＋時刻"},
+                                        {&AppSettings::TimeFormat, "1"},
+                                        {&AppSettings::DoubleRun, "1"},
+                                        {&AppSettings::RayoutMode, "2"}});
+    s.ShortCut = {"00000,00000000116", "00100,00000000065", "00000,00000000000", "00011,00000000027",
+                  "00000,00000000000"};
     return s;
 }
 

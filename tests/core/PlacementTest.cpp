@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include <limits>
 
 #include "window/Twips.h"
@@ -13,12 +15,8 @@ namespace {
 const StartGeometry kGeometry{28800, 16200, 1920, 1635};
 
 AppSettings Placed(const char* x, const char* y, const char* w, const char* h) {
-    AppSettings s;
-    s.ScreenX = x;
-    s.ScreenY = y;
-    s.ScreenW = w;
-    s.ScreenH = h;
-    return s;
+    return test::SettingsWith(
+        {{&AppSettings::ScreenX, x}, {&AppSettings::ScreenY, y}, {&AppSettings::ScreenW, w}, {&AppSettings::ScreenH, h}});
 }
 
 TEST(LoadPosition, SavedPlacementOrCentred) {

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 namespace quillet {
 namespace {
 
 AppSettings Settings(const char* rayout, const char* notButton = "0", const char* title = "プログラム名") {
-    AppSettings s;
-    s.RayoutMode = rayout;
-    s.NotButton = notButton;
-    s.Title = title;
-    return s;
+    return test::SettingsWith(
+        {{&AppSettings::RayoutMode, rayout}, {&AppSettings::NotButton, notButton}, {&AppSettings::Title, title}});
 }
 
 LayoutSizes Sizes(float w, float h) { return LayoutSizes{w, h, 16, 16, 17, 25, 25}; }

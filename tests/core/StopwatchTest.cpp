@@ -2,20 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include "clock/TitleText.h"
 
 namespace quillet {
 namespace {
 
 AppSettings Settings(const char* rayout = "1", const char* title = "プログラム名") {
-    AppSettings s;
-    s.RayoutMode = rayout;
-    s.Title = title;
-    s.NotButton = "0";
-    s.TimeFormat = "0";
-    s.Watching = "0";
-    s.ExitRecord = "0";
-    return s;
+    return test::SettingsWith({{&AppSettings::RayoutMode, rayout}, {&AppSettings::Title, title}});
 }
 
 TEST(WatchFormat, WritesTheReading) {
