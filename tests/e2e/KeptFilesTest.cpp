@@ -44,13 +44,6 @@ std::string Store(int count, const std::string& end, bool bom = false) {
     return text;
 }
 
-std::string CloseAndAnswer(QuilletProcess& app) {
-    PostMessageW(app.Window(), WM_CLOSE, 0, 0);
-    const std::string told = AnswerMessageBox(app.Id(), 3000);
-    EXPECT_TRUE(app.WaitForExit(10000));
-    return told;
-}
-
 TEST(KeptLaps, AStoreHeldOpenAtStartKeepsEveryLapAndTheUserIsTold) {
     ProgramFolderCopy folder;
     folder.WriteProfile(kCarried);

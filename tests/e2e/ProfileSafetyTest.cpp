@@ -18,14 +18,6 @@ UniqueFile LockWithoutSharing(const std::wstring& path) {
         CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-// Asks for a close and answers the one message the closing save may show.
-std::string CloseAndAnswer(QuilletProcess& app) {
-    PostMessageW(app.Window(), WM_CLOSE, 0, 0);
-    const std::string told = AnswerMessageBox(app.Id(), 5000);
-    EXPECT_TRUE(app.WaitForExit(10000));
-    return told;
-}
-
 TEST(ProfileSafety, AProfileLockedAtStartIsNotOverwrittenAfterTheLockGoes) {
     ProgramFolderCopy folder;
     folder.WriteProfile(kProfile);

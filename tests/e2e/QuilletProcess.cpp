@@ -1,5 +1,7 @@
 #include "QuilletProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "window/frmMainIds.h"
@@ -252,6 +254,13 @@ std::string AnswerMessageBox(DWORD pid, DWORD timeoutMs) {
         reinterpret_cast<LPARAM>(&texts));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     return texts;
+}
+
+std::string CloseAndAnswer(QuilletProcess& app, DWORD waitMs) {
+    PostMessageW(app.Window(), WM_CLOSE, 0, 0);
+    std::string told = AnswerMessageBox(app.Id(), waitMs);
+    EXPECT_TRUE(app.WaitForExit(10000));
+    return told;
 }
 
 }  // namespace quillet::e2e
