@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "settings/SettingReadings.h"
 
 #include <algorithm>
 #include <utility>
@@ -236,7 +237,7 @@ void frmMain::Form_Load() {
     TimeTitle_Timer();
 
     // One copy only, unless the profile allows more.
-    if (settings_.DoubleRun == "0" && instance_.AnotherCopyRuns()) {
+    if (OneCopyOnly(settings_) && instance_.AnotherCopyRuns()) {
         // The copy that runs owns the files: this one writes nothing, neither now
         // nor when it is closed, and ends.
         refused_ = true;
@@ -255,11 +256,11 @@ void frmMain::Form_Load() {
     MainMenuCommands& commands = *this;
     menus_ = std::make_unique<MainMenus>(hwnd_, settings_, context_.programFolder, commands);
     // Without a frame the window was just shrunk by removing it: put it back.
-    if (FlagOn(settings_.WindowWaku)) SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
+    if (FrameHidden(settings_)) SetTimer(hwnd_, ids::timeSetSize, kSizeMs, nullptr);
     ShowStopwatchState();  // a stopwatch saved running shows as running
     StartShortCuts();
     // Left open at the last exit: it opens again once the clock shows.
-    if (settings_.LapListShow == "1") PostMessageW(hwnd_, ids::kOpenLapList, 0, 0);
+    if (LapListWas(settings_) == LapListAtExit::Open) PostMessageW(hwnd_, ids::kOpenLapList, 0, 0);
     // The caller shows the window.
     started_ = true;
 }

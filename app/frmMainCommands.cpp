@@ -1,5 +1,6 @@
 // frmMain: the actions that open a dialog or a menu, and the close request.
 #include "clock/Stopwatch.h"
+#include "settings/SettingReadings.h"
 #include "app/frmMain.h"
 #include "window/frmMainIds.h"
 #include "dialogs/frmLap.h"
@@ -49,7 +50,7 @@ void frmMain::cmdOpt_Click() {
 
 // The stopped stopwatch's reading, set by hand.
 void frmMain::RecordEdit() {
-    if (settings_.Watching != "0") return;
+    if (!StopwatchStopped(settings_)) return;
     EnterDialog();
     const std::int32_t before = ToWholeMs(settings_.ExitRecord);
     const std::int32_t LapRecord = frmLap::Show(hwnd_, lblCaption_[1].Text(), before, settings_, dpi_);

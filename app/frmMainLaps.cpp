@@ -1,5 +1,6 @@
 // frmMain: the laps of the running stopwatch, their list and their store.
 #include "app/frmMain.h"
+#include "settings/SettingReadings.h"
 
 #include "clock/LapStore.h"
 #include "clock/Stopwatch.h"
@@ -28,7 +29,7 @@ void frmMain::cmdLap_Click() {
         return;
     }
     // The list opens by itself unless the user closed it.
-    if (!lapList_ && settings_.LapListShow != "0") OpenLapList();
+    if (!lapList_ && LapListWas(settings_) != LapListAtExit::ClosedByUser) OpenLapList();
     if (lapList_) lapList_->LapsChanged();
 }
 

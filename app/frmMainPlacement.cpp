@@ -1,6 +1,7 @@
 // frmMain: start-up placement, dragging, clicks on the time text, and the
 // hidden-frame size bookkeeping.
 #include "app/frmMain.h"
+#include "settings/SettingReadings.h"
 #include "settings/frmMainDesign.h"
 #include "window/frmMainIds.h"
 #include "window/WorkArea.h"
@@ -53,10 +54,10 @@ bool frmMain::OnTimeLabel(POINT client) const {
 void frmMain::OnLeftButtonDown(POINT client, bool doubleClick) {
     if (OnTimeLabel(client)) {
         if (doubleClick) {
-            if (settings_.CallOption == "1") cmdOpt_Click();
+            if (OptionsOpenedBy(settings_) == OptionsClick::Double) cmdOpt_Click();
             return;
         }
-        if (settings_.CallOption == "0") cmdOpt_Click();  // returns when the dialog has closed
+        if (OptionsOpenedBy(settings_) == OptionsClick::Single) cmdOpt_Click();  // returns when the dialog has closed
     }
     POINT screen = client;
     ClientToScreen(hwnd_, &screen);

@@ -1,20 +1,15 @@
 #include "clock/LapStore.h"
+#include "settings/SettingReadings.h"
 
 #include "settings/SettingText.h"
 
 namespace quillet {
-namespace {
-
-bool Carried(const AppSettings& s) { return s.ExitOption == "1"; }
-
-}  // namespace
-
 std::string LapStorePath(const std::string& folder) { return PathJoin(folder, std::string(kLapStoreName)); }
 
 std::vector<Lap> LapStore::Open(const AppSettings& s, ProfileStorage& storage, const std::string& folder) {
     OpenedFile opened = OpenKeptFile(storage, LapStorePath(folder));
     start_ = opened.start;
-    if (s.Loaded != ProfileLoad::Read || !Carried(s) || opened.start != KeptStart::Read) return {};
+    if (s.Loaded != ProfileLoad::Read || !StopwatchCarried(s) || opened.start != KeptStart::Read) return {};
     std::vector<Lap> laps = ParseLapStore(opened.bytes);
     const std::int64_t reading = ToWholeMs(s.ExitRecord);
     std::size_t kept = 0;
@@ -26,7 +21,7 @@ std::vector<Lap> LapStore::Open(const AppSettings& s, ProfileStorage& storage, c
 KeepResult LapStore::Save(const AppSettings& s, SaveResult settingsSaved, const std::vector<Lap>& laps,
                           ProfileStorage& storage, const std::string& folder) const {
     const std::string path = LapStorePath(folder);
-    if (!Carried(s)) {
+    if (!StopwatchCarried(s)) {
         // Not carried over: the store has no reading to go with.
         if (!WasKept(settingsSaved)) return KeepResult::Unchanged;
         const KeepResult dropped = DropFile(storage, path, start_);

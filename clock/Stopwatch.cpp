@@ -1,4 +1,5 @@
 #include "clock/Stopwatch.h"
+#include "settings/SettingReadings.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +25,7 @@ std::string ClockText(const AppSettings& s, const LocalTime& t) {
     PutTwo(buf, t.hour);
     PutTwo(buf + 3, t.minute);
     PutTwo(buf + 6, t.second);
-    return std::string(buf, s.TimeFormat == "0" ? 8 : 5);
+    return std::string(buf, ClockShowsSeconds(s) ? 8 : 5);
 }
 
 bool StopwatchInView(const AppSettings& s) { return s.Title == kTitleStopwatch || s.RayoutMode != "0"; }
@@ -54,7 +55,7 @@ std::string WatchFormat(std::int32_t ms) {
 
 StResult cmdSt_Click(AppSettings& s, std::uint64_t nowTick) {
     if (!StopwatchInView(s)) return StResult::Ignored;
-    if (s.Watching == "0") {
+    if (StopwatchStopped(s)) {
         s.StartTick = nowTick;
         s.Watching = "1";
         return StResult::Started;
@@ -89,7 +90,7 @@ std::optional<ModeButtons> ApplyMode(const AppSettings& s) {
     if (s.RayoutMode != "0" && s.RayoutMode != "1") return std::nullopt;
     const bool clock = s.RayoutMode == "0";
     ModeButtons b{clock ? kTitleStopwatch : std::string_view("時計"), std::nullopt};
-    if (!FlagOn(s.NotButton)) b.stopwatchButtonsVisible = !clock;
+    if (!ButtonsHidden(s)) b.stopwatchButtonsVisible = !clock;
     return b;
 }
 

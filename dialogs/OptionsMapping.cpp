@@ -1,4 +1,5 @@
 #include "dialogs/OptionsMapping.h"
+#include "settings/SettingReadings.h"
 
 #include <algorithm>
 
@@ -26,8 +27,8 @@ void StoreFlag(std::string& text, bool shownOn, bool on) {
 
 // Each box shows what the program does with the text: the four look flags as
 // the window reads them, the other two as the start and the save read them.
-bool ExitOptionOn(const AppSettings& s) { return s.ExitOption == "1"; }
-bool DoubleRunOn(const AppSettings& s) { return s.DoubleRun != "0"; }
+bool ExitOptionOn(const AppSettings& s) { return StopwatchCarried(s); }
+bool DoubleRunOn(const AppSettings& s) { return !OneCopyOnly(s); }
 
 }  // namespace
 
@@ -42,34 +43,34 @@ std::string ShortCutCaption(const ShortCutArrays& keys, int i) {
 OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys) {
     OptionsValues v;
     v.sample = SampleFromSettings(s);
-    v.chkForeGamen = FlagOn(s.Fore);
-    v.chkNotButton = FlagOn(s.NotButton);
-    v.chkWindowWaku = FlagOn(s.WindowWaku);
+    v.chkForeGamen = AlwaysOnTop(s);
+    v.chkNotButton = ButtonsHidden(s);
+    v.chkWindowWaku = FrameHidden(s);
     v.cmbTitle = -1;
     for (std::size_t k = 0; k < kTitleItems.size(); ++k) {
         if (s.Title == kTitleItems[k]) v.cmbTitle = static_cast<int>(k);
     }
     for (int j = 0; j < kShortCutCount; ++j) v.cmdShortCut[static_cast<std::size_t>(j)] = ShortCutCaption(keys, j);
-    v.chkBackInvisible = FlagOn(s.Transparent);
-    v.optOption = s.CallOption == "1" ? 1 : 0;
+    v.chkBackInvisible = BackgroundSeeThrough(s);
+    v.optOption = OptionsOpenedBy(s) == OptionsClick::Double ? 1 : 0;
     v.optRayout = (s.RayoutMode == "0" || s.RayoutMode == "1") ? 0 : s.RayoutMode == "2" ? 1 : 2;
     v.chkExitStapWatch = ExitOptionOn(s);
     v.chkDoubleStart = DoubleRunOn(s);
-    v.optTime = s.TimeFormat == "0" ? 0 : 1;
+    v.optTime = ClockShowsSeconds(s) ? 0 : 1;
     v.sldOpacity = OpacityPercent(s.Opacity);
-    v.chkClickThrough = FlagOn(s.ClickThrough);
+    v.chkClickThrough = ClickThroughChosen(s);
     return v;
 }
 
 void OptionsStore(const OptionsValues& v, AppSettings& s) {
     StoreClockLook(v.sample, s);
-    StoreFlag(s.Transparent, FlagOn(s.Transparent), v.chkBackInvisible);
-    StoreFlag(s.Fore, FlagOn(s.Fore), v.chkForeGamen);
+    StoreFlag(s.Transparent, BackgroundSeeThrough(s), v.chkBackInvisible);
+    StoreFlag(s.Fore, AlwaysOnTop(s), v.chkForeGamen);
     s.Title = (v.cmbTitle >= 0 && v.cmbTitle < static_cast<int>(kTitleItems.size()))
                   ? std::string(kTitleItems[static_cast<std::size_t>(v.cmbTitle)])
                   : std::string();
-    StoreFlag(s.NotButton, FlagOn(s.NotButton), v.chkNotButton);
-    StoreFlag(s.WindowWaku, FlagOn(s.WindowWaku), v.chkWindowWaku);
+    StoreFlag(s.NotButton, ButtonsHidden(s), v.chkNotButton);
+    StoreFlag(s.WindowWaku, FrameHidden(s), v.chkWindowWaku);
     s.CallOption = v.optOption == 0 ? "0" : "1";
     if (v.optRayout == 0) {
         // The switching layout remembers which of the two is showing; a value
@@ -84,7 +85,7 @@ void OptionsStore(const OptionsValues& v, AppSettings& s) {
     // Like a check box, the slider writes only a value the user moved it to.
     const int opacity = std::clamp(v.sldOpacity, kMinOpacity, kMaxOpacity);
     if (OpacityPercent(s.Opacity) != opacity) s.Opacity = std::to_string(opacity);
-    StoreFlag(s.ClickThrough, FlagOn(s.ClickThrough), v.chkClickThrough);
+    StoreFlag(s.ClickThrough, ClickThroughChosen(s), v.chkClickThrough);
 }
 
 std::string OpacityText(int percent) { return std::to_string(percent) + "%"; }

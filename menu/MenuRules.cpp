@@ -1,4 +1,5 @@
 #include "menu/MenuRules.h"
+#include "settings/SettingReadings.h"
 
 #include "clock/Stopwatch.h"
 #include "settings/SettingText.h"
@@ -24,10 +25,10 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
 PopUpStates MenuStates(const AppSettings& s) {
     PopUpStates states;
     // The marks show what the window does with the same texts.
-    states.fore = FlagOn(s.Fore) ? 1 : 0;
-    states.notButton = FlagOn(s.NotButton) ? 1 : 0;
-    states.windowWaku = FlagOn(s.WindowWaku) ? 1 : 0;
-    states.transparent = FlagOn(s.Transparent) ? 1 : 0;
+    states.fore = AlwaysOnTop(s) ? 1 : 0;
+    states.notButton = ButtonsHidden(s) ? 1 : 0;
+    states.windowWaku = FrameHidden(s) ? 1 : 0;
+    states.transparent = BackgroundSeeThrough(s) ? 1 : 0;
     // Editing the record needs a stopwatch that is in view and stopped.
     states.recordEdit = (!StopwatchInView(s) || StopwatchRunning(s)) ? 1 : 0;
     // A lap needs a running stopwatch, in view or not.

@@ -1,4 +1,5 @@
 #include "settings/modTokei.h"
+#include "settings/SettingReadings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -178,7 +179,7 @@ void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometr
 
 SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     s.IniPath = PathJoin(ctx.programFolder, std::string(kProfileName));
-    if (s.ExitOption == "1" && s.Watching == "1") {
+    if (StopwatchCarried(s) && s.Watching == "1") {
         // Fold the running segment in and restart it, so that it counts once
         // however often the profile is saved.
         const std::uint64_t now = ctx.ticks.NowMs();
@@ -192,7 +193,7 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     // memory in the order of key-by-key writes, then replaced in one step.
     ProfileFile f(ctx.profile, s.IniPath);
     if (!f.WasRead()) return SaveResult::Failed;
-    const bool carried = s.ExitOption == "1";
+    const bool carried = StopwatchCarried(s);
     for (const SettingRow& row : kSettings) {
         if (Untouched(row, s, f)) continue;
         // A stopwatch not carried over is stored as stopped at zero.

@@ -1,4 +1,5 @@
 #include "window/Appearance.h"
+#include "settings/SettingReadings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,11 +28,11 @@ ColorNumber ToColorNumber(std::int32_t value) {
 Appearance AppearanceFrom(const AppSettings& s) {
     Appearance a;
     a.look = ClockLookFrom(s);
-    a.buttonsHidden = FlagOn(s.NotButton);
-    a.frameless = FlagOn(s.WindowWaku);
-    a.versionCaption = s.Title == "0";
-    a.topmost = FlagOn(s.Fore);
-    a.transparent = FlagOn(s.Transparent);
+    a.buttonsHidden = ButtonsHidden(s);
+    a.frameless = FrameHidden(s);
+    a.versionCaption = CaptionShowsVersion(s);
+    a.topmost = AlwaysOnTop(s);
+    a.transparent = BackgroundSeeThrough(s);
     a.opacity = OpacityPercent(s.Opacity);
     a.clickThrough = ClickThroughInForce(s);
     return a;
@@ -47,7 +48,7 @@ int OpacityPercent(std::string_view text) {
 // The way back from click-through: only a shortcut the user can press counts.
 bool OptionsShortCutSet(const AppSettings& s) { return CanBePressed(s.ShortCut[kOptionsShortCut]); }
 
-bool ClickThroughInForce(const AppSettings& s) { return FlagOn(s.ClickThrough) && OptionsShortCutSet(s); }
+bool ClickThroughInForce(const AppSettings& s) { return ClickThroughChosen(s) && OptionsShortCutSet(s); }
 
 Layering LayeringFor(const Appearance& a) {
     Layering l;

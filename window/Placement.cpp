@@ -1,4 +1,5 @@
 #include "window/Placement.h"
+#include "settings/SettingReadings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,12 +110,12 @@ bool WhollyInside(const PixelRect& w, const PixelRect& area) noexcept {
 
 WakuSave pSaveWakuSize(const AppSettings& s, const TwipsRect& window) {
     // Recorded while the frame shows, as the window reads the flag.
-    if (s.WindowWakuAX != "0" || FlagOn(s.WindowWaku)) return {};
+    if (FrameOffsetsRecorded(s) || FrameHidden(s)) return {};
     return {Whole(window.left), Whole(window.top), Whole(window.width), Whole(window.height), true};
 }
 
 bool StartGetSizeAfterWakuToggle(const AppSettings& s, bool wakuSaved) noexcept {
-    return FlagOn(s.WindowWaku) && wakuSaved;
+    return FrameHidden(s) && wakuSaved;
 }
 
 WakuSave WakuSaveAfterDpiChange(const WakuSave& saved, const AppSettings& s, const TwipsRect& window) {
@@ -122,7 +123,7 @@ WakuSave WakuSaveAfterDpiChange(const WakuSave& saved, const AppSettings& s, con
 }
 
 void StoreWakuOffsets(AppSettings& s, const WakuSave& saved, const TwipsRect& frameless) {
-    if (s.WindowWakuAX != "0") return;
+    if (FrameOffsetsRecorded(s)) return;
     s.WindowWakuAX = SingleText(static_cast<float>(saved.WakuSaveLeft) - frameless.left);
     s.WindowWakuAY = SingleText(static_cast<float>(saved.WakuSaveTop) - frameless.top);
     s.WindowWakuAW = SingleText(static_cast<float>(saved.WakuSaveWidth) - frameless.width);

@@ -1,4 +1,5 @@
 #include "window/ReControllBox.h"
+#include "settings/SettingReadings.h"
 
 #include "settings/SettingText.h"
 
@@ -33,7 +34,7 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
     }
 
     // Without buttons the labels go to the top; the flag read as the window reads it.
-    if (FlagOn(s.NotButton)) {
+    if (ButtonsHidden(s)) {
         out.cmdReset.visible = false;
         out.cmdSt.visible = false;
         if (mode == "0") {
@@ -65,7 +66,7 @@ Layout ReControllBox(const AppSettings& s, const LayoutSizes& z) {
     }
 
     // Start/stop and reset at the right end of the options row.
-    if (mode == "0" && s.Title != "ストップウォッチ") {
+    if (mode == "0" && !CaptionShowsStopwatch(s)) {
         out.cmdSt.visible = false;
         out.cmdReset.visible = false;
         out.cmdOpt.width = W;
