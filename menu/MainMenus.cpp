@@ -65,6 +65,15 @@ void MainMenus::pMenuRefresh() noexcept {
     mclsPopUp1.ItemChecked(kKeyTransparent, MF_BYCOMMAND, states.transparent);
     mclsPopUp1.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
     mclsPopUp1.ItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
+    mclsPopUp1.ItemEnabled(kKeyStartStop, MF_BYCOMMAND, states.startStop);
+    mclsPopUp1.ItemEnabled(kKeyReset, MF_BYCOMMAND, states.reset);
+    mclsPopUp1.ItemEnabled(kKeyModeChange, MF_BYCOMMAND, states.modeChange);
+    std::wstring caption = Utf8ToWide(states.startStopCaption);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = caption.data();
+    SetMenuItemInfoW(mclsPopUp1.hMenu(), kKeyStartStop, FALSE, &info);
 }
 
 void MainMenus::InitMenu(clsMenu& sender) {
@@ -91,6 +100,9 @@ void MainMenus::RunCommand(std::int32_t key) {
         case MenuCommand::RecordEdit: commands_.RecordEdit(); break;
         case MenuCommand::Lap: commands_.cmdLap_Click(); break;
         case MenuCommand::LapList: commands_.ShowLapList(); break;
+        case MenuCommand::StartStop: commands_.cmdSt_Click(); break;
+        case MenuCommand::Reset: commands_.cmdReset_Click(); break;
+        case MenuCommand::ModeChange: commands_.cmdMode_Click(); break;
         case MenuCommand::Help: OpenHelp(); break;
         case MenuCommand::None: break;
     }

@@ -22,6 +22,9 @@ public:
     virtual void RecordEdit() = 0;          // kKeyRecordEdit
     virtual void cmdLap_Click() = 0;        // kKeyLap: a lap of the running stopwatch
     virtual void ShowLapList() = 0;         // kKeyLapList
+    virtual void cmdSt_Click() = 0;         // kKeyStartStop: the start/stop button's action
+    virtual void cmdReset_Click() = 0;      // kKeyReset
+    virtual void cmdMode_Click() = 0;       // kKeyModeChange
     virtual void pSaveWakuSize() = 0;       // whenever either menu opens
     virtual void ExitSave() = 0;            // SC_CLOSE from the system menu
 

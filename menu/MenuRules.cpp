@@ -17,6 +17,9 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
         case kKeyRecordEdit: return MenuCommand::RecordEdit;
         case kKeyLap: return MenuCommand::Lap;
         case kKeyLapList: return MenuCommand::LapList;
+        case kKeyStartStop: return MenuCommand::StartStop;
+        case kKeyReset: return MenuCommand::Reset;
+        case kKeyModeChange: return MenuCommand::ModeChange;
         case kKeyHelp: return MenuCommand::Help;
         default: return MenuCommand::None;
     }
@@ -33,6 +36,12 @@ PopUpStates MenuStates(const AppSettings& s) {
     states.recordEdit = (!StopwatchInView(s) || StopwatchRunning(s)) ? 1 : 0;
     // A lap needs a running stopwatch, in view or not.
     states.lap = StopwatchRunning(s) ? 0 : 1;
+    // As the buttons' own rules: start/stop and reset need the stopwatch in view,
+    // reset a stopped one; the mode switches only between the clock and the stopwatch.
+    states.startStop = StopwatchInView(s) ? 0 : 1;
+    states.reset = StopwatchInView(s) && !StopwatchRunning(s) ? 0 : 1;
+    states.modeChange = s.RayoutMode == "0" || s.RayoutMode == "1" ? 0 : 1;
+    states.startStopCaption = StopwatchRunning(s) ? kStopCaption : kStartCaption;
     return states;
 }
 

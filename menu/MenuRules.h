@@ -23,10 +23,17 @@ inline constexpr std::int32_t kKeyLineBeforeHelp = 18;  // a separator
 inline constexpr std::int32_t kKeyHelp = 19;
 inline constexpr std::int32_t kKeyLap = 20;
 inline constexpr std::int32_t kKeyLapList = 21;
+inline constexpr std::int32_t kKeyStartStop = 22;
+inline constexpr std::int32_t kKeyReset = 23;
+inline constexpr std::int32_t kKeyModeChange = 24;
 inline constexpr std::int32_t kKeyRightClickMenu = 43;
 
 inline constexpr std::uint32_t kMenuTypeText = 0;         // MFT_STRING
 inline constexpr std::uint32_t kMenuTypeSeparator = 0x800;  // MFT_SEPARATOR
+
+// The start/stop item's two captions.
+inline constexpr std::string_view kStartCaption = "スタート";
+inline constexpr std::string_view kStopCaption = "ストップ";
 
 struct MenuItemSpec {
     std::int32_t key;
@@ -35,7 +42,9 @@ struct MenuItemSpec {
 };
 
 // The right-click menu, top to bottom.
-inline constexpr std::array<MenuItemSpec, 12> kPopUpItems{{
+// The stopwatch's three commands, for a window without its buttons, come after
+// the lap items; every earlier item keeps its place.
+inline constexpr std::array<MenuItemSpec, 15> kPopUpItems{{
     {kKeyClose, "終了", kMenuTypeText},
     {kKeyOptions, "オプション", kMenuTypeText},
     {kKeyLineAfterOptions, "", kMenuTypeSeparator},
@@ -46,6 +55,9 @@ inline constexpr std::array<MenuItemSpec, 12> kPopUpItems{{
     {kKeyRecordEdit, "レコード編集", kMenuTypeText},
     {kKeyLap, "ラップ", kMenuTypeText},
     {kKeyLapList, "ラップ一覧...", kMenuTypeText},
+    {kKeyStartStop, kStartCaption, kMenuTypeText},
+    {kKeyReset, "リセット", kMenuTypeText},
+    {kKeyModeChange, "表示切替", kMenuTypeText},
     {kKeyLineBeforeHelp, "", kMenuTypeSeparator},
     {kKeyHelp, "ヘルプ", kMenuTypeText},
 }};
@@ -77,6 +89,9 @@ enum class MenuCommand {
     RecordEdit,
     Lap,
     LapList,
+    StartStop,
+    Reset,
+    ModeChange,
     Help,
 };
 
@@ -88,6 +103,9 @@ struct PopUpStates {
     std::int32_t fore = 0, notButton = 0, windowWaku = 0, transparent = 0;  // non-zero: checked
     std::int32_t recordEdit = 0;                                            // 0 enabled, 1 grayed
     std::int32_t lap = 0;                                                   // 0 enabled, 1 grayed
+    // The buttons' commands: enabled exactly when the button would work, shown or not.
+    std::int32_t startStop = 0, reset = 0, modeChange = 0;  // 0 enabled, 1 grayed
+    std::string_view startStopCaption = kStartCaption;
 };
 PopUpStates MenuStates(const AppSettings& s);
 

@@ -4,6 +4,7 @@
 
 #include "tests/support/SettingsBuilder.h"
 
+#include "clock/Stopwatch.h"
 #include "window/Appearance.h"
 #include "window/Placement.h"
 
@@ -28,6 +29,9 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
         {"レコード編集", MenuCommand::RecordEdit},
         {"ラップ", MenuCommand::Lap},
         {"ラップ一覧...", MenuCommand::LapList},
+        {"スタート", MenuCommand::StartStop},
+        {"リセット", MenuCommand::Reset},
+        {"表示切替", MenuCommand::ModeChange},
         {"", MenuCommand::None},
         {"ヘルプ", MenuCommand::Help},
     };
@@ -105,6 +109,35 @@ TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
         s.Watching = c.watching;
         EXPECT_EQ(MenuStates(s).recordEdit, c.recordEdit) << c.title << ' ' << c.rayout << ' ' << c.watching;
         EXPECT_EQ(MenuStates(s).lap, c.lap) << c.title << ' ' << c.rayout << ' ' << c.watching;
+    }
+}
+
+// Without the buttons the menu stands in for them: each command is enabled
+// exactly when its button's own rule would do something.
+TEST(MenuRules, TheButtonsCommandsAreEnabledExactlyWhenTheButtonsWouldWork) {
+    for (const char* title : {"プログラム名", "ストップウォッチ", "時刻"}) {
+        for (const char* rayout : {"0", "1", "2", "3", "x"}) {
+            for (const char* watching : {"0", "1", "2"}) {
+                for (const char* notButton : {"0", "1"}) {
+                    AppSettings s = Record("0", notButton, "0", "0");
+                    s.Title = title;
+                    s.RayoutMode = rayout;
+                    s.Watching = watching;
+                    s.ExitRecord = "5000";
+                    const PopUpStates states = MenuStates(s);
+                    const std::string trace = std::string(title) + " " + rayout + " " + watching + " " + notButton;
+                    AppSettings st = s;
+                    EXPECT_EQ(states.startStop == 0, cmdSt_Click(st, 1000) != StResult::Ignored) << trace;
+                    AppSettings reset = s;
+                    EXPECT_EQ(states.reset == 0, cmdReset_Click(reset)) << trace;
+                    AppSettings mode = s;
+                    cmdMode_Click(mode);
+                    EXPECT_EQ(states.modeChange == 0, mode.RayoutMode != s.RayoutMode) << trace;
+                    EXPECT_EQ(states.startStopCaption, std::string_view(*watching == '1' ? "ストップ" : "スタート"))
+                        << trace;
+                }
+            }
+        }
     }
 }
 

@@ -39,6 +39,30 @@ struct Running : StartedClock {
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
 constexpr int kFore = 3;       // 常に手前
 constexpr int kWaku = 5;       // 画面枠非表示
+constexpr int kStartStop = 10;  // スタート / ストップ
+constexpr int kReset = 11;      // リセット
+
+// Without the buttons the menu runs the stopwatch: start, stop and reset.
+TEST(ContextMenu, WithTheButtonsHiddenTheMenuStartsStopsAndResetsTheStopwatch) {
+    Running r("[Window]\r\nNotButton=1\r\n[Rayout]\r\nMode=2\r\n");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    const auto reading = [&] { return ReadingMs(r.app->ControlText(ids::lblCaption1)); };
+    ASSERT_EQ(reading(), 0);
+    r.Choose(kStartStop);
+    ASSERT_TRUE(WaitFor([&] { return reading() > 0; }, 3000));
+    // Reset is refused while running: the reading goes on.
+    r.Choose(kReset);
+    const long long running = reading();
+    EXPECT_GT(running, 0);
+    r.Choose(kStartStop);  // now ストップ
+    const long long stopped = reading();
+    Sleep(300);
+    EXPECT_EQ(reading(), stopped);
+    EXPECT_GE(stopped, running);
+    r.Choose(kReset);
+    EXPECT_TRUE(WaitFor([&] { return reading() == 0; }, 2000));
+    ASSERT_TRUE(r.app->Close());
+}
 
 TEST(ContextMenu, ChosenTogglesChangeTheWindowAndComeBack) {
     Running r("[Window]\r\nFore=0\r\n");

@@ -32,6 +32,9 @@ public:
     void RecordEdit() override { calls.push_back("RecordEdit"); }
     void cmdLap_Click() override { calls.push_back("cmdLap_Click"); }
     void ShowLapList() override { calls.push_back("ShowLapList"); }
+    void cmdSt_Click() override { calls.push_back("cmdSt_Click"); }
+    void cmdReset_Click() override { calls.push_back("cmdReset_Click"); }
+    void cmdMode_Click() override { calls.push_back("cmdMode_Click"); }
     void pSaveWakuSize() override { calls.push_back("pSaveWakuSize"); }
     void ExitSave() override { calls.push_back("ExitSave"); }
 
@@ -94,7 +97,7 @@ TEST_F(MainMenusTest, TheSystemMenuLosesMinimizeAndEndsWithTheRightClickMenu) {
     ASSERT_NE(PopUp(), nullptr);
 }
 
-TEST_F(MainMenusTest, TheRightClickMenuHasItsTwelveItems) {
+TEST_F(MainMenusTest, TheRightClickMenuHasItsFifteenItems) {
     Make();
     struct Item {
         std::int32_t key;
@@ -112,11 +115,14 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsTwelveItems) {
         {kKeyRecordEdit, "レコード編集", false},
         {kKeyLap, "ラップ", false},
         {kKeyLapList, "ラップ一覧...", false},
+        {kKeyStartStop, "スタート", false},
+        {kKeyReset, "リセット", false},
+        {kKeyModeChange, "表示切替", false},
         {kKeyLineBeforeHelp, "", true},
         {kKeyHelp, "ヘルプ", false},
     };
-    ASSERT_EQ(GetMenuItemCount(PopUp()), 12);
-    for (int i = 0; i < 12; ++i) {
+    ASSERT_EQ(GetMenuItemCount(PopUp()), 15);
+    for (int i = 0; i < 15; ++i) {
         EXPECT_EQ(GetMenuItemID(PopUp(), i), static_cast<UINT>(items[i].key)) << i;
         EXPECT_EQ((GetMenuState(PopUp(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
         if (!items[i].separator) {
@@ -141,9 +147,12 @@ TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
         {kKeyRecordEdit, {"RecordEdit"}},
         {kKeyLap, {"cmdLap_Click"}},
         {kKeyLapList, {"ShowLapList"}},
+        {kKeyStartStop, {"cmdSt_Click"}},
+        {kKeyReset, {"cmdReset_Click"}},
+        {kKeyModeChange, {"cmdMode_Click"}},
         {kKeyLineBeforeHelp, {}},
         {kKeyRightClickMenu, {}},
-        {kKeyLapList + 1, {}},  // no item has it
+        {kKeyModeChange + 1, {}},  // no item has it
     };
     for (UINT msg : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_SYSCOMMAND)}) {
         for (const Case& c : cases) {
@@ -216,6 +225,10 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
         SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
         EXPECT_EQ(Grayed(PopUp(), kKeyRecordEdit), c.grayed) << c.title << " " << c.rayout << " " << c.watching;
         EXPECT_EQ(Grayed(PopUp(), kKeyLap), c.lapGrayed) << c.title << " " << c.rayout << " " << c.watching;
+        // The buttons' commands follow the same states; the start item says what it will do.
+        EXPECT_EQ(Grayed(PopUp(), kKeyReset), MenuStates(settings_).reset != 0) << c.title << " " << c.rayout;
+        EXPECT_EQ(Grayed(PopUp(), kKeyStartStop), MenuStates(settings_).startStop != 0) << c.title << " " << c.rayout;
+        EXPECT_EQ(TextAt(PopUp(), 10), std::string(c.watching[0] == '1' ? "ストップ" : "スタート"));
     }
 }
 
