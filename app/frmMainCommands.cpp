@@ -15,11 +15,11 @@ namespace ids = frmMainIds;
 
 // The options action, run by the button, the menus, shortcut 3 and the time text.
 // Everything after the dialog runs the same after OK and after Cancel.
-// While a dialog is open the clock stands still, no shortcut fires, and the
-// window leaves the topmost band so that it never covers the dialog.
+// While a dialog is open the clock keeps showing the right time (and a running
+// stopwatch its reading), no shortcut fires, and the window leaves the topmost
+// band so that it never covers the dialog.
 void frmMain::EnterDialog() {
     inDialog_ = true;
-    StopTokei();
     KillTimer(hwnd_, ids::timeShortCutKey);
     SetFormTopMost(hwnd_, false);
 }

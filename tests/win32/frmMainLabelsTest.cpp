@@ -14,6 +14,7 @@
 #include "platform/win32/WinText.h"
 #include "settings/SettingText.h"
 #include "tests/support/MainWindowRig.h"
+#include "tests/support/ThreadDialogs.h"
 #include "window/frmMainIds.h"
 
 namespace quillet {
@@ -66,6 +67,40 @@ class RunningStopwatch : public MainWindowLabels {
                "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n";
     }
 };
+
+// A dialog over the clock stops only the shortcuts: the time and the running
+// stopwatch go on, each label showing the moment it is read.
+TEST_F(RunningStopwatch, WhileTheOptionsDialogIsOpenTheClockAndTheStopwatchGoOn) {
+    std::string clockFirst, clockLater;
+    long long watchFirst = -1, watchLater = -1;
+    DWORD seenAt = 0;
+    test::ModalScript script(
+        {[&] {
+             const HWND d = test::VisibleDialog();
+             if (!d) return false;
+             clockFirst = Label(ids::lblCaption0);
+             watchFirst = ReadingMs(Label(ids::lblCaption1));
+             seenAt = GetTickCount();
+             return true;
+         },
+         [&] {
+             // A second and a half is always past the next second.
+             if (GetTickCount() - seenAt < 1500) return false;
+             clockLater = Label(ids::lblCaption0);
+             watchLater = ReadingMs(Label(ids::lblCaption1));
+             PostMessageW(test::VisibleDialog(), WM_COMMAND, IDCANCEL, 0);
+             return true;
+         }},
+        [] {
+            if (const HWND d = test::VisibleDialog()) PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+        });
+    SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(ids::cmdOpt, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(Window(), ids::cmdOpt)));
+    ASSERT_TRUE(script.Finished());
+    EXPECT_NE(clockLater, clockFirst);
+    EXPECT_EQ(clockLater.size(), 8u) << clockLater;
+    EXPECT_GE(watchLater - watchFirst, 1000) << watchFirst << " " << watchLater;
+}
 
 // Minimised, the labels are not rewritten; restored, they show the reading at
 // once rather than at the next tick.
