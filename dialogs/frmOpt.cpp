@@ -420,6 +420,14 @@ void frmOpt::ShowTab(int tab) {
     // The options shortcut is the way back from a window the mouse passes through:
     // as it may have changed on its page, the box follows whenever a page shows.
     EnableWindow(Item(ids::chkClickThrough), OptionsShortCutSet(settings_) ? TRUE : FALSE);
+    // A frame paints only its line and caption: what the last page drew inside it
+    // would stay there. The whole page is painted anew, the dialog's part too.
+    RECT page{};
+    const HWND tabs = Item(ids::SSTab1);
+    GetWindowRect(tabs, &page);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&page), 2);
+    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    RedrawWindow(hwnd_, &page, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void frmOpt::OnCommand(int id, int code) {

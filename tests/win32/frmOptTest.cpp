@@ -428,6 +428,35 @@ TEST(frmOpt, TabMovesTheFocusEnterIsOkAndEscapeIsCancel) {
     }
 }
 
+// A frame paints only its line: after a change of page, everything inside the
+// window tab's layout frame is painted anew, so nothing of the shortcut page stays.
+TEST(frmOpt, ATabChangeRepaintsTheInsideOfTheFrames) {
+    AppSettings s = Record();
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    int leftUnpainted = -1;
+    Script script({OnDialog([&] {
+        ShowTab(2);  // the shortcuts
+        UpdateWindow(Dialog());
+        RedrawWindow(Dialog(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ShowTab(1);  // the window tab, with the layout frame where the shortcut rows were
+        RECT frame{};
+        GetWindowRect(Item(ids::Frame1), &frame);
+        MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&frame), 2);
+        InflateRect(&frame, -4, -4);
+        const HRGN update = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(Dialog(), update, FALSE);
+        const HRGN inside = CreateRectRgnIndirect(&frame);
+        leftUnpainted = CombineRgn(inside, inside, update, RGN_DIFF);
+        DeleteObject(inside);
+        DeleteObject(update);
+        Click(ids::cmdCancel);
+    })});
+    frmOpt::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56");
+    ASSERT_TRUE(script.Finished());
+    EXPECT_EQ(leftUnpainted, NULLREGION);
+}
+
 TEST(frmOpt, CtrlTabTurnsThePagesBothWays) {
     AppSettings s = Record();
     ShortCutArrays keys = KeysOf(s);
