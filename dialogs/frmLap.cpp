@@ -245,15 +245,16 @@ void frmLap::LapLayout() {
     for (std::size_t k = 0; k < line.size(); ++k) {
         Move(line[k], places.lineLefts[k], previewTop, advance[k].cx + ink[k], advance[k].cy);
     }
-    // Transparent labels do not wipe their old text: the line is painted again, background first.
-    const RECT strip{0, previewTop, client.right, client.bottom};
-    RedrawWindow(hwnd_, &strip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     keepTop(cmdOK_, places.okLeft, sizes.okWidth);
     keepTop(cmdCancel_, places.cancelLeft, WindowWidth(cmdCancel_));
     for (std::size_t u = 0; u < kLapUnits; ++u) {
         keepTop(txtLap_[u], places.boxLeft, sizes.boxWidth);
         keepTop(HScrollLap_[u], sizes.captionWidth, places.scrollWidth);
     }
+    // Once everything has moved, all of it is painted again, background first:
+    // transparent labels do not wipe their old text, and a box moved after a
+    // repaint would leave the background's colour where it now stands.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void frmLap::LapSelectAll(int unit) { SendMessageW(txtLap_[static_cast<std::size_t>(unit)], EM_SETSEL, 0, -1); }

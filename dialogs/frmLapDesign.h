@@ -5,7 +5,7 @@
 
 namespace quillet::frmLapDesign {
 
-inline constexpr std::string_view kCaption = "ラップ編集";
+inline constexpr std::string_view kCaption = "レコード編集";  // as its menu item says
 inline constexpr int kClientWidth = 5280;
 inline constexpr int kClientHeight = 2520;
 
@@ -31,6 +31,6 @@ inline constexpr int kCancelTop = 570;
 inline constexpr int kPreviewTop = 1800;
 
 inline constexpr std::string_view kOkCaption = "OK";
-inline constexpr std::string_view kCancelCaption = "Cancel";
+inline constexpr std::string_view kCancelCaption = "キャンセル";  // as in every other dialog
 
 }  // namespace quillet::frmLapDesign

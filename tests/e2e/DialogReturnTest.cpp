@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DialogCase{"options", L"オプション画面　クイレット Ver1.06",
                    [](HWND clock) { PostMessageW(GetDlgItem(clock, ids::cmdOpt), BM_CLICK, 0, 0); }},
-        DialogCase{"record_editor", L"ラップ編集",
+        DialogCase{"record_editor", L"レコード編集",
                    [](HWND clock) { PostMessageW(clock, WM_COMMAND, kKeyRecordEdit, 0); }}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 

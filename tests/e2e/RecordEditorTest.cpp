@@ -32,7 +32,7 @@ std::string Profile(const char* watching) {
            watching + "\r\nExitRecord=3723004\r\n";
 }
 
-HWND Editor(const QuilletProcess& app) { return ProcessWindow(app.Id(), nullptr, L"ラップ編集"); }
+HWND Editor(const QuilletProcess& app) { return ProcessWindow(app.Id(), nullptr, L"レコード編集"); }
 
 // Asks the clock for the record editor, as its menu item does, and waits for it.
 HWND OpenEditor(const QuilletProcess& app) {

@@ -108,7 +108,7 @@ protected:
 
 TEST_F(LapDialog, OpensOnTheDisplayedReading) {
     const std::int32_t result = Run("01:02:03.004", 12345, {[this](HWND d) {
-        EXPECT_EQ(Text(d), "ラップ編集");
+        EXPECT_EQ(Text(d), "レコード編集");
         EXPECT_FALSE(IsWindowEnabled(owner_)) << "modal to its owner";
         EXPECT_EQ(GetWindow(d, GW_OWNER), owner_);
         const char* captions[] = {"時", "分", "秒", "ミリ秒"};
@@ -119,7 +119,7 @@ TEST_F(LapDialog, OpensOnTheDisplayedReading) {
             EXPECT_EQ(BarValue(d, i), i + 1);
         }
         EXPECT_EQ(Text(Item(d, IDOK)), "OK");
-        EXPECT_EQ(Text(Item(d, IDCANCEL)), "Cancel");
+        EXPECT_EQ(Text(Item(d, IDCANCEL)), "キャンセル");
         std::string line;
         for (int i = 0; i < 4; ++i) {
             line += Preview(d, i);
