@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/StaticTeardown.h"
-#include "dialogs/frmLap.h"
-#include "dialogs/frmOpt.h"
-#include "keys/Win32KeyStates.h"
-#include "keys/frmInputKey.h"
-#include "settings/modTokei.h"
+#include "win32/kit/StaticTeardown.h"
+#include "win32/dialogs/RecordEditor.h"
+#include "win32/dialogs/OptionsDialog.h"
+#include "win32/keys/Win32KeyStates.h"
+#include "win32/dialogs/KeyCaptureDialog.h"
+#include "core/settings/SettingsFile.h"
 #include "tests/support/ThreadDialogs.h"
 
 namespace {
@@ -153,7 +153,7 @@ Figures Measure() {
 // a key instead, and closes on its own a moment later: the path that stores.
 HWND g_cancelled = nullptr;
 void CALLBACK CancelTick(HWND, UINT, UINT_PTR, DWORD) {
-    if (HWND capture = FindWindowW(frmInputKeyIds::kWindowClass, nullptr); capture && IsWindowVisible(capture)) {
+    if (HWND capture = FindWindowW(KeyCaptureDialogIds::kWindowClass, nullptr); capture && IsWindowVisible(capture)) {
         if (capture == g_cancelled) return;
         g_cancelled = capture;
         PostMessageW(GetFocus() ? GetFocus() : capture, WM_KEYDOWN, VK_F2, 1);
@@ -258,7 +258,7 @@ AppSettings BenchLook() {
     s.FontSize = "12";
     s.FontColor = "65280";
     s.BackColor = "0";
-    s.Watching = "0";
+    s.StopwatchOn = "0";
     return s;
 }
 
@@ -339,7 +339,7 @@ int main(int argc, char** argv) {
     const AppSettings lapLook = BenchLook();
     AppSettings optSettings = BenchLook();
     ShortCutArrays keys;
-    const KeyCapture noCapture;
+    const OpenKeyCapture noCapture;
     const bool all = which == "all";
     if (all || which == "bare") Run("bare modal dialog", cycles, [&] { BareModal(owner); });
     // A known leak of 512 bytes a cycle, to show what the figures look like for one.
@@ -357,11 +357,11 @@ int main(int argc, char** argv) {
         Win32KeyStates keyStates;
         ListKeptBlocks(cycles, [&] {
             if (dialog == "lap") {
-                frmLap::Show(owner, "01:02:03.456", 3723456, lapLook);
+                RecordEditor::Show(owner, "01:02:03.456", 3723456, lapLook);
             } else if (dialog == "inputkey") {
-                frmInputKey::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates);
+                KeyCaptureDialog::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates);
             } else {
-                frmOpt::Show(owner, optSettings, keys, noCapture, "12:34:56");
+                OptionsDialog::Show(owner, optSettings, keys, noCapture, "12:34:56");
             }
         });
     }
@@ -373,17 +373,17 @@ int main(int argc, char** argv) {
     }
     if (all || which == "bare-modeless") Run("bare modeless dialog", cycles, [&] { BareModeless(owner); });
     if (all || which == "lap") {
-        Run("frmLap", cycles, [&] { frmLap::Show(owner, "01:02:03.456", 3723456, lapLook); });
+        Run("frmLap", cycles, [&] { RecordEditor::Show(owner, "01:02:03.456", 3723456, lapLook); });
     }
     if (all || which == "opt") {
-        Run("frmOpt", cycles, [&] { frmOpt::Show(owner, optSettings, keys, noCapture, "12:34:56"); });
+        Run("frmOpt", cycles, [&] { OptionsDialog::Show(owner, optSettings, keys, noCapture, "12:34:56"); });
     }
     if (which == "inputkey") {  // about 0.3 s a cycle: it waits a moment after the key
         AppSettings captureSettings = BenchLook();
         ShortCutArrays captureKeys;
         Win32KeyStates keyStates;
         Run("frmInputKey", cycles,
-            [&] { frmInputKey::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates); });
+            [&] { KeyCaptureDialog::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates); });
     }
     KillTimer(nullptr, timer);
     DestroyWindow(owner);

@@ -13,8 +13,8 @@
 
 #include "BenchClock.h"
 
-#include "dialogs/frmLapList.h"
-#include "dialogs/frmLapListIds.h"
+#include "win32/window/LapListWindow.h"
+#include "win32/window/LapListWindowIds.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ double Median(std::vector<double> v) {
 
 class NoActions final : public LapListActions {
 public:
-    void cmdLap_Click() override {}
+    void OnLap() override {}
     void ClearLaps() override {}
     void LapListClosed() override {}
 };
@@ -40,11 +40,11 @@ public:
 // A shown list over `laps` laps, recorded as the clock records them.
 struct Rig {
     explicit Rig(int laps) {
-        running.Watching = "1";
+        running.StopwatchOn = "1";
         for (int i = 0; i < laps; ++i) Record();
-        window = std::make_unique<frmLapList>(list, actions, storage, "C:\\");
+        window = std::make_unique<LapListWindow>(list, actions, storage, "C:\\");
         if (!window->Create(nullptr, {40, 40, 440, 400}, 96)) std::exit(1);
-        view = GetDlgItem(window->Window(), frmLapListIds::lvwLaps);
+        view = GetDlgItem(window->Window(), LapListWindowIds::lapView);
         Pump();
     }
     void Record() { list.Record(running, reading += 1234, "12:34:56"); }
@@ -74,7 +74,7 @@ struct Rig {
     AppSettings running;
     LapList list;
     NoActions actions;
-    std::unique_ptr<frmLapList> window;
+    std::unique_ptr<LapListWindow> window;
     HWND view = nullptr;
     std::int32_t reading = 0;
 

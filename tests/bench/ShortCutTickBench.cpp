@@ -10,9 +10,9 @@
 
 #include "BenchClock.h"
 
-#include "keys/Win32KeyStates.h"
-#include "keys/modInputKey.h"
-#include "keys/timeShortCutKey.h"
+#include "win32/keys/Win32KeyStates.h"
+#include "core/keys/KeyNames.h"
+#include "core/keys/ShortcutPoller.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ using namespace quillet;
 class CountingActions final : public ShortCutActions {
 public:
     int fired = 0;
-    void cmdMode_Click() override { ++fired; }
-    void cmdSt_Click() override { ++fired; }
-    void cmdReset_Click() override { ++fired; }
-    void cmdOpt_Click() override { ++fired; }
-    void cmdLap_Click() override { ++fired; }
+    void OnMode() override { ++fired; }
+    void OnStartStop() override { ++fired; }
+    void OnReset() override { ++fired; }
+    void OnOptions() override { ++fired; }
+    void OnLap() override { ++fired; }
 };
 
 // Median over `samples` of the mean time of `batch` runs of `body`, in microseconds.
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
 
     // Four shortcuts set, in a layout where all four are tested: F2, F5, F8, Ctrl+F9.
     AppSettings s;
-    s.RayoutMode = "2";
+    s.LayoutMode = "2";
     ShortCutArrays keys;
     SetShortCut(0, 0, VK_F2, s, keys);
     SetShortCut(1, 0, VK_F5, s, keys);
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     CountingActions actions;
 
     // The two kinds are interleaved, so that both see the same state of the machine.
-    const auto tickOnce = [&] { timeShortCutKey_Timer(s, keys, keyStates, actions); };
+    const auto tickOnce = [&] { PollShortcuts(s, keys, keyStates, actions); };
     const auto flush256Once = [&] { KeyStateFlush(keyStates); };
     const auto flushAllOnce = [] {
         for (int code = 0; code <= 0x7FFD; ++code) GetAsyncKeyState(code);

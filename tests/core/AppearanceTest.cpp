@@ -1,10 +1,10 @@
-#include "window/Appearance.h"
+#include "core/layout/Appearance.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/SettingsBuilder.h"
 
-#include "settings/SettingText.h"
+#include "core/settings/SettingText.h"
 
 namespace quillet {
 namespace {
@@ -22,7 +22,7 @@ TEST(Appearance, FlagsAreOnForTheNumberOne) {
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        s.NotButton = s.Fore = s.Transparent = s.WindowWaku = c.value;
+        s.HideButtons = s.Topmost = s.SeeThrough = s.Frameless = c.value;
         const Appearance a = AppearanceFrom(s);
         EXPECT_EQ(a.buttonsHidden, c.on) << c.value;
         EXPECT_EQ(a.topmost, c.on) << c.value;
@@ -40,7 +40,7 @@ TEST(Appearance, FontStylesAreBooleansWithNumbersAllowed) {
                           {"1", true},    {"-1", true},     {"0", false},   {"maybe", false}};
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        s.FontBold = s.FontItalic = s.FontUnderLine = c.value;
+        s.FontBold = s.FontItalic = s.FontUnderline = c.value;
         const Appearance a = AppearanceFrom(s);
         EXPECT_EQ(a.look.bold, c.expected) << c.value;
         EXPECT_EQ(a.look.italic, c.expected) << c.value;

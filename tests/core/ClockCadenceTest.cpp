@@ -1,4 +1,4 @@
-#include "clock/ClockCadence.h"
+#include "core/clock/ClockCadence.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@ namespace {
 AppSettings Record(const char* title, const char* mode, const char* watching) {
     AppSettings s;
     s.Title = title;
-    s.RayoutMode = mode;
-    s.Watching = watching;
-    s.ExitRecord = "0";
+    s.LayoutMode = mode;
+    s.StopwatchOn = watching;
+    s.StopwatchReading = "0";
     return s;
 }
 
@@ -32,7 +32,7 @@ TEST(ClockCadence, ShortTicksOnlyForARunningStopwatchInView) {
         const ClockCadence cadence = ClockCadenceFor(Record(c.title, c.mode, c.watching), 400);
         EXPECT_EQ(cadence.running, c.running) << c.title << " " << c.mode << " " << c.watching;
         if (c.running) {
-            EXPECT_EQ(cadence.tokeiMs, 50u);
+            EXPECT_EQ(cadence.clockMs, 50u);
             EXPECT_EQ(cadence.titleMs, 250u);
         }
     }
@@ -46,7 +46,7 @@ TEST(ClockCadence, OtherwiseBothTicksWaitForTheNextSecond) {
     };
     for (const Case& c : {Case{0, 1002}, Case{400, 602}, Case{998, 4}, Case{999, 3}, Case{1500, 3}, Case{-5, 1002}}) {
         const ClockCadence cadence = ClockCadenceFor(s, c.ms);
-        EXPECT_EQ(cadence.tokeiMs, c.wait) << c.ms;
+        EXPECT_EQ(cadence.clockMs, c.wait) << c.ms;
         EXPECT_EQ(cadence.titleMs, c.wait) << c.ms;
     }
 }

@@ -1,6 +1,6 @@
 // One reading of the clock's font and colours for the window, the options
 // dialog's sample and the record editor's preview, over the forms profiles hold.
-#include "window/ClockLook.h"
+#include "core/layout/ClockLook.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <optional>
 #include <ostream>
 
-#include "dialogs/LapRules.h"
-#include "dialogs/OptionsMapping.h"
-#include "settings/SettingText.h"
-#include "window/Appearance.h"
+#include "core/dialogs/RecordEditorRules.h"
+#include "core/dialogs/OptionsMapping.h"
+#include "core/settings/SettingText.h"
+#include "core/layout/Appearance.h"
 
 namespace quillet {
 namespace {
@@ -36,7 +36,7 @@ AppSettings WithLook(const LookCase& c) {
                                {&AppSettings::FontSize, c.size},
                                {&AppSettings::FontBold, c.style},
                                {&AppSettings::FontItalic, c.style},
-                               {&AppSettings::FontUnderLine, c.style},
+                               {&AppSettings::FontUnderline, c.style},
                                {&AppSettings::FontColor, c.color},
                                {&AppSettings::BackColor, c.color}});
 }
@@ -60,7 +60,7 @@ TEST_P(ClockLookForms, AreTheSameInTheWindowAndBothDialogs) {
     const AppSettings s = WithLook(GetParam());
     const Appearance window = AppearanceFrom(s);
     const OptionsSample sample = SampleFromSettings(s);
-    const LapPreviewLook preview = LapPreviewLookOf(s);
+    const ReadingPreviewLook preview = ReadingPreviewLookOf(s);
     const ClockLook& shown = window.look;
     EXPECT_EQ(sample, shown);
     EXPECT_EQ(preview.fontName, shown.fontName);
@@ -81,7 +81,7 @@ TEST_P(ClockLookForms, SurviveOkInTheOptionsDialogUnchanged) {
     EXPECT_EQ(after.FontSize, before.FontSize);
     EXPECT_EQ(after.FontBold, before.FontBold);
     EXPECT_EQ(after.FontItalic, before.FontItalic);
-    EXPECT_EQ(after.FontUnderLine, before.FontUnderLine);
+    EXPECT_EQ(after.FontUnderline, before.FontUnderline);
     EXPECT_EQ(after.FontColor, before.FontColor);
     EXPECT_EQ(after.BackColor, before.BackColor);
     EXPECT_EQ(ClockLookFrom(after), ClockLookFrom(before));

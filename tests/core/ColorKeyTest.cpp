@@ -1,6 +1,6 @@
 // The colour a see-through background is keyed by, against two schemes of
 // system colours: Wine's, and the classic one of older Windows.
-#include "window/ColorKey.h"
+#include "core/layout/ColorKey.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
-#include "settings/modTokei.h"
+#include "core/platform/Platform.h"
+#include "core/settings/SettingsFile.h"
 #ifdef _WIN32
-#include "platform/win32/Win32Platform.h"
+#include "win32/kit/Win32Platform.h"
 #else
-#include "platform/posix/IconvCodec.h"
+#include "tests/core/IconvCodec.h"
 #endif
 
 namespace quillet::test {

@@ -2,7 +2,7 @@
 // the code page conversion. A failure names the seed and the case, so it can
 // be replayed and turned into a table case.
 #include "Fakes.h"
-#include "settings/IniDocument.h"
+#include "core/settings/IniDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/KeyboardPlace.h"
+#include "core/layout/KeyboardPlace.h"
 
 #include <gtest/gtest.h>
 

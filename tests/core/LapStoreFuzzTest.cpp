@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "clock/Laps.h"
+#include "core/clock/Laps.h"
 
 namespace quillet {
 namespace {

@@ -1,5 +1,5 @@
 // The lap keys of the profile and the laps kept across runs.
-#include "clock/LapStore.h"
+#include "core/clock/LapStore.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST(LapStore, ADamagedStoreGivesWhatCanBeRead) {
     StoreRig rig("1", "3000");
     rig.File() = "1000,12:00:00\r\n\xFF\xFE junk\r\n2500,12:00:01\r\n4000,12:00:03\r\n";
     EXPECT_EQ(rig.Load(), (std::vector<Lap>{{1000, 1000, "12:00:00"}, {2500, 1500, "12:00:01"}}));
-    EXPECT_EQ(rig.s.ExitRecord, "3000");
+    EXPECT_EQ(rig.s.StopwatchReading, "3000");
 }
 
 // A store edited or copied elsewhere keeps every lap: any line ends, a BOM.
@@ -157,7 +157,7 @@ TEST(LapStore, ReadsEveryLineEndAndAByteOrderMark) {
 
 TEST(LapStore, TheListStopsAtItsLimitWithAStoreThatCanBeReadBack) {
     AppSettings running;
-    running.Watching = "1";
+    running.StopwatchOn = "1";
     LapList list;
     std::vector<Lap> many(kMaxLaps - 1, Lap{359'999'999, 0, "23:59:59"});
     list.Assign(std::move(many));

@@ -1,4 +1,4 @@
-#include "clock/Laps.h"
+#include "core/clock/Laps.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ void PrintTo(const Lap& lap, std::ostream* os) { *os << "{" << lap.split << ", "
 
 namespace {
 
-AppSettings Running(bool running) { return test::SettingsWith({{&AppSettings::Watching, running ? "1" : "0"}}); }
+AppSettings Running(bool running) { return test::SettingsWith({{&AppSettings::StopwatchOn, running ? "1" : "0"}}); }
 
 TEST(LapList, RecordsLapAndSplitOnlyWhileRunningAndTheSplitsAddUp) {
     LapList list;

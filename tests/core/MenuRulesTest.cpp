@@ -1,12 +1,12 @@
-#include "menu/MenuRules.h"
+#include "core/menu/MenuRules.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/SettingsBuilder.h"
 
-#include "clock/Stopwatch.h"
-#include "window/Appearance.h"
-#include "window/Placement.h"
+#include "core/clock/Stopwatch.h"
+#include "core/layout/Appearance.h"
+#include "core/layout/Placement.h"
 
 namespace quillet {
 namespace {
@@ -22,10 +22,10 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
         {"終了", MenuCommand::Close},
         {"オプション", MenuCommand::Options},
         {"", MenuCommand::None},
-        {"常に手前", MenuCommand::ToggleFore},
-        {"ボタン非表示", MenuCommand::ToggleNotButton},
-        {"画面枠非表示", MenuCommand::ToggleWindowWaku},
-        {"背景を透明にする(Win2000,XP専用)", MenuCommand::ToggleTransparent},
+        {"常に手前", MenuCommand::ToggleTopmost},
+        {"ボタン非表示", MenuCommand::ToggleButtonsHidden},
+        {"画面枠非表示", MenuCommand::ToggleFrameless},
+        {"背景を透明にする(Win2000,XP専用)", MenuCommand::ToggleSeeThrough},
         {"レコード編集", MenuCommand::RecordEdit},
         {"ラップ", MenuCommand::Lap},
         {"ラップ一覧...", MenuCommand::LapList},
@@ -47,12 +47,12 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
     }
 }
 
-AppSettings Record(const char* fore, const char* notButton, const char* waku, const char* transparent) {
-    return test::SettingsWith({{&AppSettings::Fore, fore},
-                               {&AppSettings::NotButton, notButton},
-                               {&AppSettings::WindowWaku, waku},
-                               {&AppSettings::Transparent, transparent},
-                               {&AppSettings::RayoutMode, "1"}});
+AppSettings Record(const char* fore, const char* notButton, const char* framedPlace, const char* transparent) {
+    return test::SettingsWith({{&AppSettings::Topmost, fore},
+                               {&AppSettings::HideButtons, notButton},
+                               {&AppSettings::Frameless, framedPlace},
+                               {&AppSettings::SeeThrough, transparent},
+                               {&AppSettings::LayoutMode, "1"}});
 }
 
 // A check mark shows the state the window is in, whatever form the text has.
@@ -71,13 +71,13 @@ TEST(MenuRules, CheckMarksShowWhatTheWindowDoes) {
         EXPECT_EQ(states.fore != 0, c.on) << '"' << c.text << '"';
         EXPECT_EQ(states.fore != 0, window.topmost) << '"' << c.text << '"';
         EXPECT_EQ(states.notButton != 0, window.buttonsHidden) << '"' << c.text << '"';
-        EXPECT_EQ(states.windowWaku != 0, window.frameless) << '"' << c.text << '"';
+        EXPECT_EQ(states.frameless != 0, window.frameless) << '"' << c.text << '"';
         EXPECT_EQ(states.transparent != 0, window.transparent) << '"' << c.text << '"';
     }
     const PopUpStates one = MenuStates(Record("0", "1", "0", "1"));
     EXPECT_EQ(one.fore, 0);
     EXPECT_NE(one.notButton, 0);
-    EXPECT_EQ(one.windowWaku, 0);
+    EXPECT_EQ(one.frameless, 0);
     EXPECT_NE(one.transparent, 0);
 }
 
@@ -105,8 +105,8 @@ TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
     for (const Case& c : cases) {
         AppSettings s = Record("0", "0", "0", "0");
         s.Title = c.title;
-        s.RayoutMode = c.rayout;
-        s.Watching = c.watching;
+        s.LayoutMode = c.rayout;
+        s.StopwatchOn = c.watching;
         EXPECT_EQ(MenuStates(s).recordEdit, c.recordEdit) << c.title << ' ' << c.rayout << ' ' << c.watching;
         EXPECT_EQ(MenuStates(s).lap, c.lap) << c.title << ' ' << c.rayout << ' ' << c.watching;
     }
@@ -121,18 +121,18 @@ TEST(MenuRules, TheButtonsCommandsAreEnabledExactlyWhenTheButtonsWouldWork) {
                 for (const char* notButton : {"0", "1"}) {
                     AppSettings s = Record("0", notButton, "0", "0");
                     s.Title = title;
-                    s.RayoutMode = rayout;
-                    s.Watching = watching;
-                    s.ExitRecord = "5000";
+                    s.LayoutMode = rayout;
+                    s.StopwatchOn = watching;
+                    s.StopwatchReading = "5000";
                     const PopUpStates states = MenuStates(s);
                     const std::string trace = std::string(title) + " " + rayout + " " + watching + " " + notButton;
                     AppSettings st = s;
-                    EXPECT_EQ(states.startStop == 0, cmdSt_Click(st, 1000) != StResult::Ignored) << trace;
+                    EXPECT_EQ(states.startStop == 0, OnStartStop(st, 1000) != StResult::Ignored) << trace;
                     AppSettings reset = s;
-                    EXPECT_EQ(states.reset == 0, cmdReset_Click(reset)) << trace;
+                    EXPECT_EQ(states.reset == 0, OnReset(reset)) << trace;
                     AppSettings mode = s;
-                    cmdMode_Click(mode);
-                    EXPECT_EQ(states.modeChange == 0, mode.RayoutMode != s.RayoutMode) << trace;
+                    OnMode(mode);
+                    EXPECT_EQ(states.modeChange == 0, mode.LayoutMode != s.LayoutMode) << trace;
                     EXPECT_EQ(states.startStopCaption, std::string_view(*watching == '1' ? "ストップ" : "スタート"))
                         << trace;
                 }
@@ -143,7 +143,7 @@ TEST(MenuRules, TheButtonsCommandsAreEnabledExactlyWhenTheButtonsWouldWork) {
 
 TEST(MenuRules, FrameBookkeepingStartsOnlyWhenHiddenAndSaved) {
     struct Case {
-        const char* waku;
+        const char* framedPlace;
         bool saved;
         bool start;
     };
@@ -152,8 +152,8 @@ TEST(MenuRules, FrameBookkeepingStartsOnlyWhenHiddenAndSaved) {
         {"0", false, false}, {"1.0", true, true}, {"2", true, false},  // read as the window reads it
     };
     for (const Case& c : cases) {
-        AppSettings s = Record("0", "0", c.waku, "0");
-        EXPECT_EQ(StartGetSizeAfterWakuToggle(s, c.saved), c.start) << c.waku << ' ' << c.saved;
+        AppSettings s = Record("0", "0", c.framedPlace, "0");
+        EXPECT_EQ(StartSizeReadAfterFrameToggle(s, c.saved), c.start) << c.framedPlace << ' ' << c.saved;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(MenuRules, ItemTextIsCaptionTabAccessCaption) {
         {"x\t", "x"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(pBeforeTab(c.text), c.before) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(BeforeTab(c.text), c.before) << c.text;
     EXPECT_EQ(JoinItemText("開く", "Ctrl+O"), "開く\tCtrl+O");
     EXPECT_EQ(JoinItemText("開く", ""), "開く");
 }

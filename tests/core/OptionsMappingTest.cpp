@@ -1,5 +1,5 @@
 // The options dialog's load rules and its OK store, without a window.
-#include "dialogs/OptionsMapping.h"
+#include "core/dialogs/OptionsMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@ AppSettings Ordinary() {
     AppSettings s = test::SettingsWith({{&AppSettings::FontName, "ＭＳ ゴシック"},
                                         {&AppSettings::FontSize, "15.75"},
                                         {&AppSettings::FontBold, "True"},
-                                        {&AppSettings::FontUnderLine, "True"},
+                                        {&AppSettings::FontUnderline, "True"},
                                         {&AppSettings::BackColor, "-2147483633"},
-                                        {&AppSettings::Transparent, "1"},
-                                        {&AppSettings::Fore, "1"},
+                                        {&AppSettings::SeeThrough, "1"},
+                                        {&AppSettings::Topmost, "1"},
                                         {&AppSettings::Title, "月日＋時刻"},
-                                        {&AppSettings::TimeFormat, "1"},
-                                        {&AppSettings::DoubleRun, "1"},
-                                        {&AppSettings::RayoutMode, "2"}});
+                                        {&AppSettings::ClockFormat, "1"},
+                                        {&AppSettings::AllowSecondCopy, "1"},
+                                        {&AppSettings::LayoutMode, "2"}});
     s.ShortCut = {"00000,00000000116", "00100,00000000065", "00000,00000000000", "00011,00000000027",
                   "00000,00000000000"};
     return s;
@@ -40,21 +40,21 @@ TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
     EXPECT_EQ(v.sample.fontColor, 0x00FF00);
     EXPECT_EQ(v.sample.backColor, static_cast<std::int32_t>(0x8000000F));
     EXPECT_TRUE(v.chkBackInvisible);
-    EXPECT_TRUE(v.chkForeGamen);
-    EXPECT_FALSE(v.chkNotButton);
-    EXPECT_FALSE(v.chkWindowWaku);
+    EXPECT_TRUE(v.topmostCheck);
+    EXPECT_FALSE(v.hideButtonsCheck);
+    EXPECT_FALSE(v.framelessCheck);
     EXPECT_EQ(v.cmbTitle, 3);
-    EXPECT_EQ(v.optRayout, 1);
+    EXPECT_EQ(v.layoutChoice, 1);
     EXPECT_TRUE(v.chkDoubleStart);
     EXPECT_EQ(v.optOption, 1);
-    EXPECT_FALSE(v.chkExitStapWatch);
+    EXPECT_FALSE(v.keepStopwatchCheck);
     EXPECT_EQ(v.optTime, 1);
 }
 
 TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
     struct Case {
         std::string callOption, rayoutMode, timeFormat, title;
-        int optOption, optRayout, optTime, cmbTitle;
+        int optOption, layoutChoice, optTime, cmbTitle;
     };
     const std::vector<Case> cases = {
         {"0", "0", "0", "プログラム名", 0, 0, 0, 0},
@@ -67,12 +67,12 @@ TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
         s.CallOption = c.callOption;
-        s.RayoutMode = c.rayoutMode;
-        s.TimeFormat = c.timeFormat;
+        s.LayoutMode = c.rayoutMode;
+        s.ClockFormat = c.timeFormat;
         s.Title = c.title;
         const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
         EXPECT_EQ(v.optOption, c.optOption) << c.callOption;
-        EXPECT_EQ(v.optRayout, c.optRayout) << c.rayoutMode;
+        EXPECT_EQ(v.layoutChoice, c.layoutChoice) << c.rayoutMode;
         EXPECT_EQ(v.optTime, c.optTime) << c.timeFormat;
         EXPECT_EQ(v.cmbTitle, c.cmbTitle) << c.title;
     }
@@ -121,20 +121,20 @@ TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        s.Fore = s.NotButton = s.WindowWaku = s.Transparent = s.ExitOption = s.DoubleRun = c.text;
+        s.Topmost = s.HideButtons = s.Frameless = s.SeeThrough = s.CarryStopwatch = s.AllowSecondCopy = c.text;
         const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
-        for (bool box : {v.chkForeGamen, v.chkNotButton, v.chkWindowWaku, v.chkBackInvisible}) {
+        for (bool box : {v.topmostCheck, v.hideButtonsCheck, v.framelessCheck, v.chkBackInvisible}) {
             EXPECT_EQ(box, c.lookFlag) << c.text;
         }
-        EXPECT_EQ(v.chkExitStapWatch, c.exitOption) << c.text;
+        EXPECT_EQ(v.keepStopwatchCheck, c.exitOption) << c.text;
         EXPECT_EQ(v.chkDoubleStart, c.doubleRun) << c.text;
 
         // OK without a change keeps every text.
         AppSettings after = s;
         OptionsStore(v, after);
-        EXPECT_EQ(after.Fore, c.text);
-        EXPECT_EQ(after.ExitOption, c.text);
-        EXPECT_EQ(after.DoubleRun, c.text);
+        EXPECT_EQ(after.Topmost, c.text);
+        EXPECT_EQ(after.CarryStopwatch, c.text);
+        EXPECT_EQ(after.AllowSecondCopy, c.text);
     }
 }
 
@@ -165,18 +165,18 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
              std::vector<AppSettings> records{Ordinary()};
              AppSettings other = Ordinary();
              other.FontSize = "12";
-             other.FontBold = other.FontUnderLine = "False";
+             other.FontBold = other.FontUnderline = "False";
              other.FontItalic = "True";
              other.FontColor = "-2147483630";
              other.BackColor = "16777215";
-             other.Transparent = other.Fore = other.DoubleRun = "0";
-             other.NotButton = other.WindowWaku = other.ExitOption = "1";
+             other.SeeThrough = other.Topmost = other.AllowSecondCopy = "0";
+             other.HideButtons = other.Frameless = other.CarryStopwatch = "1";
              other.Title = "";
-             other.TimeFormat = other.CallOption = "0";
-             other.RayoutMode = "3";
+             other.ClockFormat = other.CallOption = "0";
+             other.LayoutMode = "3";
              records.push_back(other);
              for (const char* mode : {"0", "1", "2"}) {
-                 other.RayoutMode = mode;
+                 other.LayoutMode = mode;
                  records.push_back(other);
              }
              return records;
@@ -188,30 +188,30 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
                  {"FontSize", before.FontSize, after.FontSize},
                  {"FontBold", before.FontBold, after.FontBold},
                  {"FontItalic", before.FontItalic, after.FontItalic},
-                 {"FontUnderLine", before.FontUnderLine, after.FontUnderLine},
+                 {"FontUnderLine", before.FontUnderline, after.FontUnderline},
                  {"FontColor", before.FontColor, after.FontColor},
                  {"BackColor", before.BackColor, after.BackColor},
-                 {"Transparent", before.Transparent, after.Transparent},
-                 {"NotButton", before.NotButton, after.NotButton},
-                 {"Fore", before.Fore, after.Fore},
+                 {"Transparent", before.SeeThrough, after.SeeThrough},
+                 {"NotButton", before.HideButtons, after.HideButtons},
+                 {"Fore", before.Topmost, after.Topmost},
                  {"Title", before.Title, after.Title},
-                 {"TimeFormat", before.TimeFormat, after.TimeFormat},
-                 {"DoubleRun", before.DoubleRun, after.DoubleRun},
-                 {"WindowWaku", before.WindowWaku, after.WindowWaku},
+                 {"TimeFormat", before.ClockFormat, after.ClockFormat},
+                 {"DoubleRun", before.AllowSecondCopy, after.AllowSecondCopy},
+                 {"WindowWaku", before.Frameless, after.Frameless},
                  {"CallOption", before.CallOption, after.CallOption},
-                 {"RayoutMode", before.RayoutMode, after.RayoutMode},
-                 {"ExitOption", before.ExitOption, after.ExitOption},
+                 {"RayoutMode", before.LayoutMode, after.LayoutMode},
+                 {"ExitOption", before.CarryStopwatch, after.CarryStopwatch},
              }) {
-            EXPECT_EQ(a, b) << name << " with RayoutMode " << before.RayoutMode;
+            EXPECT_EQ(a, b) << name << " with RayoutMode " << before.LayoutMode;
         }
         EXPECT_EQ(after.ShortCut, before.ShortCut);
     }
 }
 
-TEST(OptionsStore, RayoutModeFollowsTheChosenLayout) {
+TEST(OptionsStore, LayoutModeFollowsTheChosenLayout) {
     struct Case {
         std::string before;
-        int optRayout;
+        int layoutChoice;
         std::string after;
     };
     const std::vector<Case> cases = {
@@ -220,11 +220,11 @@ TEST(OptionsStore, RayoutModeFollowsTheChosenLayout) {
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        s.RayoutMode = c.before;
+        s.LayoutMode = c.before;
         OptionsValues v = OptionsLoad(s, ShortCutArrays{});
-        v.optRayout = c.optRayout;
+        v.layoutChoice = c.layoutChoice;
         OptionsStore(v, s);
-        EXPECT_EQ(s.RayoutMode, c.after) << c.before << " with layout " << c.optRayout;
+        EXPECT_EQ(s.LayoutMode, c.after) << c.before << " with layout " << c.layoutChoice;
     }
 }
 
@@ -251,8 +251,8 @@ TEST(OptionsStore, OddTextIsStoredAsTheSelectionShowsIt) {
         AppSettings s = Ordinary();
         std::string AppSettings::*const field = c.field == "CallOption" ? &AppSettings::CallOption
                                               : c.field == "Title"      ? &AppSettings::Title
-                                              : c.field == "TimeFormat" ? &AppSettings::TimeFormat
-                                              : c.field == "Fore"       ? &AppSettings::Fore
+                                              : c.field == "TimeFormat" ? &AppSettings::ClockFormat
+                                              : c.field == "Fore"       ? &AppSettings::Topmost
                                               : c.field == "FontBold"   ? &AppSettings::FontBold
                                               : c.field == "FontSize"   ? &AppSettings::FontSize
                                                                         : &AppSettings::BackColor;
@@ -267,33 +267,33 @@ TEST(OptionsStore, WritesTheControlsValues) {
     OptionsValues v = OptionsLoad(s, ShortCutArrays{});
     v.sample = {"Arial", 10.5f, false, true, false, 255, 0xFFFFFF};
     v.chkBackInvisible = false;
-    v.chkForeGamen = false;
-    v.chkNotButton = true;
-    v.chkWindowWaku = true;
+    v.topmostCheck = false;
+    v.hideButtonsCheck = true;
+    v.framelessCheck = true;
     v.cmbTitle = 4;
-    v.optRayout = 2;
+    v.layoutChoice = 2;
     v.chkDoubleStart = false;
     v.optOption = 0;
-    v.chkExitStapWatch = true;
+    v.keepStopwatchCheck = true;
     v.optTime = 0;
     OptionsStore(v, s);
     EXPECT_EQ(s.FontName, "Arial");
     EXPECT_EQ(s.FontSize, "10.5");
     EXPECT_EQ(s.FontBold, "False");
     EXPECT_EQ(s.FontItalic, "True");
-    EXPECT_EQ(s.FontUnderLine, "False");
+    EXPECT_EQ(s.FontUnderline, "False");
     EXPECT_EQ(s.FontColor, "255");
     EXPECT_EQ(s.BackColor, "16777215");
-    EXPECT_EQ(s.Transparent, "0");
-    EXPECT_EQ(s.Fore, "0");
-    EXPECT_EQ(s.NotButton, "1");
-    EXPECT_EQ(s.WindowWaku, "1");
+    EXPECT_EQ(s.SeeThrough, "0");
+    EXPECT_EQ(s.Topmost, "0");
+    EXPECT_EQ(s.HideButtons, "1");
+    EXPECT_EQ(s.Frameless, "1");
     EXPECT_EQ(s.Title, "ストップウォッチ");
-    EXPECT_EQ(s.RayoutMode, "3");
-    EXPECT_EQ(s.DoubleRun, "0");
+    EXPECT_EQ(s.LayoutMode, "3");
+    EXPECT_EQ(s.AllowSecondCopy, "0");
     EXPECT_EQ(s.CallOption, "0");
-    EXPECT_EQ(s.ExitOption, "1");
-    EXPECT_EQ(s.TimeFormat, "0");
+    EXPECT_EQ(s.CarryStopwatch, "1");
+    EXPECT_EQ(s.ClockFormat, "0");
 }
 
 TEST(ShortCutUnique, ComparesTheDisplayTexts) {
@@ -348,8 +348,8 @@ TEST(DeleteShortCut, ClearsTheEntryEverywhere) {
     }
 }
 
-TEST(frmOptCaption, IsThePrefixWithAnIdeographicSpaceAndTheVersionTitle) {
-    EXPECT_EQ(frmOptCaption(), "オプション画面\xE3\x80\x80クイレット Ver1.06");
+TEST(OptionsDialogCaption, IsThePrefixWithAnIdeographicSpaceAndTheVersionTitle) {
+    EXPECT_EQ(OptionsDialogCaption(), "オプション画面\xE3\x80\x80クイレット Ver1.06");
 }
 
 TEST(OptionsLoad, OpacityAndClickThroughShowAsTheWindowReadsThem) {

@@ -1,4 +1,4 @@
-#include "window/Placement.h"
+#include "core/layout/Placement.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "window/Twips.h"
+#include "core/layout/Twips.h"
 
 namespace quillet {
 namespace {
@@ -145,21 +145,21 @@ TEST(SavedPlace, ReadAtAnotherDpiKeepsInchesNotPixels) {
     EXPECT_EQ(ToPixels(saved, 96), ToPixels(saved, 96, 96));
 }
 
-TEST(WakuSaveAfterDpiChange, RecordsAgainOnlyWhatWaitsForItsMeasurement) {
+TEST(FramedPlaceAfterDpiChange, RecordsAgainOnlyWhatWaitsForItsMeasurement) {
     AppSettings framed;
-    framed.WindowWaku = "0";
-    framed.WindowWakuAX = "0";
+    framed.Frameless = "0";
+    framed.FrameOffsetX = "0";
     AppSettings hidden = framed;
-    hidden.WindowWaku = "1";
+    hidden.Frameless = "1";
     AppSettings measured = framed;
-    measured.WindowWakuAX = "-60";
+    measured.FrameOffsetX = "-60";
     const TwipsRect now{1000, 800, 1200, 780};  // the window at its new DPI, in its twips
-    const WakuSave waiting{1500, 1200, 1800, 1170, true};
+    const FramedPlace waiting{1500, 1200, 1800, 1170, true};
     struct Case {
         const char* name;
-        WakuSave saved;
+        FramedPlace saved;
         const AppSettings& s;
-        WakuSave expected;
+        FramedPlace expected;
     };
     const Case cases[] = {
         {"waiting, frame still shown: recorded again", waiting, framed, {1000, 800, 1200, 780, true}},
@@ -168,12 +168,12 @@ TEST(WakuSaveAfterDpiChange, RecordsAgainOnlyWhatWaitsForItsMeasurement) {
         {"nothing waiting: left as it is", {1500, 1200, 1800, 1170, false}, framed, {1500, 1200, 1800, 1170, false}},
     };
     for (const Case& c : cases) {
-        const WakuSave got = WakuSaveAfterDpiChange(c.saved, c.s, now);
-        EXPECT_EQ(got.WakuSaved, c.expected.WakuSaved) << c.name;
-        EXPECT_EQ(got.WakuSaveLeft, c.expected.WakuSaveLeft) << c.name;
-        EXPECT_EQ(got.WakuSaveTop, c.expected.WakuSaveTop) << c.name;
-        EXPECT_EQ(got.WakuSaveWidth, c.expected.WakuSaveWidth) << c.name;
-        EXPECT_EQ(got.WakuSaveHeight, c.expected.WakuSaveHeight) << c.name;
+        const FramedPlace got = FramedPlaceAfterDpiChange(c.saved, c.s, now);
+        EXPECT_EQ(got.FramedRecorded, c.expected.FramedRecorded) << c.name;
+        EXPECT_EQ(got.FramedLeft, c.expected.FramedLeft) << c.name;
+        EXPECT_EQ(got.FramedTop, c.expected.FramedTop) << c.name;
+        EXPECT_EQ(got.FramedWidth, c.expected.FramedWidth) << c.name;
+        EXPECT_EQ(got.FramedHeight, c.expected.FramedHeight) << c.name;
     }
 }
 
@@ -294,46 +294,46 @@ TEST(WhollyInside, EveryEdgeWithinTheAreaCounts) {
 
 TEST(HiddenFrame, WorkedExample) {
     AppSettings s;
-    s.WindowWaku = "0";
-    s.WindowWakuAX = s.WindowWakuAY = s.WindowWakuAW = s.WindowWakuAH = "0";
+    s.Frameless = "0";
+    s.FrameOffsetX = s.FrameOffsetY = s.FrameOffsetW = s.FrameOffsetH = "0";
 
-    const WakuSave saved = pSaveWakuSize(s, {1500, 1200, 1800, 1170});
-    ASSERT_TRUE(saved.WakuSaved);
-    s.WindowWaku = "1";
-    StoreWakuOffsets(s, saved, {1560, 1485, 1680, 825});
-    EXPECT_EQ(s.WindowWakuAX, "-60");
-    EXPECT_EQ(s.WindowWakuAY, "-285");
-    EXPECT_EQ(s.WindowWakuAW, "120");
-    EXPECT_EQ(s.WindowWakuAH, "345");
+    const FramedPlace saved = RecordFramedPlace(s, {1500, 1200, 1800, 1170});
+    ASSERT_TRUE(saved.FramedRecorded);
+    s.Frameless = "1";
+    StoreFrameOffsets(s, saved, {1560, 1485, 1680, 825});
+    EXPECT_EQ(s.FrameOffsetX, "-60");
+    EXPECT_EQ(s.FrameOffsetY, "-285");
+    EXPECT_EQ(s.FrameOffsetW, "120");
+    EXPECT_EQ(s.FrameOffsetH, "345");
 
     // Next start: placed with its frame at the saved place, then stripped of it.
-    EXPECT_EQ(WithWakuOffsets(s, {1620, 1770, 1560, 480}), (TwipsRect{1560, 1485, 1680, 825}));
+    EXPECT_EQ(WithFrameOffsets(s, {1620, 1770, 1560, 480}), (TwipsRect{1560, 1485, 1680, 825}));
 }
 
 TEST(HiddenFrame, RecordsOnlyWithTheFrameShownAndOffsetsUnmeasured) {
     AppSettings s;
-    s.WindowWaku = "1";
-    s.WindowWakuAX = "0";
-    EXPECT_FALSE(pSaveWakuSize(s, {1, 2, 3, 4}).WakuSaved);
-    s.WindowWaku = "0";
-    s.WindowWakuAX = "-60";
-    EXPECT_FALSE(pSaveWakuSize(s, {1, 2, 3, 4}).WakuSaved);
+    s.Frameless = "1";
+    s.FrameOffsetX = "0";
+    EXPECT_FALSE(RecordFramedPlace(s, {1, 2, 3, 4}).FramedRecorded);
+    s.Frameless = "0";
+    s.FrameOffsetX = "-60";
+    EXPECT_FALSE(RecordFramedPlace(s, {1, 2, 3, 4}).FramedRecorded);
 
     // Measured offsets stay when the frame goes again.
-    s.WindowWakuAY = "-285";
-    StoreWakuOffsets(s, WakuSave{0, 0, 0, 0, true}, {100, 100, 100, 100});
-    EXPECT_EQ(s.WindowWakuAX, "-60");
-    EXPECT_EQ(s.WindowWakuAY, "-285");
+    s.FrameOffsetY = "-285";
+    StoreFrameOffsets(s, FramedPlace{0, 0, 0, 0, true}, {100, 100, 100, 100});
+    EXPECT_EQ(s.FrameOffsetX, "-60");
+    EXPECT_EQ(s.FrameOffsetY, "-285");
 }
 
 TEST(HiddenFrame, SecondMonitorToTheRightIsRecordedIn32Bits) {
     AppSettings s;
-    s.WindowWaku = s.WindowWakuAX = "0";
-    const WakuSave saved = pSaveWakuSize(s, {40500, 1200, 1800, 1170});
-    ASSERT_TRUE(saved.WakuSaved);
-    EXPECT_EQ(saved.WakuSaveLeft, 40500);
-    StoreWakuOffsets(s, saved, {40560, 1485, 1680, 825});
-    EXPECT_EQ(s.WindowWakuAX, "-60");
+    s.Frameless = s.FrameOffsetX = "0";
+    const FramedPlace saved = RecordFramedPlace(s, {40500, 1200, 1800, 1170});
+    ASSERT_TRUE(saved.FramedRecorded);
+    EXPECT_EQ(saved.FramedLeft, 40500);
+    StoreFrameOffsets(s, saved, {40560, 1485, 1680, 825});
+    EXPECT_EQ(s.FrameOffsetX, "-60");
 }
 
 TEST(HiddenFrame, ExtremeOffsets) {
@@ -357,19 +357,19 @@ TEST(HiddenFrame, ExtremeOffsets) {
     };
     for (const Case& c : cases) {
         AppSettings s;
-        s.WindowWakuAX = c.ax;
-        s.WindowWakuAY = c.ay;
-        s.WindowWakuAW = c.aw;
-        s.WindowWakuAH = c.ah;
-        EXPECT_EQ(WithWakuOffsets(s, c.window), c.expected) << c.ax << ' ' << c.ay << ' ' << c.aw << ' ' << c.ah;
+        s.FrameOffsetX = c.ax;
+        s.FrameOffsetY = c.ay;
+        s.FrameOffsetW = c.aw;
+        s.FrameOffsetH = c.ah;
+        EXPECT_EQ(WithFrameOffsets(s, c.window), c.expected) << c.ax << ' ' << c.ay << ' ' << c.aw << ' ' << c.ah;
     }
 }
 
 TEST(HiddenFrame, UnmeasuredOrOddOffsetsMoveNothing) {
     AppSettings s;
-    s.WindowWakuAX = s.WindowWakuAY = s.WindowWakuAW = "0";
-    s.WindowWakuAH = "tall";
-    EXPECT_EQ(WithWakuOffsets(s, {10, 20, 30, 40}), (TwipsRect{10, 20, 30, 40}));
+    s.FrameOffsetX = s.FrameOffsetY = s.FrameOffsetW = "0";
+    s.FrameOffsetH = "tall";
+    EXPECT_EQ(WithFrameOffsets(s, {10, 20, 30, 40}), (TwipsRect{10, 20, 30, 40}));
 }
 
 }  // namespace

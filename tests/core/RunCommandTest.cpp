@@ -1,4 +1,4 @@
-#include "platform/RunCommand.h"
+#include "core/platform/RunCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The meanings the program reads from the settings' texts, hand-edited ones too.
-#include "settings/SettingReadings.h"
+#include "core/settings/SettingReadings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ TEST(SettingReadings, FlagsTakeTheNumberOneAndExactTextsOnlyTheirOwn) {
         {"00", false, false, false, false}, {"2", false, false, false, false},
     };
     for (const Case& c : cases) {
-        const AppSettings s = test::SettingsWith({{&AppSettings::Fore, c.text},
-                                                  {&AppSettings::DoubleRun, c.text},
-                                                  {&AppSettings::ExitOption, c.text},
-                                                  {&AppSettings::Watching, c.text}});
+        const AppSettings s = test::SettingsWith({{&AppSettings::Topmost, c.text},
+                                                  {&AppSettings::AllowSecondCopy, c.text},
+                                                  {&AppSettings::CarryStopwatch, c.text},
+                                                  {&AppSettings::StopwatchOn, c.text}});
         EXPECT_EQ(AlwaysOnTop(s), c.flag) << c.text;
         EXPECT_EQ(OneCopyOnly(s), c.oneCopy) << c.text;
         EXPECT_EQ(StopwatchCarried(s), c.carried) << c.text;

@@ -1,4 +1,4 @@
-#include "settings/SettingText.h"
+#include "core/settings/SettingText.h"
 
 #include <gtest/gtest.h>
 

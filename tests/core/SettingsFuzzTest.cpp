@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "Fakes.h"
-#include "dialogs/OptionsMapping.h"
-#include "menu/MenuRules.h"
-#include "settings/modTokei.h"
-#include "window/Appearance.h"
-#include "window/ClockLook.h"
-#include "window/Placement.h"
+#include "core/dialogs/OptionsMapping.h"
+#include "core/menu/MenuRules.h"
+#include "core/settings/SettingsFile.h"
+#include "core/layout/Appearance.h"
+#include "core/layout/ClockLook.h"
+#include "core/layout/Placement.h"
 
 namespace quillet {
 namespace {
@@ -27,11 +27,11 @@ using Field = std::string AppSettings::*;
 // Every text of the record but the stopwatch state, which a save folds.
 const Field kFields[] = {
     &AppSettings::FontName,     &AppSettings::FontSize,     &AppSettings::FontBold,     &AppSettings::FontItalic,
-    &AppSettings::FontUnderLine, &AppSettings::FontColor,   &AppSettings::BackColor,    &AppSettings::Transparent,
-    &AppSettings::NotButton,    &AppSettings::Fore,         &AppSettings::Title,        &AppSettings::ScreenX,
-    &AppSettings::ScreenY,      &AppSettings::ScreenW,      &AppSettings::ScreenH,      &AppSettings::TimeFormat,
-    &AppSettings::DoubleRun,    &AppSettings::WindowWaku,   &AppSettings::WindowWakuAX, &AppSettings::WindowWakuAY,
-    &AppSettings::WindowWakuAW, &AppSettings::WindowWakuAH, &AppSettings::CallOption,   &AppSettings::RayoutMode,
+    &AppSettings::FontUnderline, &AppSettings::FontColor,   &AppSettings::BackColor,    &AppSettings::SeeThrough,
+    &AppSettings::HideButtons,    &AppSettings::Topmost,         &AppSettings::Title,        &AppSettings::ScreenX,
+    &AppSettings::ScreenY,      &AppSettings::ScreenW,      &AppSettings::ScreenH,      &AppSettings::ClockFormat,
+    &AppSettings::AllowSecondCopy,    &AppSettings::Frameless,   &AppSettings::FrameOffsetX, &AppSettings::FrameOffsetY,
+    &AppSettings::FrameOffsetW, &AppSettings::FrameOffsetH, &AppSettings::CallOption,   &AppSettings::LayoutMode,
 };
 
 // What hand-edited profiles and older programs hold, and worse.
@@ -66,7 +66,7 @@ void ExpectSoundReadings(const AppSettings& s, const std::string& trace) {
     const Appearance window = AppearanceFrom(s);
     const PopUpStates marks = MenuStates(s);
     EXPECT_EQ(marks.fore != 0, window.topmost) << trace;
-    EXPECT_EQ(marks.windowWaku != 0, window.frameless) << trace;
+    EXPECT_EQ(marks.frameless != 0, window.frameless) << trace;
     AppSettings afterOk = s;
     OptionsStore(OptionsLoad(s, ShortCutArrays{}), afterOk);
     EXPECT_EQ(ClockLookFrom(afterOk), look) << trace;
@@ -83,7 +83,7 @@ TEST(SettingsFuzz, ASavedRecordLoadsBackAndEveryReaderStaysSound) {
         AppSettings s = rig.Load();
         for (Field f : kFields) s.*f = rnd.Text();
         for (std::string& key : s.ShortCut) key = rnd.Text();
-        s.ExitOption = "0";
+        s.CarryStopwatch = "0";
         ExpectSoundReadings(s, trace);
         ASSERT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved) << trace;
 

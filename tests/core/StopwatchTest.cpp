@@ -1,16 +1,16 @@
-#include "clock/Stopwatch.h"
+#include "core/clock/Stopwatch.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/SettingsBuilder.h"
 
-#include "clock/TitleText.h"
+#include "core/clock/TitleText.h"
 
 namespace quillet {
 namespace {
 
 AppSettings Settings(const char* rayout = "1", const char* title = "プログラム名") {
-    return test::SettingsWith({{&AppSettings::RayoutMode, rayout}, {&AppSettings::Title, title}});
+    return test::SettingsWith({{&AppSettings::LayoutMode, rayout}, {&AppSettings::Title, title}});
 }
 
 TEST(WatchFormat, WritesTheReading) {
@@ -33,64 +33,64 @@ TEST(WatchFormat, WritesTheReading) {
         AppSettings s = Settings();
         EXPECT_EQ(WatchFormat(c.ms), c.text) << c.ms;
         EXPECT_FALSE(StopAtLimit(s, c.ms)) << c.ms;  // a stopped stopwatch stays as it is
-        EXPECT_EQ(s.Watching, "0");
-        EXPECT_EQ(s.ExitRecord, "0");
+        EXPECT_EQ(s.StopwatchOn, "0");
+        EXPECT_EQ(s.StopwatchReading, "0");
     }
 }
 
 TEST(StopAtLimit, StopsARunningStopwatchAtTheLimitOnly) {
     AppSettings s = Settings();
-    s.Watching = "1";
-    s.ExitRecord = "123";
+    s.StopwatchOn = "1";
+    s.StopwatchReading = "123";
     EXPECT_FALSE(StopAtLimit(s, 359'999'999));
     EXPECT_EQ(WatchFormat(359'999'999), "99:59:59.999");
-    EXPECT_EQ(s.Watching, "1");  // the last millisecond still runs
+    EXPECT_EQ(s.StopwatchOn, "1");  // the last millisecond still runs
     EXPECT_TRUE(StopAtLimit(s, 360'000'000));
     EXPECT_EQ(WatchFormat(360'000'000), "99:59:59.999");
-    EXPECT_EQ(s.Watching, "0");
-    EXPECT_EQ(s.ExitRecord, "359999999");
+    EXPECT_EQ(s.StopwatchOn, "0");
+    EXPECT_EQ(s.StopwatchReading, "359999999");
 }
 
 TEST(Stopwatch, StartStopTwiceSumsBothSegments) {
     AppSettings s = Settings();
-    EXPECT_EQ(cmdSt_Click(s, 1000), StResult::Started);
+    EXPECT_EQ(OnStartStop(s, 1000), StResult::Started);
     EXPECT_EQ(WatchReading(s, 1500), 500);
-    EXPECT_EQ(cmdSt_Click(s, 3500), StResult::Stopped);
-    EXPECT_EQ(s.ExitRecord, "2500");
+    EXPECT_EQ(OnStartStop(s, 3500), StResult::Stopped);
+    EXPECT_EQ(s.StopwatchReading, "2500");
     EXPECT_EQ(WatchReading(s, 9999), 2500);  // stopped: time passing changes nothing
-    EXPECT_EQ(cmdSt_Click(s, 10'000), StResult::Started);
-    EXPECT_EQ(cmdSt_Click(s, 10'250), StResult::Stopped);
-    EXPECT_EQ(s.ExitRecord, "2750");
+    EXPECT_EQ(OnStartStop(s, 10'000), StResult::Started);
+    EXPECT_EQ(OnStartStop(s, 10'250), StResult::Stopped);
+    EXPECT_EQ(s.StopwatchReading, "2750");
     EXPECT_EQ(WatchFormat(WatchReading(s, 20'000)), "00:00:02.750");
 }
 
 TEST(Stopwatch, ASegmentAcrossThe32BitTickWrapIsMeasuredRight) {
     AppSettings s = Settings();
     const std::uint64_t beforeWrap = 0xFFFF'FF00ull;  // 49.7 days of uptime
-    cmdSt_Click(s, beforeWrap);
+    OnStartStop(s, beforeWrap);
     EXPECT_EQ(WatchReading(s, beforeWrap + 0x100 + 44), 0x100 + 44);
-    cmdSt_Click(s, beforeWrap + 1000);
-    EXPECT_EQ(s.ExitRecord, "1000");
+    OnStartStop(s, beforeWrap + 1000);
+    EXPECT_EQ(s.StopwatchReading, "1000");
 }
 
 TEST(Stopwatch, ATickBeforeTheStartNeverGivesANegativeReading) {
     AppSettings s = Settings();
-    s.ExitRecord = "500";
-    cmdSt_Click(s, 5000);
+    s.StopwatchReading = "500";
+    OnStartStop(s, 5000);
     EXPECT_EQ(WatchReading(s, 4000), 500);
 }
 
 TEST(Stopwatch, ResetOnlyWhileStoppedAndInView) {
     AppSettings s = Settings();
-    s.ExitRecord = "777";
-    cmdSt_Click(s, 0);
-    EXPECT_FALSE(cmdReset_Click(s));  // running: ignored, and the reading goes on from where it was
-    EXPECT_EQ(s.Watching, "1");
+    s.StopwatchReading = "777";
+    OnStartStop(s, 0);
+    EXPECT_FALSE(OnReset(s));  // running: ignored, and the reading goes on from where it was
+    EXPECT_EQ(s.StopwatchOn, "1");
     EXPECT_EQ(WatchReading(s, 10), 787);
-    cmdSt_Click(s, 10);
-    EXPECT_EQ(s.ExitRecord, "787");
-    EXPECT_TRUE(cmdReset_Click(s));
-    EXPECT_EQ(s.ExitRecord, "0");
+    OnStartStop(s, 10);
+    EXPECT_EQ(s.StopwatchReading, "787");
+    EXPECT_TRUE(OnReset(s));
+    EXPECT_EQ(s.StopwatchReading, "0");
 }
 
 TEST(Stopwatch, StartStopAndResetActOnlyWhileInView) {
@@ -106,21 +106,21 @@ TEST(Stopwatch, StartStopAndResetActOnlyWhileInView) {
     };
     for (const Case& c : cases) {
         AppSettings s = Settings(c.rayout, c.title);
-        s.ExitRecord = "42";
+        s.StopwatchReading = "42";
         EXPECT_EQ(StopwatchInView(s), c.inView) << c.rayout << " " << c.title;
-        EXPECT_EQ(cmdReset_Click(s), c.inView);
-        EXPECT_EQ(s.ExitRecord, c.inView ? "0" : "42");
-        EXPECT_EQ(cmdSt_Click(s, 100), c.inView ? StResult::Started : StResult::Ignored);
-        EXPECT_EQ(s.Watching, c.inView ? "1" : "0");
+        EXPECT_EQ(OnReset(s), c.inView);
+        EXPECT_EQ(s.StopwatchReading, c.inView ? "0" : "42");
+        EXPECT_EQ(OnStartStop(s, 100), c.inView ? StResult::Started : StResult::Ignored);
+        EXPECT_EQ(s.StopwatchOn, c.inView ? "1" : "0");
     }
 }
 
 TEST(Stopwatch, AStopAtOrPastTheLimitKeepsTheLimit) {
     AppSettings s = Settings();
-    s.ExitRecord = "359999000";
-    cmdSt_Click(s, 0);
-    cmdSt_Click(s, 5000);
-    EXPECT_EQ(s.ExitRecord, "359999999");
+    s.StopwatchReading = "359999000";
+    OnStartStop(s, 0);
+    OnStartStop(s, 5000);
+    EXPECT_EQ(s.StopwatchReading, "359999999");
 }
 
 TEST(Stopwatch, HandEditedRecordsShowByTheirValueOrAsZero) {
@@ -135,30 +135,30 @@ TEST(Stopwatch, HandEditedRecordsShowByTheirValueOrAsZero) {
     };
     for (const Case& c : cases) {
         AppSettings s = Settings();
-        s.ExitRecord = c.record;
+        s.StopwatchReading = c.record;
         EXPECT_EQ(WatchFormat(WatchReading(s, 0)), c.shown) << c.record;
     }
 }
 
 TEST(Stopwatch, AStopWithAHandEditedWatchingAddsNoSegment) {
     AppSettings s = Settings();
-    s.Watching = "2";
-    s.ExitRecord = "100";
+    s.StopwatchOn = "2";
+    s.StopwatchReading = "100";
     s.StartTick = 0;
-    EXPECT_EQ(cmdSt_Click(s, 1'000'000), StResult::Stopped);
-    EXPECT_EQ(s.ExitRecord, "100");
-    EXPECT_EQ(s.Watching, "0");
+    EXPECT_EQ(OnStartStop(s, 1'000'000), StResult::Stopped);
+    EXPECT_EQ(s.StopwatchReading, "100");
+    EXPECT_EQ(s.StopwatchOn, "0");
 }
 
 TEST(ClockText, FollowsTimeFormat) {
     const LocalTime t{2006, 3, 7, 9, 5, 7};
     AppSettings s = Settings();
     EXPECT_EQ(ClockText(s, t), "09:05:07");
-    s.TimeFormat = "1";
+    s.ClockFormat = "1";
     EXPECT_EQ(ClockText(s, t), "09:05");
-    s.TimeFormat = "";
+    s.ClockFormat = "";
     EXPECT_EQ(ClockText(s, t), "09:05");
-    s.TimeFormat = "0";
+    s.ClockFormat = "0";
     EXPECT_EQ(ClockText(s, LocalTime{2006, 3, 7, 23, 59, 59}), "23:59:59");
 }
 
@@ -170,8 +170,8 @@ TEST(Mode, SwitchesOnlyBetweenClockAndStopwatch) {
     const Case cases[] = {{"0", "1"}, {"1", "0"}, {"2", "2"}, {"3", "3"}, {"9", "9"}, {"", ""}};
     for (const Case& c : cases) {
         AppSettings s = Settings(c.before);
-        cmdMode_Click(s);
-        EXPECT_EQ(s.RayoutMode, c.after);
+        OnMode(s);
+        EXPECT_EQ(s.LayoutMode, c.after);
     }
 }
 
@@ -181,14 +181,14 @@ TEST(Mode, ApplyModeNamesTheOtherModeAndLeavesButtonsAloneWithoutButtons) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->modeCaption, "ストップウォッチ");
     EXPECT_EQ(b->stopwatchButtonsVisible, false);
-    s.RayoutMode = "1";
+    s.LayoutMode = "1";
     b = ApplyMode(s);
     EXPECT_EQ(b->modeCaption, "時計");
     EXPECT_EQ(b->stopwatchButtonsVisible, true);
-    s.NotButton = "1";
+    s.HideButtons = "1";
     EXPECT_EQ(ApplyMode(s)->stopwatchButtonsVisible, std::nullopt);
     for (const char* other : {"2", "3", "9"}) {
-        s.RayoutMode = other;
+        s.LayoutMode = other;
         EXPECT_FALSE(ApplyMode(s)) << other;
     }
 }

@@ -6,14 +6,14 @@
 #include <regex>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
-long long Reading(const QuilletProcess& app) { return ReadingMs(app.ControlText(ids::lblCaption1)); }
+long long Reading(const QuilletProcess& app) { return ReadingMs(app.ControlText(ids::stopwatchLabel)); }
 
 void Click(const QuilletProcess& app, int id) {
     DWORD_PTR ignored = 0;
@@ -30,8 +30,8 @@ TEST(Stopwatch, ACarriedOverRunningStopwatchStartsFromTheSavedReadingAndCounts) 
     const long long first = Reading(app);
     EXPECT_GE(first, 10000);
     EXPECT_LT(first, 12000);
-    EXPECT_EQ(app.ControlText(ids::cmdSt), "■");
-    EXPECT_FALSE(app.ControlEnabled(ids::cmdReset));
+    EXPECT_EQ(app.ControlText(ids::startStopButton), "■");
+    EXPECT_FALSE(app.ControlEnabled(ids::resetButton));
     EXPECT_TRUE(WaitFor([&] { return Reading(app) >= first + 500; }));
     ASSERT_TRUE(app.Close());
     const std::string profile = folder.ProfileBytes();
@@ -51,10 +51,10 @@ TEST(Stopwatch, MinimisedOnlyTheCaptionFollowsTheRunningStopwatch) {
     ShowWindow(app.Window(), SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(app.Window()) != FALSE; }));
     Sleep(100);  // a tick that may have begun before the minimise
-    const std::string held = app.ControlText(ids::lblCaption1);
+    const std::string held = app.ControlText(ids::stopwatchLabel);
     const long long captionBefore = ReadingMs(app.Caption());
     EXPECT_TRUE(WaitFor([&] { return ReadingMs(app.Caption()) >= captionBefore + 600; }, 3000));
-    EXPECT_EQ(app.ControlText(ids::lblCaption1), held);  // 12 ticks and more have passed
+    EXPECT_EQ(app.ControlText(ids::stopwatchLabel), held);  // 12 ticks and more have passed
 
     ShowWindow(app.Window(), SW_RESTORE);
     EXPECT_TRUE(WaitFor([&] { return Reading(app) >= ReadingMs(held) + 600; }, 2000));
@@ -87,7 +87,7 @@ TEST(Clock, TheSecondsFollowTheSystemClockWithTheStopwatchStopped) {
             changedAt = GetTickCount64();
             ++changes;
         }
-        if (changedAt != 0 && app.ControlText(ids::lblCaption0) == last && app.Caption() == last) {
+        if (changedAt != 0 && app.ControlText(ids::clockLabel) == last && app.Caption() == last) {
             worstLag = std::max(worstLag, static_cast<DWORD>(GetTickCount64() - changedAt));
             changedAt = 0;
         }
@@ -107,28 +107,28 @@ TEST(Stopwatch, TheButtonsStartStopAndResetIt) {
         "[StopWatch]\r\nExitOption=1\r\nWatching=0\r\nExitRecord=5000\r\n");
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    ASSERT_TRUE(app.ControlVisible(ids::cmdSt));
-    EXPECT_EQ(app.ControlText(ids::lblCaption1), "00:00:05.000");
+    ASSERT_TRUE(app.ControlVisible(ids::startStopButton));
+    EXPECT_EQ(app.ControlText(ids::stopwatchLabel), "00:00:05.000");
 
     SetForegroundWindow(app.Window());
-    ClickWithMouse(GetDlgItem(app.Window(), ids::cmdSt));  // a real click
-    ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "■"; }));
-    EXPECT_FALSE(app.ControlEnabled(ids::cmdReset));
+    ClickWithMouse(GetDlgItem(app.Window(), ids::startStopButton));  // a real click
+    ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "■"; }));
+    EXPECT_FALSE(app.ControlEnabled(ids::resetButton));
     EXPECT_TRUE(WaitFor([&] { return Reading(app) >= 5300; }));
-    Click(app, ids::cmdReset);  // ignored while running, by the button
+    Click(app, ids::resetButton);  // ignored while running, by the button
     TapKey(VK_F8);              // and by the shortcut
     Sleep(300);                 // three shortcut polls
     EXPECT_GE(Reading(app), 5600);  // the reading went on from where it was
 
-    Click(app, ids::cmdSt);
-    EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
-    EXPECT_TRUE(app.ControlEnabled(ids::cmdReset));
+    Click(app, ids::startStopButton);
+    EXPECT_EQ(app.ControlText(ids::startStopButton), "●");
+    EXPECT_TRUE(app.ControlEnabled(ids::resetButton));
     const long long stopped = Reading(app);
     // Four clock ticks: a stopwatch still counting would have moved.
     EXPECT_FALSE(WaitFor([&] { return Reading(app) != stopped; }, 200));
 
-    Click(app, ids::cmdReset);
-    EXPECT_EQ(app.ControlText(ids::lblCaption1), "00:00:00.000");
+    Click(app, ids::resetButton);
+    EXPECT_EQ(app.ControlText(ids::stopwatchLabel), "00:00:00.000");
     ASSERT_TRUE(app.Close());
 }
 
@@ -136,22 +136,22 @@ TEST(Mode, TheModeButtonSwitchesLabelButtonsAndCaption) {
     ProgramFolderCopy folder;
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    EXPECT_TRUE(app.ControlVisible(ids::lblCaption0));
-    EXPECT_FALSE(app.ControlVisible(ids::lblCaption1));
-    EXPECT_EQ(app.ControlText(ids::cmdMode), "ストップウォッチ");
-    EXPECT_FALSE(app.ControlVisible(ids::cmdSt));
+    EXPECT_TRUE(app.ControlVisible(ids::clockLabel));
+    EXPECT_FALSE(app.ControlVisible(ids::stopwatchLabel));
+    EXPECT_EQ(app.ControlText(ids::modeButton), "ストップウォッチ");
+    EXPECT_FALSE(app.ControlVisible(ids::startStopButton));
 
-    Click(app, ids::cmdMode);
-    EXPECT_FALSE(app.ControlVisible(ids::lblCaption0));
-    EXPECT_TRUE(app.ControlVisible(ids::lblCaption1));
-    EXPECT_EQ(app.ControlText(ids::cmdMode), "時計");
-    EXPECT_TRUE(app.ControlVisible(ids::cmdSt));
-    EXPECT_TRUE(app.ControlVisible(ids::cmdReset));
+    Click(app, ids::modeButton);
+    EXPECT_FALSE(app.ControlVisible(ids::clockLabel));
+    EXPECT_TRUE(app.ControlVisible(ids::stopwatchLabel));
+    EXPECT_EQ(app.ControlText(ids::modeButton), "時計");
+    EXPECT_TRUE(app.ControlVisible(ids::startStopButton));
+    EXPECT_TRUE(app.ControlVisible(ids::resetButton));
 
-    Click(app, ids::cmdMode);
-    EXPECT_TRUE(app.ControlVisible(ids::lblCaption0));
-    EXPECT_EQ(app.ControlText(ids::cmdMode), "ストップウォッチ");
-    Click(app, ids::cmdMode);
+    Click(app, ids::modeButton);
+    EXPECT_TRUE(app.ControlVisible(ids::clockLabel));
+    EXPECT_EQ(app.ControlText(ids::modeButton), "ストップウォッチ");
+    Click(app, ids::modeButton);
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "Rayout", "Mode"), "1");
 }
@@ -162,7 +162,7 @@ TEST(Clock, TimeFormatGivesSecondsOrNot) {
         folder.WriteProfile(std::string("[Window]\r\nTIME=") + format + "\r\n");
         QuilletProcess app(folder);
         ASSERT_TRUE(app.WaitForWindow());
-        EXPECT_TRUE(Matches(app.ControlText(ids::lblCaption0), pattern)) << app.ControlText(ids::lblCaption0);
+        EXPECT_TRUE(Matches(app.ControlText(ids::clockLabel), pattern)) << app.ControlText(ids::clockLabel);
         ASSERT_TRUE(app.Close());
     }
 }
@@ -197,9 +197,9 @@ TEST(Caption, FollowsTheStopwatchInClockViewWhereItsButtonsWork) {
     folder.WriteProfile("[Window]\r\nTitle=ストップウォッチ\r\n");
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    EXPECT_FALSE(app.ControlVisible(ids::lblCaption1));
-    ASSERT_TRUE(app.ControlVisible(ids::cmdSt));
-    Click(app, ids::cmdSt);
+    EXPECT_FALSE(app.ControlVisible(ids::stopwatchLabel));
+    ASSERT_TRUE(app.ControlVisible(ids::startStopButton));
+    Click(app, ids::startStopButton);
     EXPECT_TRUE(WaitFor([&] { return ReadingMs(app.Caption()) >= 300; })) << app.Caption();
     ASSERT_TRUE(app.Close());
 }
@@ -210,11 +210,11 @@ TEST(Stopwatch, StopsAtTheHundredHourLimit) {
         "[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=359999400\r\n");
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "●"; }, 5000));
-    EXPECT_EQ(app.ControlText(ids::lblCaption1), "99:59:59.999");
-    EXPECT_TRUE(app.ControlEnabled(ids::cmdReset));
+    ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "●"; }, 5000));
+    EXPECT_EQ(app.ControlText(ids::stopwatchLabel), "99:59:59.999");
+    EXPECT_TRUE(app.ControlEnabled(ids::resetButton));
     // Four clock ticks: it stays at the limit.
-    EXPECT_FALSE(WaitFor([&] { return app.ControlText(ids::lblCaption1) != "99:59:59.999"; }, 200));
+    EXPECT_FALSE(WaitFor([&] { return app.ControlText(ids::stopwatchLabel) != "99:59:59.999"; }, 200));
     ASSERT_TRUE(app.Close());
     const std::string profile = folder.ProfileBytes();
     EXPECT_EQ(ProfileValue(profile, "StopWatch", "ExitRecord"), "359999999");

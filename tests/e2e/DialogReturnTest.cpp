@@ -6,13 +6,13 @@
 #include <ostream>
 
 #include "QuilletProcess.h"
-#include "menu/MenuRules.h"
-#include "window/frmMainIds.h"
+#include "core/menu/MenuRules.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
 bool Topmost(HWND w) { return (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
@@ -47,15 +47,15 @@ TEST_P(DialogReturn, GivesBackTheBandTheTimersAndTheShortcuts) {
 
     EXPECT_TRUE(WaitFor([&] { return Topmost(w); }));
     // Five polls with the key up: the press made during the dialog was flushed.
-    EXPECT_FALSE(WaitFor([&] { return clock.app->ControlText(ids::cmdSt) == "■"; }, 500));
+    EXPECT_FALSE(WaitFor([&] { return clock.app->ControlText(ids::startStopButton) == "■"; }, 500));
     // Both clock timers tick again: the seconds and the caption move on.
-    const std::string time = clock.app->ControlText(ids::lblCaption0);
+    const std::string time = clock.app->ControlText(ids::clockLabel);
     const std::string caption = clock.app->Caption();
-    EXPECT_TRUE(WaitFor([&] { return clock.app->ControlText(ids::lblCaption0) != time; }, 2500));
+    EXPECT_TRUE(WaitFor([&] { return clock.app->ControlText(ids::clockLabel) != time; }, 2500));
     EXPECT_TRUE(WaitFor([&] { return clock.app->Caption() != caption; }, 2500));
     // And the shortcut fires again.
     TapKey(VK_F5);
-    EXPECT_TRUE(WaitFor([&] { return clock.app->ControlText(ids::cmdSt) == "■"; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return clock.app->ControlText(ids::startStopButton) == "■"; }, 2000));
     ASSERT_TRUE(clock.app->Close());
 }
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     Both, DialogReturn,
     ::testing::Values(
         DialogCase{"options", L"オプション画面　クイレット Ver1.06",
-                   [](HWND clock) { PostMessageW(GetDlgItem(clock, ids::cmdOpt), BM_CLICK, 0, 0); }},
+                   [](HWND clock) { PostMessageW(GetDlgItem(clock, ids::optionsButton), BM_CLICK, 0, 0); }},
         DialogCase{"record_editor", L"レコード編集",
                    [](HWND clock) { PostMessageW(clock, WM_COMMAND, kKeyRecordEdit, 0); }}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });

@@ -7,19 +7,19 @@
 #include <string>
 
 #include "QuilletProcess.h"
-#include "settings/frmMainDesign.h"
+#include "core/settings/MainWindowDesign.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace design = frmMainDesign;
+namespace design = MainWindowDesign;
 
 // The designed client area in pixels at 15 twips per pixel.
 constexpr LONG kMinWidth = static_cast<LONG>(design::kClientWidthTwips) / 15;
 constexpr LONG kMinHeight = static_cast<LONG>(design::kClientHeightTwips) / 15;
 
 // Saved at 100, 80 and 180 × 100 pixels without a frame: stripped of the frame it
-// has at start the window is less than 78 pixels high, so only timeSetSize's fit
+// has at start the window is less than 78 pixels high, so only kSizeApplyTimer's fit
 // can make such a window pass.
 constexpr const char* kFrameless =
     "WindowWaku=1\r\nSCREEN_X=1500\r\nSCREEN_Y=1200\r\nSCREEN_W=2700\r\nSCREEN_H=1500\r\n";

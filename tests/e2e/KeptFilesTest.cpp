@@ -8,8 +8,8 @@
 #include "QuilletProcess.h"
 
 #include <commctrl.h>
-#include "dialogs/frmLapListIds.h"
-#include "window/frmMainIds.h"
+#include "win32/window/LapListWindowIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
@@ -96,8 +96,8 @@ TEST(KeptLaps, PostedPointerMessagesNeitherCrashNorLoseAnything) {
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
     HWND list = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (list = ProcessWindow(app.Id(), frmLapListIds::kWindowClass, nullptr)); }));
-    const HWND view = GetDlgItem(list, frmLapListIds::lvwLaps);
+    ASSERT_TRUE(WaitFor([&] { return (list = ProcessWindow(app.Id(), LapListWindowIds::kWindowClass, nullptr)); }));
+    const HWND view = GetDlgItem(list, LapListWindowIds::lapView);
     for (HWND w : {app.Window(), list}) {
         PostMessageW(w, WM_DPICHANGED, MAKEWPARAM(96, 96), 0x10);
         PostMessageW(w, WM_NOTIFY, 0, 0x10);

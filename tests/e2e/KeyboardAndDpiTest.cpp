@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
 constexpr wchar_t kMenuClass[] = L"#32768";
 
@@ -71,7 +71,7 @@ TEST(PerMonitorDpi, TheClockFollowsAChangeTo144AndKeepsItsSizeInItsOwnTwips) {
     InFront clock;
     ASSERT_TRUE(clock.Ready());
     const RECT start = WindowRect(clock.Window());
-    const RECT button = WindowRect(GetDlgItem(clock.Window(), ids::cmdOpt));
+    const RECT button = WindowRect(GetDlgItem(clock.Window(), ids::optionsButton));
     PostMessageW(clock.Window(), WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -82,7 +82,7 @@ TEST(PerMonitorDpi, TheClockFollowsAChangeTo144AndKeepsItsSizeInItsOwnTwips) {
     const RECT at144 = WindowRect(clock.Window());
     EXPECT_EQ(at144.left, start.left);
     EXPECT_EQ(at144.top, start.top);
-    const RECT bigger = WindowRect(GetDlgItem(clock.Window(), ids::cmdOpt));
+    const RECT bigger = WindowRect(GetDlgItem(clock.Window(), ids::optionsButton));
     EXPECT_NEAR(bigger.bottom - bigger.top, (button.bottom - button.top) * 1.5, 1.0);
     ASSERT_TRUE(clock.app->Close());
     const std::string profile = clock.folder.ProfileBytes();

@@ -8,18 +8,18 @@
 
 #include <sstream>
 
-#include "dialogs/frmLapListIds.h"
-#include "dialogs/frmOptIds.h"
-#include "menu/MenuRules.h"
-#include "platform/win32/WinText.h"
+#include "win32/window/LapListWindowIds.h"
+#include "core/dialogs/OptionsDialogIds.h"
+#include "core/menu/MenuRules.h"
+#include "win32/kit/WinText.h"
 #include "tests/support/ClipboardText.h"
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
-namespace list = frmLapListIds;
+namespace ids = MainWindowIds;
+namespace list = LapListWindowIds;
 
 constexpr char kProfile[] =
     "[Window]\r\nDoubleRun=1\r\nSCREEN_X=1500\r\nSCREEN_Y=1500\r\n[Rayout]\r\nMode=1\r\n"
@@ -51,9 +51,9 @@ struct LapClock : StartedClock {
     HWND List() const { return ProcessWindow(Pid(), list::kWindowClass, nullptr); }
     int Count() const {
         const HWND w = List();
-        return w ? static_cast<int>(Send(GetDlgItem(w, list::lvwLaps), LVM_GETITEMCOUNT)) : -1;
+        return w ? static_cast<int>(Send(GetDlgItem(w, list::lapView), LVM_GETITEMCOUNT)) : -1;
     }
-    long long Reading() const { return ReadingMs(app->ControlText(ids::lblCaption1)); }
+    long long Reading() const { return ReadingMs(app->ControlText(ids::stopwatchLabel)); }
     bool WaitForCount(int n) const { return WaitFor([&] { return Count() == n; }); }
 };
 
@@ -84,8 +84,8 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
     Sleep(300);
     EXPECT_EQ(c.List(), nullptr);
 
-    PostMessageW(GetDlgItem(c.Window(), ids::cmdSt), BM_CLICK, 0, 0);
-    ASSERT_TRUE(WaitFor([&] { return c.app->ControlText(ids::cmdSt) == "■"; }));
+    PostMessageW(GetDlgItem(c.Window(), ids::startStopButton), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return c.app->ControlText(ids::startStopButton) == "■"; }));
     long long last = c.Reading();
     const auto stillCounting = [&] {
         const long long now = c.Reading();
@@ -101,15 +101,15 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
     PostMessageW(c.Window(), WM_COMMAND, kKeyLap, 0);
     ASSERT_TRUE(c.WaitForCount(2));
     stillCounting();
-    PostMessageW(GetDlgItem(c.List(), list::cmdLap), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(c.List(), list::lapButton), BM_CLICK, 0, 0);
     ASSERT_TRUE(c.WaitForCount(3));
     stillCounting();
-    EXPECT_EQ(c.app->ControlText(ids::cmdSt), "■");
+    EXPECT_EQ(c.app->ControlText(ids::startStopButton), "■");
 
     OpenClipboard(nullptr);
     EmptyClipboard();
     CloseClipboard();
-    PostMessageW(GetDlgItem(c.List(), list::cmdCopy), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(c.List(), list::copyButton), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return !ClipboardText().empty(); }));
     const std::string copied = ClipboardText();
     ExpectLapsAddUp(Rows(copied, '\t'), 3);
@@ -118,7 +118,7 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
     EXPECT_GT(c.Reading(), ReadingMs(Rows(copied, '\t')[3][2]));
 
     // CSV保存... through the save dialog, into the program's folder.
-    PostMessageW(GetDlgItem(c.List(), list::cmdSaveCsv), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(c.List(), list::saveCsvButton), BM_CLICK, 0, 0);
     HWND dialog = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(c.Pid(), L"#32770", nullptr)) != nullptr; }));
     const std::wstring csv = c.folder.Path() + L"\\laps.csv";
@@ -149,9 +149,9 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
     ASSERT_TRUE(c.app->WaitForWindow());
     ASSERT_TRUE(c.WaitForCount(3));
     // Reset clears them.
-    PostMessageW(GetDlgItem(c.Window(), ids::cmdSt), BM_CLICK, 0, 0);
-    ASSERT_TRUE(WaitFor([&] { return c.app->ControlText(ids::cmdSt) == "●"; }));
-    PostMessageW(GetDlgItem(c.Window(), ids::cmdReset), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(c.Window(), ids::startStopButton), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return c.app->ControlText(ids::startStopButton) == "●"; }));
+    PostMessageW(GetDlgItem(c.Window(), ids::resetButton), BM_CLICK, 0, 0);
     EXPECT_TRUE(c.WaitForCount(0));
     ASSERT_TRUE(c.app->Close());
     EXPECT_EQ(GetFileAttributesW((folder.Path() + L"\\Quillet_laps.txt").c_str()), INVALID_FILE_ATTRIBUTES);
@@ -160,8 +160,8 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
 TEST(Laps, WithoutCarryOverTheLapsAreGoneAfterARestart) {
     LapClock c("[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=0\r\n");
     ASSERT_TRUE(c.app->WaitForWindow());
-    PostMessageW(GetDlgItem(c.Window(), ids::cmdSt), BM_CLICK, 0, 0);
-    ASSERT_TRUE(WaitFor([&] { return c.app->ControlText(ids::cmdSt) == "■"; }));
+    PostMessageW(GetDlgItem(c.Window(), ids::startStopButton), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return c.app->ControlText(ids::startStopButton) == "■"; }));
     PostMessageW(c.Window(), WM_COMMAND, kKeyLap, 0);
     ASSERT_TRUE(c.WaitForCount(1));
     ASSERT_TRUE(c.app->Close());
@@ -174,11 +174,11 @@ TEST(Laps, WithoutCarryOverTheLapsAreGoneAfterARestart) {
 TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     LapClock c(kProfile);
     ASSERT_TRUE(c.app->WaitForWindow());
-    PostMessageW(GetDlgItem(c.Window(), ids::cmdOpt), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(c.Window(), ids::optionsButton), BM_CLICK, 0, 0);
     HWND options = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (options = ProcessWindow(c.Pid(), nullptr, L"オプション画面　クイレット Ver1.06")); }));
-    Send(GetDlgItem(options, frmOptIds::SSTab1), TCM_SETCURFOCUS, 2);
-    const HWND row = GetDlgItem(options, frmOptIds::cmdShortCut0 + 4);
+    Send(GetDlgItem(options, OptionsDialogIds::SSTab1), TCM_SETCURFOCUS, 2);
+    const HWND row = GetDlgItem(options, OptionsDialogIds::cmdShortCut0 + 4);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(IsWindowVisible(row));
     const auto capture = [&] { return ProcessWindow(c.Pid(), nullptr, L"キー入力画面 ラップ"); };

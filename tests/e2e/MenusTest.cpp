@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "QuilletProcess.h"
-#include "menu/MenuRules.h"
-#include "window/frmMainIds.h"
+#include "core/menu/MenuRules.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
 constexpr wchar_t kMenuClass[] = L"#32768";
 
@@ -21,7 +21,7 @@ struct Running : StartedClock {
     // Right click on the clock text; true when the right-click menu is open.
     bool OpenContextMenu() const {
         SetForegroundWindow(Window());
-        const RECT label = WindowRect(GetDlgItem(Window(), ids::lblCaption0));
+        const RECT label = WindowRect(GetDlgItem(Window(), ids::clockLabel));
         RightClickAt({(label.left + label.right) / 2, (label.top + label.bottom) / 2});
         return WaitFor([&] { return ProcessWindow(Pid(), kMenuClass, nullptr) != nullptr; }, 3000);
     }
@@ -38,7 +38,7 @@ struct Running : StartedClock {
 
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
 constexpr int kFore = 3;       // 常に手前
-constexpr int kWaku = 5;       // 画面枠非表示
+constexpr int kFrameless = 5;       // 画面枠非表示
 constexpr int kStartStop = 10;  // スタート / ストップ
 constexpr int kReset = 11;      // リセット
 
@@ -46,7 +46,7 @@ constexpr int kReset = 11;      // リセット
 TEST(ContextMenu, WithTheButtonsHiddenTheMenuStartsStopsAndResetsTheStopwatch) {
     Running r("[Window]\r\nNotButton=1\r\n[Rayout]\r\nMode=2\r\n");
     ASSERT_TRUE(r.app->WaitForWindow());
-    const auto reading = [&] { return ReadingMs(r.app->ControlText(ids::lblCaption1)); };
+    const auto reading = [&] { return ReadingMs(r.app->ControlText(ids::stopwatchLabel)); };
     ASSERT_EQ(reading(), 0);
     r.Choose(kStartStop);
     ASSERT_TRUE(WaitFor([&] { return reading() > 0; }, 3000));
@@ -83,7 +83,7 @@ TEST(ContextMenu, HidingTheFrameMeasuresItOnceAndKeepsTheWindowUsable) {
     Running r("[Window]\r\nWindowWaku=0\r\nWindowWakuAX=0\r\n");
     ASSERT_TRUE(r.app->WaitForWindow());
     const RECT framed = WindowRect(r.Window());
-    r.Choose(kWaku);
+    r.Choose(kFrameless);
     ASSERT_TRUE(WaitFor([&] { return !Framed(r.Window()); }, 2000));
     const RECT bare = WindowRect(r.Window());
     EXPECT_LT(bare.right - bare.left, framed.right - framed.left);
@@ -94,7 +94,7 @@ TEST(ContextMenu, HidingTheFrameMeasuresItOnceAndKeepsTheWindowUsable) {
     DragWithMouse(body, {body.x + 20, body.y + 20});
     EXPECT_TRUE(WaitFor([&] { return WindowRect(r.Window()).left == bare.left + 20; }, 2000));
 
-    r.Choose(kWaku);  // the frame comes back: a normal sizable tool window
+    r.Choose(kFrameless);  // the frame comes back: a normal sizable tool window
     EXPECT_TRUE(WaitFor([&] { return Framed(r.Window()); }, 2000));
     EXPECT_TRUE(GetWindowLongPtrW(r.Window(), GWL_STYLE) & WS_THICKFRAME);
     ASSERT_TRUE(r.app->Close());
@@ -111,8 +111,8 @@ TEST(ContextMenu, ExitSavesAndTheCloseBoxCountsARunningSegmentOnce) {
     for (const bool viaSystemClose : {false, true}) {
         Running r("[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n");
         ASSERT_TRUE(r.app->WaitForWindow());
-        ASSERT_TRUE(WaitFor([&] { return ReadingMs(r.app->ControlText(ids::lblCaption1)) >= 1500; }));
-        const long long before = ReadingMs(r.app->ControlText(ids::lblCaption1));
+        ASSERT_TRUE(WaitFor([&] { return ReadingMs(r.app->ControlText(ids::stopwatchLabel)) >= 1500; }));
+        const long long before = ReadingMs(r.app->ControlText(ids::stopwatchLabel));
         const ULONGLONG readAt = GetTickCount64();
         if (viaSystemClose) {
             r.Post(WM_SYSCOMMAND, SC_CLOSE);  // saved twice on its way out

@@ -6,14 +6,14 @@
 
 #include <commctrl.h>
 
-#include "window/frmMainIds.h"
-#include "dialogs/frmOptIds.h"
+#include "win32/window/MainWindowIds.h"
+#include "core/dialogs/OptionsDialogIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
-namespace opt = frmOptIds;
+namespace ids = MainWindowIds;
+namespace opt = OptionsDialogIds;
 
 constexpr wchar_t kCaption[] = L"オプション画面　クイレット Ver1.06";
 
@@ -42,13 +42,13 @@ TEST(OptionsDialog, OpensOnTheFirstTabAndCancelChangesNothing) {
     }
     Clock c(saved, true);
     ASSERT_TRUE(c.app->WaitForWindow());
-    PostMessageW(GetDlgItem(c.app->Window(), ids::cmdOpt), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
+    PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
     ASSERT_TRUE(c.WaitForOptions());
     EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 0);
     EXPECT_FALSE(IsWindowEnabled(c.app->Window()));  // modal
     Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 1);
-    Send(c.Item(opt::chkForeGamen), BM_CLICK);
-    Send(c.Item(opt::optRayout0 + 1), BM_CLICK);
+    Send(c.Item(opt::topmostCheck), BM_CLICK);
+    Send(c.Item(opt::layoutChoice0 + 1), BM_CLICK);
     PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(c.WaitForOptionsGone());
     EXPECT_TRUE(IsWindowEnabled(c.app->Window()));
@@ -59,19 +59,19 @@ TEST(OptionsDialog, OpensOnTheFirstTabAndCancelChangesNothing) {
 TEST(OptionsDialog, OkStoresTheCheckBoxesAndTheLayout) {
     Clock c("[Window]\r\nDoubleRun=1\r\nFore=0\r\nNotButton=0\r\n[Rayout]\r\nMode=0\r\n");
     ASSERT_TRUE(c.app->WaitForWindow());
-    PostMessageW(GetDlgItem(c.app->Window(), ids::cmdOpt), BM_CLICK, 0, 0);
+    PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0, 0);
     ASSERT_TRUE(c.WaitForOptions());
     Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 1);  // the page a user would click on
-    Send(c.Item(opt::chkForeGamen), BM_CLICK);
-    Send(c.Item(opt::chkNotButton), BM_CLICK);
-    Send(c.Item(opt::optRayout0 + 2), BM_CLICK);  // clock and stopwatch, stopwatch first
+    Send(c.Item(opt::topmostCheck), BM_CLICK);
+    Send(c.Item(opt::hideButtonsCheck), BM_CLICK);
+    Send(c.Item(opt::layoutChoice0 + 2), BM_CLICK);  // clock and stopwatch, stopwatch first
     PostMessageW(c.Options(), WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(c.WaitForOptionsGone());
     // Applied at once: topmost, no buttons, both readings.
     EXPECT_TRUE(WaitFor([&] { return (GetWindowLongPtrW(c.app->Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
-    EXPECT_TRUE(WaitFor([&] { return c.app->ControlVisible(ids::lblCaption1); }));
-    EXPECT_TRUE(c.app->ControlVisible(ids::lblCaption0));
-    EXPECT_FALSE(c.app->ControlVisible(ids::cmdOpt));
+    EXPECT_TRUE(WaitFor([&] { return c.app->ControlVisible(ids::stopwatchLabel); }));
+    EXPECT_TRUE(c.app->ControlVisible(ids::clockLabel));
+    EXPECT_FALSE(c.app->ControlVisible(ids::optionsButton));
     ASSERT_TRUE(c.app->Close());
     const std::string profile = c.folder.ProfileBytes();
     EXPECT_EQ(ProfileValue(profile, "Window", "Fore"), "1");
@@ -82,7 +82,7 @@ TEST(OptionsDialog, OkStoresTheCheckBoxesAndTheLayout) {
 TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
     Clock c("[Window]\r\nDoubleRun=1\r\n[ShortCut]\r\nModeChange=00000,00000000116\r\n");
     ASSERT_TRUE(c.app->WaitForWindow());
-    PostMessageW(GetDlgItem(c.app->Window(), ids::cmdOpt), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
+    PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
     ASSERT_TRUE(c.WaitForOptions());
     Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 2);
     EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 2);
@@ -139,13 +139,13 @@ TEST(OptionsDialog, TheTimeTextOpensItByClickOrDoubleClick) {
         Clock c(std::string("[Window]\r\nDoubleRun=1\r\n[Option]\r\nCallOption=") + callOption + "\r\n");
         ASSERT_TRUE(c.app->WaitForWindow());
         SetForegroundWindow(c.app->Window());
-        ClickWithMouse(GetDlgItem(c.app->Window(), ids::lblCaption0));
+        ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
         if (std::string(callOption) == "1") {
             Sleep(300);
             EXPECT_EQ(c.Options(), nullptr) << "a single click drags";
             Sleep(600);  // beyond the double-click time: the next two clicks make a double click
-            ClickWithMouse(GetDlgItem(c.app->Window(), ids::lblCaption0));
-            ClickWithMouse(GetDlgItem(c.app->Window(), ids::lblCaption0));
+            ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
+            ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
         }
         ASSERT_TRUE(c.WaitForOptions()) << callOption;
         PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "window/frmMainIds.h"
-#include "platform/win32/Win32Platform.h"
-#include "platform/win32/WinText.h"
-#include "settings/IniDocument.h"
+#include "win32/window/MainWindowIds.h"
+#include "win32/kit/Win32Platform.h"
+#include "win32/kit/WinText.h"
+#include "core/settings/IniDocument.h"
 
 namespace quillet::e2e {
 namespace {
@@ -38,7 +38,7 @@ BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp) {
     GetWindowThreadProcessId(hwnd, &pid);
     wchar_t cls[64] = {};
     GetClassNameW(hwnd, cls, 64);
-    if (pid == data->pid && std::wstring(cls) == frmMainIds::kWindowClass && IsWindowVisible(hwnd)) {
+    if (pid == data->pid && std::wstring(cls) == MainWindowIds::kWindowClass && IsWindowVisible(hwnd)) {
         data->found = hwnd;
         return FALSE;
     }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win32/Handles.h"
+#include "win32/kit/Handles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UserActions.h"
 

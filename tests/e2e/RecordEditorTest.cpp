@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
-#include "dialogs/frmLapIds.h"
-#include "menu/MenuRules.h"
+#include "win32/window/MainWindowIds.h"
+#include "core/dialogs/RecordEditorIds.h"
+#include "core/menu/MenuRules.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
-namespace lap = frmLapIds;
+namespace ids = MainWindowIds;
+namespace lap = RecordEditorIds;
 
 constexpr int kRecordEdit = kKeyRecordEdit;
 
@@ -47,11 +47,11 @@ TEST(RecordEditor, OpensOnTheReadingTakesClampedUnitsAndSetsTheClock) {
     folder.WriteProfile(Profile("0"));
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    ASSERT_EQ(app.ControlText(ids::lblCaption1), "01:02:03.004");
+    ASSERT_EQ(app.ControlText(ids::stopwatchLabel), "01:02:03.004");
 
     const HWND dialog = OpenEditor(app);
     ASSERT_NE(dialog, nullptr);
-    const auto box = [&](int unit) { return GetDlgItem(dialog, lap::txtLap + unit); };
+    const auto box = [&](int unit) { return GetDlgItem(dialog, lap::unitBox + unit); };
     EXPECT_EQ(BoxText(box(0)), L"1");
     EXPECT_EQ(BoxText(box(1)), L"2");
     EXPECT_EQ(BoxText(box(2)), L"3");
@@ -62,7 +62,7 @@ TEST(RecordEditor, OpensOnTheReadingTakesClampedUnitsAndSetsTheClock) {
     EXPECT_EQ(BoxText(box(1)), L"59");
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return Editor(app) == nullptr; }));
-    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::lblCaption1) == "99:59:03.004"; }));
+    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::stopwatchLabel) == "99:59:03.004"; }));
 
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "359943004");
@@ -75,10 +75,10 @@ TEST(RecordEditor, CancelKeepsTheReading) {
     ASSERT_TRUE(app.WaitForWindow());
     const HWND dialog = OpenEditor(app);
     ASSERT_NE(dialog, nullptr);
-    SetBoxText(GetDlgItem(dialog, lap::txtLap), L"42");
+    SetBoxText(GetDlgItem(dialog, lap::unitBox), L"42");
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitFor([&] { return Editor(app) == nullptr; }));
-    EXPECT_EQ(app.ControlText(ids::lblCaption1), "01:02:03.004");
+    EXPECT_EQ(app.ControlText(ids::stopwatchLabel), "01:02:03.004");
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "3723004");
 }
@@ -91,7 +91,7 @@ TEST(RecordEditor, DoesNotOpenWhileTheStopwatchRuns) {
     PostMessageW(app.Window(), WM_COMMAND, kRecordEdit, 0);
     // Long enough for the editor to have come: it opens within a tenth of that when it may.
     EXPECT_FALSE(WaitFor([&] { return Editor(app) != nullptr; }, 700));
-    EXPECT_EQ(app.ControlText(ids::cmdSt), "■");
+    EXPECT_EQ(app.ControlText(ids::startStopButton), "■");
 }
 
 }  // namespace

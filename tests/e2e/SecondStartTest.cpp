@@ -6,15 +6,15 @@
 #include <string>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
 int MainWindowCount() {
     int count = 0;
-    for (HWND w = FindWindowExW(nullptr, nullptr, frmMainIds::kWindowClass, nullptr); w;
-         w = FindWindowExW(nullptr, w, frmMainIds::kWindowClass, nullptr)) {
+    for (HWND w = FindWindowExW(nullptr, nullptr, MainWindowIds::kWindowClass, nullptr); w;
+         w = FindWindowExW(nullptr, w, MainWindowIds::kWindowClass, nullptr)) {
         ++count;
     }
     return count;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
 constexpr COLORREF kCheckA = RGB(255, 0, 255);
 constexpr COLORREF kCheckB = RGB(0, 128, 128);
@@ -147,10 +147,10 @@ Seen Look(const std::string& profile) {
         GetClientRect(w, &client);
         MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&client), 2);
         seen.client = client;
-        seen.buttons[0] = ScreenRectOf(GetDlgItem(w, ids::cmdOpt));
-        seen.buttons[1] = ScreenRectOf(GetDlgItem(w, ids::cmdMode));
-        seen.labels[0] = ScreenRectOf(GetDlgItem(w, ids::lblCaption0));
-        seen.labels[1] = ScreenRectOf(GetDlgItem(w, ids::lblCaption1));
+        seen.buttons[0] = ScreenRectOf(GetDlgItem(w, ids::optionsButton));
+        seen.buttons[1] = ScreenRectOf(GetDlgItem(w, ids::modeButton));
+        seen.labels[0] = ScreenRectOf(GetDlgItem(w, ids::clockLabel));
+        seen.labels[1] = ScreenRectOf(GetDlgItem(w, ids::stopwatchLabel));
         Shot now = TakeShot(ScreenRectOf(w));
         const bool same = outsideLabelsAlike(now, last);
         last = std::move(now);
@@ -216,14 +216,14 @@ constexpr wchar_t kOptionsCaption[] = L"オプション画面\x3000クイレッ�
 constexpr int kChkClickThrough = 1100;  // the options dialog's click-through box
 
 POINT LabelCentre(HWND clock) {
-    const RECT label = WindowRect(GetDlgItem(clock, ids::lblCaption0));
+    const RECT label = WindowRect(GetDlgItem(clock, ids::clockLabel));
     return {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
 }
 
 // A real left click on the clock's text; true when it reached the backdrop below instead.
 bool ClickReachesBackdrop(HWND clock) {
     const int before = Backdrop::Presses();
-    ClickWithMouse(GetDlgItem(clock, ids::lblCaption0));
+    ClickWithMouse(GetDlgItem(clock, ids::clockLabel));
     // The press is a message in this process's own queue when it came here.
     return WaitFor([&] {
         Backdrop::Pump();
@@ -260,7 +260,7 @@ TEST(ClickThrough, TheMousePassesThroughAndTheOptionsShortcutLeadsBack) {
 
     // The clock takes the mouse again: no click reaches what lies below, and the right button opens its menu.
     const int before = Backdrop::Presses();
-    ClickWithMouse(GetDlgItem(w, ids::lblCaption0));
+    ClickWithMouse(GetDlgItem(w, ids::clockLabel));
     Sleep(300);
     Backdrop::Pump();
     EXPECT_EQ(Backdrop::Presses(), before);

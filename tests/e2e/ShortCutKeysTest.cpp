@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
 // Down long enough for one poll (every 100 ms) to see it held.
 void Press(WORD vk, DWORD heldMs = 250) {
@@ -31,22 +31,22 @@ TEST(ShortCutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) 
     Sleep(300);
 
     Press(VK_F5);
-    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::cmdSt) == "■"; }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "■"; }, 2000));
     // Held for a second, ten polls: it fires once. Every change of the button is counted.
     int changes = 0;
     {
         const HeldKey key(VK_F5);
-        std::string last = app.ControlText(ids::cmdSt);
+        std::string last = app.ControlText(ids::startStopButton);
         for (const ULONGLONG end = GetTickCount64() + 1000; GetTickCount64() < end; Sleep(10)) {
-            const std::string now = app.ControlText(ids::cmdSt);
+            const std::string now = app.ControlText(ids::startStopButton);
             if (now != last) ++changes;
             last = now;
         }
     }
     Sleep(400);  // four polls with the key up
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
-    const long long stopped = ReadingMs(app.ControlText(ids::lblCaption1));
+    EXPECT_EQ(app.ControlText(ids::startStopButton), "●");
+    const long long stopped = ReadingMs(app.ControlText(ids::stopwatchLabel));
     EXPECT_GT(stopped, 0);
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "Watching"), "0");
@@ -60,7 +60,7 @@ TEST(ShortCutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {
     Sleep(300);
     Press(VK_F5);
     Sleep(300);  // three more polls: a start would have happened by now
-    EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
+    EXPECT_EQ(app.ControlText(ids::startStopButton), "●");
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "Watching"), "0");
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "0");
@@ -72,12 +72,12 @@ TEST(ShortCutKeys, TheModeShortcutSwitchesTheLayout) {
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
     Sleep(300);
-    ASSERT_FALSE(app.ControlVisible(ids::lblCaption1));
+    ASSERT_FALSE(app.ControlVisible(ids::stopwatchLabel));
     Press(VK_F6);
-    EXPECT_TRUE(WaitFor([&] { return app.ControlVisible(ids::lblCaption1); }, 2000));
-    EXPECT_FALSE(app.ControlVisible(ids::lblCaption0));
+    EXPECT_TRUE(WaitFor([&] { return app.ControlVisible(ids::stopwatchLabel); }, 2000));
+    EXPECT_FALSE(app.ControlVisible(ids::clockLabel));
     Press(VK_F6);
-    EXPECT_TRUE(WaitFor([&] { return app.ControlVisible(ids::lblCaption0); }, 2000));
+    EXPECT_TRUE(WaitFor([&] { return app.ControlVisible(ids::clockLabel); }, 2000));
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "Rayout", "Mode"), "0");
 }

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
 const std::vector<std::string> kKeyOrder = {
     "FONT/Name", "FONT/Size", "FONT/Bold", "FONT/Italic", "FONT/UnderLine", "FONT/Color",
@@ -37,13 +37,13 @@ TEST(FirstStart, ShowsTheDesignedWindowAndCreatesTheProfileWithEveryKeyInOrder) 
     ASSERT_TRUE(app.WaitForWindow());
     EXPECT_FALSE(folder.HasProfile());  // nothing is written while the program runs
 
-    EXPECT_EQ(app.ControlText(ids::lblCaption0).size(), 8u);
-    EXPECT_EQ(app.ControlText(ids::cmdOpt), "Option");
-    EXPECT_EQ(app.ControlText(ids::cmdSt), "●");
-    EXPECT_EQ(app.ControlText(ids::cmdReset), "R");
-    EXPECT_TRUE(app.ControlVisible(ids::cmdOpt));
-    EXPECT_FALSE(app.ControlVisible(ids::cmdSt));
-    EXPECT_FALSE(app.ControlVisible(ids::cmdReset));
+    EXPECT_EQ(app.ControlText(ids::clockLabel).size(), 8u);
+    EXPECT_EQ(app.ControlText(ids::optionsButton), "Option");
+    EXPECT_EQ(app.ControlText(ids::startStopButton), "●");
+    EXPECT_EQ(app.ControlText(ids::resetButton), "R");
+    EXPECT_TRUE(app.ControlVisible(ids::optionsButton));
+    EXPECT_FALSE(app.ControlVisible(ids::startStopButton));
+    EXPECT_FALSE(app.ControlVisible(ids::resetButton));
 
     RECT rc{};
     GetWindowRect(app.Window(), &rc);

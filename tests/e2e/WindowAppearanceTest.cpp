@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "QuilletProcess.h"
-#include "window/frmMainIds.h"
-#include "window/modAPI.h"
+#include "win32/window/MainWindowIds.h"
+#include "win32/kit/WindowStyle.h"
 
 namespace quillet::e2e {
 namespace {
 
-namespace ids = frmMainIds;
+namespace ids = MainWindowIds;
 
 LONG_PTR ExStyle(HWND w) { return GetWindowLongPtrW(w, GWL_EXSTYLE); }
 LONG_PTR Style(HWND w) { return GetWindowLongPtrW(w, GWL_STYLE); }
@@ -81,9 +81,9 @@ TEST(WindowAppearance, FramelessAndWithoutButtons) {
     ASSERT_TRUE(s.app->WaitForWindow());
     EXPECT_FALSE(Style(s.Window()) & WS_CAPTION);
     EXPECT_FALSE(Style(s.Window()) & WS_THICKFRAME);
-    EXPECT_FALSE(s.app->ControlVisible(ids::cmdMode));
-    EXPECT_FALSE(s.app->ControlVisible(ids::cmdOpt));
-    EXPECT_TRUE(s.app->ControlVisible(ids::lblCaption0));
+    EXPECT_FALSE(s.app->ControlVisible(ids::modeButton));
+    EXPECT_FALSE(s.app->ControlVisible(ids::optionsButton));
+    EXPECT_TRUE(s.app->ControlVisible(ids::clockLabel));
 
     Started framed("[Window]\r\nWindowWaku=2\r\nNotButton=2\r\n");
     ASSERT_TRUE(framed.app->WaitForWindow());
@@ -149,7 +149,7 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     ASSERT_TRUE(s.app->WaitForWindow());
     SetForegroundWindow(s.Window());
     const RECT before = WindowRect(s.Window());
-    const RECT label = WindowRect(GetDlgItem(s.Window(), ids::lblCaption0));
+    const RECT label = WindowRect(GetDlgItem(s.Window(), ids::clockLabel));
     const POINT onText{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
     DragWithMouse(onText, {onText.x + 30, onText.y + 10});
     // The moves are messages the clock works through: wait until it has.

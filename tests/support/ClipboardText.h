@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/win32/WinText.h"
+#include "win32/kit/WinText.h"
 
 namespace quillet::test {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "app/frmMain.h"
-#include "platform/win32/Win32Platform.h"
-#include "platform/win32/WinText.h"
+#include "win32/window/MainWindow.h"
+#include "win32/kit/Win32Platform.h"
+#include "win32/kit/WinText.h"
 #include "tests/support/TempFolder.h"
 
 namespace quillet::test {
@@ -31,9 +31,9 @@ public:
         if (profile) storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), codec_.FromUtf8(*profile));
         context_ = std::make_unique<SettingsContext>(
             SettingsContext{{storage_, codec_}, ticks_, keys, WideToUtf8(folder_.Path())});
-        if (!frmMain::RegisterWindowClass(GetModuleHandleW(nullptr))) return ::testing::AssertionFailure() << "class";
-        form_ = std::make_unique<frmMain>(*context_, instance_);
-        if (!form_->Create(GetModuleHandleW(nullptr), frmMain::Options{})) {
+        if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr))) return ::testing::AssertionFailure() << "class";
+        form_ = std::make_unique<MainWindow>(*context_, instance_);
+        if (!form_->Create(GetModuleHandleW(nullptr), MainWindow::Options{})) {
             return ::testing::AssertionFailure() << "the window could not be made";
         }
         if (beforeLoad) beforeLoad(form_->Window());
@@ -61,7 +61,7 @@ public:
         return bytes ? codec_.ToUtf8(*bytes) : std::string();
     }
 
-    frmMain& Form() { return *form_; }
+    MainWindow& Form() { return *form_; }
     const std::wstring& Folder() const { return folder_.Path(); }
     HWND Window() const { return form_ ? form_->Window() : nullptr; }
 
@@ -72,7 +72,7 @@ private:
     PerformanceTicks ticks_;
     SingleInstance instance_;
     std::unique_ptr<SettingsContext> context_;
-    std::unique_ptr<frmMain> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 }  // namespace quillet::test

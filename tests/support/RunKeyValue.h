@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/win32/RegistryKey.h"
-#include "platform/win32/StartWithWindows.h"
+#include "win32/kit/RegistryKey.h"
+#include "win32/kit/StartWithWindows.h"
 
 namespace quillet::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "settings/modTokei.h"
+#include "core/settings/SettingsFile.h"
 
 namespace quillet::test {
 

@@ -1,5 +1,5 @@
 // The dialog base on a real owner window: the modal loop's promises, each driven by a timer of the dialog.
-#include "platform/win32/DialogBase.h"
+#include "win32/kit/DialogBase.h"
 
 #include <gtest/gtest.h>
 

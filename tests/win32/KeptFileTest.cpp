@@ -1,6 +1,6 @@
 // The kept-file rule on the real file system: every start state a user's folder
 // can be in, and what each exit then does to the file.
-#include "settings/KeptFile.h"
+#include "core/settings/KeptFile.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,9 +9,9 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/win32/Handles.h"
-#include "platform/win32/Win32Platform.h"
-#include "platform/win32/WinText.h"
+#include "win32/kit/Handles.h"
+#include "win32/kit/Win32Platform.h"
+#include "win32/kit/WinText.h"
 #include "tests/support/TempFolder.h"
 
 namespace quillet {

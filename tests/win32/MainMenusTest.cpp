@@ -1,5 +1,5 @@
 // The main window's two menus on a plain test window, with fake commands.
-#include "menu/MainMenus.h"
+#include "win32/menu/MainMenus.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/MenuRules.h"
-#include "platform/win32/WinText.h"
+#include "core/menu/MenuRules.h"
+#include "win32/kit/WinText.h"
 #include "tests/support/MenuTestWindow.h"
 #include "tests/support/TempFolder.h"
 
@@ -21,21 +21,21 @@ class FakeCommands final : public MainMenuCommands {
 public:
     explicit FakeCommands(AppSettings& s) : s_(s) {}
     void CloseMainWindow() override { calls.push_back("Close"); }
-    void cmdOpt_Click() override { calls.push_back("cmdOpt_Click"); }
-    void pToggleFore() override { calls.push_back("pToggleFore"); }
-    void pToggleNotButton() override { calls.push_back("pToggleNotButton"); }
-    void pToggleWindowWaku() override {
+    void OnOptions() override { calls.push_back("cmdOpt_Click"); }
+    void ToggleTopmost() override { calls.push_back("pToggleFore"); }
+    void ToggleButtonsHidden() override { calls.push_back("pToggleNotButton"); }
+    void ToggleFrameless() override {
         calls.push_back("pToggleWindowWaku");
-        s_.WindowWaku = s_.WindowWaku == "1" ? "0" : "1";
+        s_.Frameless = s_.Frameless == "1" ? "0" : "1";
     }
-    void pToggleTransparent() override { calls.push_back("pToggleTransparent"); }
+    void ToggleSeeThrough() override { calls.push_back("pToggleTransparent"); }
     void RecordEdit() override { calls.push_back("RecordEdit"); }
-    void cmdLap_Click() override { calls.push_back("cmdLap_Click"); }
+    void OnLap() override { calls.push_back("cmdLap_Click"); }
     void ShowLapList() override { calls.push_back("ShowLapList"); }
-    void cmdSt_Click() override { calls.push_back("cmdSt_Click"); }
-    void cmdReset_Click() override { calls.push_back("cmdReset_Click"); }
-    void cmdMode_Click() override { calls.push_back("cmdMode_Click"); }
-    void pSaveWakuSize() override { calls.push_back("pSaveWakuSize"); }
+    void OnStartStop() override { calls.push_back("cmdSt_Click"); }
+    void OnReset() override { calls.push_back("cmdReset_Click"); }
+    void OnMode() override { calls.push_back("cmdMode_Click"); }
+    void RecordFramedPlace() override { calls.push_back("pSaveWakuSize"); }
     void ExitSave() override { calls.push_back("ExitSave"); }
 
     std::vector<std::string> calls;
@@ -60,13 +60,13 @@ bool Grayed(HMENU menu, std::int32_t key) {
 class MainMenusTest : public ::testing::Test {
 protected:
     MainMenusTest() {
-        settings_.Fore = "0";
-        settings_.NotButton = "0";
-        settings_.WindowWaku = "0";
-        settings_.Transparent = "0";
+        settings_.Topmost = "0";
+        settings_.HideButtons = "0";
+        settings_.Frameless = "0";
+        settings_.SeeThrough = "0";
         settings_.Title = "プログラム名";
-        settings_.RayoutMode = "1";
-        settings_.Watching = "0";
+        settings_.LayoutMode = "1";
+        settings_.StopwatchOn = "0";
     }
     void Make() {
         menus_ = std::make_unique<MainMenus>(window_.get(), settings_, WideToUtf8(folder_.Path()), commands_);
@@ -110,7 +110,7 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsFifteenItems) {
         {kKeyLineAfterOptions, "", true},
         {kKeyFore, "常に手前", false},
         {kKeyNotButton, "ボタン非表示", false},
-        {kKeyWindowWaku, "画面枠非表示", false},
+        {kKeyFrameless, "画面枠非表示", false},
         {kKeyTransparent, "背景を透明にする(Win2000,XP専用)", false},
         {kKeyRecordEdit, "レコード編集", false},
         {kKeyLap, "ラップ", false},
@@ -177,15 +177,15 @@ TEST_F(MainMenusTest, CloseFromTheSystemMenuSavesBeforeTheCloseRequest) {
 }
 
 TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
-    settings_.Fore = "1";
+    settings_.Topmost = "1";
     Make();
     EXPECT_TRUE(Checked(PopUp(), kKeyFore));  // already when built
     EXPECT_FALSE(Checked(PopUp(), kKeyNotButton));
 
-    settings_.Fore = "0";
-    settings_.NotButton = "1";
-    settings_.WindowWaku = "1";
-    settings_.Transparent = "2";
+    settings_.Topmost = "0";
+    settings_.HideButtons = "1";
+    settings_.Frameless = "1";
+    settings_.SeeThrough = "2";
     // The system menu opening saves the frame size but leaves the marks alone.
     SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(window_.get(), FALSE)), 0);
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
@@ -196,7 +196,7 @@ TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
     EXPECT_FALSE(Checked(PopUp(), kKeyFore));
     EXPECT_TRUE(Checked(PopUp(), kKeyNotButton));
-    EXPECT_TRUE(Checked(PopUp(), kKeyWindowWaku));
+    EXPECT_TRUE(Checked(PopUp(), kKeyFrameless));
     EXPECT_FALSE(Checked(PopUp(), kKeyTransparent));  // "2" keys no background: the mark says so
 }
 
@@ -220,8 +220,8 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
     };
     for (const Case& c : cases) {
         settings_.Title = c.title;
-        settings_.RayoutMode = c.rayout;
-        settings_.Watching = c.watching;
+        settings_.LayoutMode = c.rayout;
+        settings_.StopwatchOn = c.watching;
         SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
         EXPECT_EQ(Grayed(PopUp(), kKeyRecordEdit), c.grayed) << c.title << " " << c.rayout << " " << c.watching;
         EXPECT_EQ(Grayed(PopUp(), kKeyLap), c.lapGrayed) << c.title << " " << c.rayout << " " << c.watching;
@@ -235,7 +235,7 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
 TEST_F(MainMenusTest, TheRightPressOpensTheRightClickMenuWithFreshMarks) {
     window_.ShowInFront();
     Make();
-    settings_.Fore = "1";
+    settings_.Topmost = "1";
     test::OpenMenuWatch watch;
     EXPECT_TRUE(menus_->PopUpAtPointer());
     EXPECT_TRUE(watch.Found());
@@ -319,9 +319,9 @@ protected:
         HeldMenu::holdMs = ms ? std::atoi(ms) : 1000;
         HeldMenu::elapsed = 0;
         HeldMenu::wasOpen = false;
-        settings_.Fore = "1";
-        settings_.Transparent = "1";
-        settings_.Watching = "1";  // "レコード編集" grayed
+        settings_.Topmost = "1";
+        settings_.SeeThrough = "1";
+        settings_.StopwatchOn = "1";  // "レコード編集" grayed
         SetWindowPos(window_.get(), nullptr, 40, 40, 360, 120, SWP_NOZORDER);
         window_.ShowInFront();
         Make();

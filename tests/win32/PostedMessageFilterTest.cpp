@@ -1,6 +1,6 @@
 // Posted messages that carry a number where the system passes a pointer never
 // reach a window of the thread; everything else posted arrives as it was.
-#include "platform/win32/PostedMessageFilter.h"
+#include "win32/kit/PostedMessageFilter.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "platform/win32/SingleInstance.h"
+#include "win32/kit/SingleInstance.h"
 
 #include <gtest/gtest.h>
 

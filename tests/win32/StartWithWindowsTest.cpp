@@ -1,14 +1,14 @@
 // The program's value in the user's Run key, on the real registry. Only under
 // Wine, in the test prefix: on Windows these tests would touch the user's own
 // sign-in programs. Every test leaves the values it used as it found them: none.
-#include "platform/win32/StartWithWindows.h"
+#include "win32/kit/StartWithWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "platform/win32/RegistryKey.h"
+#include "win32/kit/RegistryKey.h"
 #include "tests/support/RunKeyValue.h"
 
 namespace quillet {

@@ -1,10 +1,10 @@
-#include "platform/win32/Win32Platform.h"
+#include "win32/kit/Win32Platform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "platform/win32/Handles.h"
-#include "platform/win32/WinText.h"
+#include "win32/kit/Handles.h"
+#include "win32/kit/WinText.h"
 #include "tests/support/TempFolder.h"
 
 namespace quillet {

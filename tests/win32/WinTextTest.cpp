@@ -1,4 +1,4 @@
-#include "platform/win32/WinText.h"
+#include "win32/kit/WinText.h"
 
 #include <gtest/gtest.h>
 

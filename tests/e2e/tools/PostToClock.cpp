@@ -4,14 +4,14 @@
 
 #include <cwchar>
 
-#include "window/frmMainIds.h"
+#include "win32/window/MainWindowIds.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3) return 2;
     const auto msg = static_cast<UINT>(std::wcstoul(argv[1], nullptr, 10));
     const auto wp = static_cast<WPARAM>(std::wcstoull(argv[2], nullptr, 10));
     for (int i = 0; i < 100; ++i) {
-        if (HWND w = FindWindowW(quillet::frmMainIds::kWindowClass, nullptr)) {
+        if (HWND w = FindWindowW(quillet::MainWindowIds::kWindowClass, nullptr)) {
             SetForegroundWindow(w);
             return PostMessageW(w, msg, wp, 0) ? 0 : 1;
         }

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogs/frmLap.h"
-#include "platform/win32/WinText.h"
+#include "win32/dialogs/RecordEditor.h"
+#include "win32/kit/WinText.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ int main() {
     s.FontSize = arg(3, "12");
     s.FontBold = arg(4, "False");
     s.FontItalic = arg(5, "False");
-    s.FontUnderLine = "False";
+    s.FontUnderline = "False";
     s.FontColor = arg(6, "65280");
     s.BackColor = arg(7, "0");
     const int seconds = argc > 8 ? _wtoi(argv[8]) : 0;
     LocalFree(argv);
     if (seconds > 0) SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000u, &CancelOpenDialog);
-    const std::int32_t result = quillet::frmLap::Show(nullptr, reading, 0, s);
+    const std::int32_t result = quillet::RecordEditor::Show(nullptr, reading, 0, s);
     std::printf("%ld\n", static_cast<long>(result));
     return 0;
 }

@@ -1,0 +1,18 @@
+// The caption of the main window for each Title item.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "QuilletVersion.h"
+
+#include "core/clock/Stopwatch.h"
+
+namespace quillet {
+
+inline constexpr std::string_view kVersionTitle = "クイレット Ver" QUILLET_VERSION_TEXT;
+
+// `watchLabel` is the stopwatch label's text as the clock tick last wrote it.
+std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel);
+
+}  // namespace quillet

@@ -1,0 +1,110 @@
+#include "core/dialogs/OptionsMapping.h"
+#include "core/settings/SettingReadings.h"
+
+#include <algorithm>
+
+#include "core/clock/TitleText.h"
+#include "core/keys/KeyNames.h"
+#include "core/settings/SettingText.h"
+#include "core/layout/Appearance.h"
+
+namespace quillet {
+namespace {
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+std::string FlagText(bool on) { return on ? "1" : "0"; }
+
+// A check box stores its state only when the user changed it, so that OK
+// without changes keeps the profile's text.
+void StoreFlag(std::string& text, bool shownOn, bool on) {
+    if (shownOn != on) text = FlagText(on);
+}
+
+// Each box shows what the program does with the text: the four look flags as
+// the window reads them, the other two as the start and the save read them.
+bool ExitOptionOn(const AppSettings& s) { return StopwatchCarried(s); }
+bool DoubleRunOn(const AppSettings& s) { return !OneCopyOnly(s); }
+
+}  // namespace
+
+OptionsSample SampleFromSettings(const AppSettings& s) { return ClockLookFrom(s); }
+
+std::string ShortCutCaption(const ShortCutArrays& keys, int i) {
+    const std::string text =
+        ShiftText(keys, i) + KeyName(keys.ShortCutKeyCode[static_cast<std::size_t>(i)]);
+    return Trim(text).empty() ? std::string(kNotSet) : text;
+}
+
+OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys) {
+    OptionsValues v;
+    v.sample = SampleFromSettings(s);
+    v.topmostCheck = AlwaysOnTop(s);
+    v.hideButtonsCheck = ButtonsHidden(s);
+    v.framelessCheck = FrameHidden(s);
+    v.cmbTitle = -1;
+    for (std::size_t k = 0; k < kTitleItems.size(); ++k) {
+        if (s.Title == kTitleItems[k]) v.cmbTitle = static_cast<int>(k);
+    }
+    for (int j = 0; j < kShortCutCount; ++j) v.cmdShortCut[static_cast<std::size_t>(j)] = ShortCutCaption(keys, j);
+    v.chkBackInvisible = BackgroundSeeThrough(s);
+    v.optOption = OptionsOpenedBy(s) == OptionsClick::Double ? 1 : 0;
+    v.layoutChoice = (s.LayoutMode == "0" || s.LayoutMode == "1") ? 0 : s.LayoutMode == "2" ? 1 : 2;
+    v.keepStopwatchCheck = ExitOptionOn(s);
+    v.chkDoubleStart = DoubleRunOn(s);
+    v.optTime = ClockShowsSeconds(s) ? 0 : 1;
+    v.sldOpacity = OpacityPercent(s.Opacity);
+    v.chkClickThrough = ClickThroughChosen(s);
+    return v;
+}
+
+void OptionsStore(const OptionsValues& v, AppSettings& s) {
+    StoreClockLook(v.sample, s);
+    StoreFlag(s.SeeThrough, BackgroundSeeThrough(s), v.chkBackInvisible);
+    StoreFlag(s.Topmost, AlwaysOnTop(s), v.topmostCheck);
+    s.Title = (v.cmbTitle >= 0 && v.cmbTitle < static_cast<int>(kTitleItems.size()))
+                  ? std::string(kTitleItems[static_cast<std::size_t>(v.cmbTitle)])
+                  : std::string();
+    StoreFlag(s.HideButtons, ButtonsHidden(s), v.hideButtonsCheck);
+    StoreFlag(s.Frameless, FrameHidden(s), v.framelessCheck);
+    s.CallOption = v.optOption == 0 ? "0" : "1";
+    if (v.layoutChoice == 0) {
+        // The switching layout remembers which of the two is showing; a value
+        // from another layout, or odd text, starts it on the clock.
+        if (s.LayoutMode != "0" && s.LayoutMode != "1") s.LayoutMode = "0";
+    } else {
+        s.LayoutMode = v.layoutChoice == 1 ? "2" : "3";
+    }
+    StoreFlag(s.CarryStopwatch, ExitOptionOn(s), v.keepStopwatchCheck);
+    StoreFlag(s.AllowSecondCopy, DoubleRunOn(s), v.chkDoubleStart);
+    s.ClockFormat = v.optTime == 0 ? "0" : "1";
+    // Like a check box, the slider writes only a value the user moved it to.
+    const int opacity = std::clamp(v.sldOpacity, kMinOpacity, kMaxOpacity);
+    if (OpacityPercent(s.Opacity) != opacity) s.Opacity = std::to_string(opacity);
+    StoreFlag(s.ClickThrough, ClickThroughChosen(s), v.chkClickThrough);
+}
+
+std::string OpacityText(int percent) { return std::to_string(percent) + "%"; }
+
+bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int i) {
+    for (int k = 0; k < kShortCutCount; ++k) {
+        if (k != i && captions[static_cast<std::size_t>(k)] == captions[static_cast<std::size_t>(i)]) return false;
+    }
+    return true;
+}
+
+std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i) {
+    const auto j = static_cast<std::size_t>(i);
+    keys.ShortCutKeyCode[j] = 0;
+    keys.ShortCutShift[j] = 0;
+    s.ShortCut[j] = std::string(kNoShortCut);
+    return std::string(kNotSet);
+}
+
+std::string OptionsDialogCaption() { return "オプション画面　" + std::string(kVersionTitle); }
+
+}  // namespace quillet

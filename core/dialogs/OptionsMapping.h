@@ -1,0 +1,67 @@
+// What the options dialog shows for a settings record, and what OK stores back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/keys/ShortCutText.h"
+#include "core/settings/SettingsFile.h"
+#include "core/layout/ClockLook.h"
+
+namespace quillet {
+
+inline constexpr std::string_view kNotSet = "未設定";
+inline constexpr std::array<std::string_view, 5> kTitleItems = {"プログラム名", "時刻", "月日", "月日＋時刻",
+                                                                "ストップウォッチ"};
+
+// The sample's font and colours: the main window's own reading of the settings.
+using OptionsSample = ClockLook;
+
+// The values of the dialog's controls.
+struct OptionsValues {
+    OptionsSample sample;               // lblTest and picFontBack
+    bool chkBackInvisible = false;
+    bool topmostCheck = false, hideButtonsCheck = false, framelessCheck = false;
+    int cmbTitle = -1;                  // index into kTitleItems; -1 none selected
+    int layoutChoice = 0;                  // 0 switching, 1 clock first, 2 stopwatch first
+    bool chkDoubleStart = false;
+    int optOption = 0;                  // 0 left click, 1 double-click
+    bool keepStopwatchCheck = false;
+    int optTime = 0;                    // 0 h:m:s, 1 h:m
+    int sldOpacity = 100;               // percent
+    bool chkClickThrough = false;
+    std::array<std::string, kShortCutCount> cmdShortCut;  // button captions
+};
+
+// The sample as the main window shows the settings.
+OptionsSample SampleFromSettings(const AppSettings& s);
+
+// The dialog's load rules.
+OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys);
+
+// The caption of cmdShortCut(i): modifiers and key name, or "未設定" when that is blank.
+std::string ShortCutCaption(const ShortCutArrays& keys, int i);
+
+// OK: every field the dialog edits, in the dialog's order. Shortcuts are not
+// touched here, and a value the user left as it was keeps its text.
+void OptionsStore(const OptionsValues& v, AppSettings& s);
+
+// False when another entry's caption is the same text as entry i's.
+bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int i);
+
+// The delete button: the entry cleared in the arrays and in the record; returns the new caption.
+std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i);
+
+// Text and background may not be the same colour number (raw values, so a system
+// colour and a look-alike RGB value differ).
+constexpr bool ColoursClash(std::int32_t text, std::int32_t back) noexcept { return text == back; }
+
+// The number beside the opacity slider.
+std::string OpacityText(int percent);
+
+// "オプション画面　" and the version title.
+std::string OptionsDialogCaption();
+
+}  // namespace quillet

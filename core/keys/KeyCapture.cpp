@@ -1,0 +1,79 @@
+#include "core/keys/KeyCapture.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/keys/KeyNames.h"
+
+namespace quillet {
+
+bool IsIgnoredInputKey(std::int32_t code) {
+    // Shift, Ctrl, Alt, and the keys that switch the Japanese input mode.
+    constexpr std::array<std::int32_t, 8> kIgnored{16, 17, 18, 25, 242, 243, 244, 248};
+    return std::find(kIgnored.begin(), kIgnored.end(), code) != kIgnored.end();
+}
+
+bool CancelsInputKey(std::int32_t code) noexcept { return code == 0x1B; }  // VK_ESCAPE
+
+bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept {
+    // The letter and digit keys of the main block; their codes are their ASCII characters.
+    const bool letter = code >= 'A' && code <= 'Z';
+    const bool digit = code >= '0' && code <= '9';
+    return shift == 0 && (letter || digit);
+}
+
+bool IsShortCutKey(std::int32_t code) noexcept {
+    // 1, 2 and 4 to 6 are the mouse buttons, 7 is no key; 3 is Ctrl+Break.
+    const bool keyboard = code == 3 || (code >= 8 && code <= 254);
+    return keyboard && !IsIgnoredInputKey(code);
+}
+
+bool CanCaptureKey(std::int32_t code) noexcept { return IsShortCutKey(code) && !CancelsInputKey(code); }
+
+bool CanBePressed(std::string_view stored) {
+    const ParsedShortCut shortcut = ParseShortCutText(stored);
+    const int m = shortcut.shift;
+    const bool modifiers = m >= 0 && m / 100 <= 1 && m / 10 % 10 <= 1 && m % 10 <= 1;
+    const bool asStored = stored.substr(0, 5) == ShortCutStoredText(shortcut.shift, 0).substr(0, 5);
+    return modifiers && asStored && IsShortCutKey(shortcut.keyCode);
+}
+
+void KeyCapture::RefreshModifiers(KeyStates& keyStates) {
+    if (captured_) return;  // the timer is off from the first recorded key on
+    InputShiftText.clear();
+    InputShift = 0;
+    if (keyStates.Query(kVkShift) != 0) {
+        InputShiftText += "SHIFT + ";
+        InputShift += 100;
+    }
+    if (keyStates.Query(kVkMenu) != 0) {
+        InputShiftText += "ALT + ";
+        InputShift += 10;
+    }
+    if (keyStates.Query(kVkControl) != 0) {
+        InputShiftText += "CTRL + ";
+        InputShift += 1;
+    }
+    caption_ = InputShiftText;
+}
+
+bool KeyCapture::KeyDown(std::int32_t code) {
+    if (!CanCaptureKey(code)) return false;
+    InputKeyCode = code;
+    InputKeyName = KeyName(code);
+    caption_ = InputShiftText + InputKeyName;
+    captured_ = true;
+    return true;
+}
+
+void KeyCapture::Finish(int i, AppSettings& s, ShortCutArrays& keys) const {
+    SetShortCut(i, InputShift, InputKeyCode, s, keys);
+}
+
+bool KeyCapture::AsksBeforeStoring() const noexcept {
+    return captured_ && TypesInOtherPrograms(InputShift, InputKeyCode);
+}
+
+void KeyCapture::Restart() { *this = KeyCapture{}; }
+
+}  // namespace quillet

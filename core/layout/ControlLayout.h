@@ -1,0 +1,31 @@
+// The display layout as a pure function: settings and sizes in, places out.
+#pragma once
+
+#include <optional>
+
+#include "core/settings/SettingsFile.h"
+
+namespace quillet {
+
+// Pixels, single precision, as the window reports them.
+struct LayoutSizes {
+    float clientWidth = 0, clientHeight = 0;
+    float hClock = 0, hStop = 0;  // label heights
+    float hOpt = 0;               // height of the options button (both button rows use it)
+    float wSt = 0, wReset = 0;
+};
+
+// What the layout sets on one control; a value left empty stays as it was.
+struct ControlPlace {
+    std::optional<bool> visible;
+    std::optional<float> left, top, width;
+};
+
+struct Layout {
+    ControlPlace clock, stop;  // lblCaption(0), lblCaption(1)
+    ControlPlace optionsButton, modeButton, startStopButton, resetButton;
+};
+
+Layout LayOutControls(const AppSettings& s, const LayoutSizes& z);
+
+}  // namespace quillet

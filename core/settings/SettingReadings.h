@@ -1,0 +1,46 @@
+// What the settings' texts mean, read in one place: windows, dialogs and rules
+// ask these, never compare the texts themselves. The layout mode and the
+// caption choice each have their own reader (the layout and the title text).
+#pragma once
+
+#include "core/settings/SettingText.h"
+#include "core/settings/SettingsFile.h"
+
+namespace quillet {
+
+// Flags: on for the number one in any form a profile may hold it ("1", "1.0", "+1").
+inline bool ButtonsHidden(const AppSettings& s) { return FlagOn(s.HideButtons); }
+inline bool FrameHidden(const AppSettings& s) { return FlagOn(s.Frameless); }
+inline bool AlwaysOnTop(const AppSettings& s) { return FlagOn(s.Topmost); }
+inline bool BackgroundSeeThrough(const AppSettings& s) { return FlagOn(s.SeeThrough); }
+inline bool ClickThroughChosen(const AppSettings& s) { return FlagOn(s.ClickThrough); }
+
+// These go by their exact texts, as they always have: a hand-edited value
+// other than the ones named reads as the rest of the program expects.
+inline bool OneCopyOnly(const AppSettings& s) { return s.AllowSecondCopy == "0"; }  // anything else allows more
+inline bool StopwatchCarried(const AppSettings& s) { return s.CarryStopwatch == "1"; }
+// Running is "1" (StopwatchRunning); stopped is "0"; another text is neither.
+inline bool StopwatchStopped(const AppSettings& s) { return s.StopwatchOn == "0"; }
+inline bool ClockShowsSeconds(const AppSettings& s) { return s.ClockFormat == "0"; }
+inline bool CaptionShowsVersion(const AppSettings& s) { return s.Title == "0"; }
+inline bool CaptionShowsStopwatch(const AppSettings& s) { return s.Title == "ストップウォッチ"; }
+// The hidden frame's offsets were recorded once and are kept from then on.
+inline bool FrameOffsetsRecorded(const AppSettings& s) { return s.FrameOffsetX != "0"; }
+
+// Which click on the time text opens the options dialog.
+enum class OptionsClick { Single, Double, Neither };
+inline OptionsClick OptionsOpenedBy(const AppSettings& s) {
+    if (s.CallOption == "0") return OptionsClick::Single;
+    if (s.CallOption == "1") return OptionsClick::Double;
+    return OptionsClick::Neither;
+}
+
+// The lap list at the last exit.
+enum class LapListAtExit { Open, ClosedByUser, NeverShown };
+inline LapListAtExit LapListWas(const AppSettings& s) {
+    if (s.LapListShow == "1") return LapListAtExit::Open;
+    if (s.LapListShow == "0") return LapListAtExit::ClosedByUser;
+    return LapListAtExit::NeverShown;
+}
+
+}  // namespace quillet

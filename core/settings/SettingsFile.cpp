@@ -1,0 +1,210 @@
+#include "core/settings/SettingsFile.h"
+#include "core/settings/SettingReadings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "core/settings/MainWindowDesign.h"
+#include "core/settings/SettingText.h"
+
+namespace quillet {
+namespace {
+
+template <std::string AppSettings::*F>
+std::string& Field(AppSettings& s) {
+    return s.*F;
+}
+template <std::size_t I>
+std::string& ShortCutField(AppSettings& s) {
+    return s.ShortCut[I];
+}
+
+// How a setting's text is read by the rest of the program.
+enum class Reading {
+    Text,      // as it stands: the font name, the caption choice
+    Flag,      // "1" on; see FlagOn
+    Number,    // decimal, a float for sizes and places in twips
+    Colour,    // signed decimal colour number
+    FontStyle, // "True" / "False"
+    Choice,    // one of a few decimal codes
+    Shortcut,  // the 17-character stored form
+    StopwatchState,  // folded at every save
+};
+
+// A default that is a part of the window centred on the screen, from the start geometry.
+enum class Centred { No, X, Y, W, H };
+
+struct Default {
+    const char* text = "";
+    Centred centred = Centred::No;
+};
+constexpr Default kCentredX{"", Centred::X}, kCentredY{"", Centred::Y}, kCentredW{"", Centred::W},
+    kCentredH{"", Centred::H};
+
+// One row per setting: where it is stored, what a first run (no profile) and a
+// profile without the key give it, and how its text reads. Load, save and the
+// first run all go by this table; its order is the order a save writes the keys.
+struct SettingRow {
+    const char* section;
+    const char* key;
+    std::string& (*field)(AppSettings&);
+    Default firstRun;
+    Default missing;
+    Reading reading;
+    // Keys added later (the laps, the opacity): written only once they hold
+    // something else than this, or are in the file already, so that a profile
+    // of a user who never touches them keeps the keys it always had.
+    const char* untouched = nullptr;
+};
+
+namespace design = MainWindowDesign;
+
+constexpr SettingRow kSettings[] = {
+    {"FONT", "Name", &Field<&AppSettings::FontName>, {design::kFontName.data()}, {design::kFontName.data()},
+     Reading::Text},
+    {"FONT", "Size", &Field<&AppSettings::FontSize>, {design::kFontSize.data()}, {"12"}, Reading::Number},
+    {"FONT", "Bold", &Field<&AppSettings::FontBold>, {"False"}, {"False"}, Reading::FontStyle},
+    {"FONT", "Italic", &Field<&AppSettings::FontItalic>, {"False"}, {"False"}, Reading::FontStyle},
+    {"FONT", "UnderLine", &Field<&AppSettings::FontUnderline>, {"False"}, {"False"}, Reading::FontStyle},
+    // Pure green on black as designed; the system's button colours for a key the profile lacks.
+    {"FONT", "Color", &Field<&AppSettings::FontColor>, {design::kFontColorText.data()}, {"-2147483630"},
+     Reading::Colour},
+    {"Window", "BackColor", &Field<&AppSettings::BackColor>, {design::kBackColorText.data()}, {"-2147483633"},
+     Reading::Colour},
+    {"Window", "Transparent", &Field<&AppSettings::SeeThrough>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "NotButton", &Field<&AppSettings::HideButtons>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "Fore", &Field<&AppSettings::Topmost>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "Title", &Field<&AppSettings::Title>, {"プログラム名"}, {"プログラム名"}, Reading::Text},
+    {"Window", "SCREEN_X", &Field<&AppSettings::ScreenX>, kCentredX, kCentredX, Reading::Number},
+    {"Window", "SCREEN_Y", &Field<&AppSettings::ScreenY>, kCentredY, kCentredY, Reading::Number},
+    {"Window", "SCREEN_W", &Field<&AppSettings::ScreenW>, kCentredW, kCentredW, Reading::Number},
+    {"Window", "SCREEN_H", &Field<&AppSettings::ScreenH>, kCentredH, kCentredH, Reading::Number},
+    {"Window", "TIME", &Field<&AppSettings::ClockFormat>, {"0"}, {"0"}, Reading::Choice},
+    {"Window", "DoubleRun", &Field<&AppSettings::AllowSecondCopy>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "WindowWaku", &Field<&AppSettings::Frameless>, {"0"}, {"0"}, Reading::Flag},
+    {"Window", "WindowWakuAX", &Field<&AppSettings::FrameOffsetX>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "WindowWakuAY", &Field<&AppSettings::FrameOffsetY>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "WindowWakuAW", &Field<&AppSettings::FrameOffsetW>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "WindowWakuAH", &Field<&AppSettings::FrameOffsetH>, {"0"}, {"0"}, Reading::Number},
+    {"Window", "Opacity", &Field<&AppSettings::Opacity>, {"100"}, {"100"}, Reading::Number, "100"},
+    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, {"0"}, {"0"}, Reading::Flag, "0"},
+    {"ShortCut", "ModeChange", &ShortCutField<0>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "StStart", &ShortCutField<1>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "StReset", &ShortCutField<2>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "CallOption", &ShortCutField<3>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "StLap", &ShortCutField<4>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut,
+     kNoShortCut.data()},
+    // The mouse rule, not the shortcut.
+    {"Option", "CallOption", &Field<&AppSettings::CallOption>, {"1"}, {"1"}, Reading::Choice},
+    {"Rayout", "Mode", &Field<&AppSettings::LayoutMode>, {"0"}, {"0"}, Reading::Choice},
+    {"StopWatch", "ExitOption", &Field<&AppSettings::CarryStopwatch>, {"0"}, {"0"}, Reading::Flag},
+    {"StopWatch", "Watching", &Field<&AppSettings::StopwatchOn>, {"0"}, {"0"}, Reading::StopwatchState},
+    {"StopWatch", "ExitRecord", &Field<&AppSettings::StopwatchReading>, {"0"}, {"0"}, Reading::StopwatchState},
+    // "1" open at exit, "0" closed by the user, empty never shown; place and size in twips.
+    {"LapList", "Show", &Field<&AppSettings::LapListShow>, {""}, {""}, Reading::Choice, ""},
+    {"LapList", "X", &Field<&AppSettings::LapListX>, {""}, {""}, Reading::Number, ""},
+    {"LapList", "Y", &Field<&AppSettings::LapListY>, {""}, {""}, Reading::Number, ""},
+    {"LapList", "W", &Field<&AppSettings::LapListW>, {""}, {""}, Reading::Number, ""},
+    {"LapList", "H", &Field<&AppSettings::LapListH>, {""}, {""}, Reading::Number, ""},
+};
+
+std::string DefaultText(const Default& d, const StartGeometry& g) {
+    switch (d.centred) {
+        case Centred::No: return d.text;
+        case Centred::X: return SingleText((g.screenWidth - g.windowWidth) / 2.0f);
+        case Centred::Y: return SingleText((g.screenHeight - g.windowHeight) / 2.0f);
+        case Centred::W: return SingleText(g.windowWidth);
+        case Centred::H: return SingleText(g.windowHeight);
+    }
+    return d.text;
+}
+
+enum class Defaults { FirstRun, MissingKeys };
+void SetDefaults(AppSettings& s, const StartGeometry& g, Defaults which) {
+    for (const SettingRow& row : kSettings) {
+        row.field(s) = DefaultText(which == Defaults::FirstRun ? row.firstRun : row.missing, g);
+    }
+}
+
+bool Untouched(const SettingRow& row, AppSettings& s, const ProfileFile& f) {
+    if (!row.untouched || row.field(s) != row.untouched) return false;
+    std::string present;
+    return !f.Read(row.section, row.key, present);
+}
+
+}  // namespace
+
+std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick) {
+    const std::int64_t record = ToWholeMs(s.StopwatchReading);
+    if (s.StopwatchOn != "1") return static_cast<std::int32_t>(record);
+    const std::uint64_t segment =
+        std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick), std::numeric_limits<std::int32_t>::max());
+    const std::int64_t sum = record + static_cast<std::int64_t>(segment);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::string PathJoin(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '\\' || folder.back() == '/') return folder + name;
+    return folder + "\\" + name;
+}
+
+AppSettings FirstRunSettings(const StartGeometry& geometry) {
+    AppSettings s;
+    SetDefaults(s, geometry, Defaults::FirstRun);
+    return s;
+}
+
+void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometry& geometry) {
+    ctx.keys.Flush();
+    const std::string path = PathJoin(ctx.programFolder, std::string(kProfileName));
+    OpenedFile opened = OpenKeptFile(ctx.profile.storage, path);
+    s.Loaded = opened.start;
+    if (opened.start == KeptStart::Missing) {
+        SetDefaults(s, geometry, Defaults::FirstRun);
+        return;
+    }
+    s.ProfilePath = path;
+    // Every key not found keeps the default set here.
+    SetDefaults(s, geometry, Defaults::MissingKeys);
+    if (opened.start == KeptStart::Unreadable) return;
+    const ProfileFile f(ctx.profile, path, std::move(opened.bytes));
+    // The whole file was read at once: the order of the look-ups changes nothing.
+    for (const SettingRow& row : kSettings) f.Read(row.section, row.key, row.field(s));
+    // A stopwatch saved running resumes from this moment; time spent not running is not counted.
+    if (s.StopwatchOn == "1") s.StartTick = ctx.ticks.NowMs();
+}
+
+SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
+    s.ProfilePath = PathJoin(ctx.programFolder, std::string(kProfileName));
+    if (StopwatchCarried(s) && s.StopwatchOn == "1") {
+        // Fold the running segment in and restart it, so that it counts once
+        // however often the profile is saved.
+        const std::uint64_t now = ctx.ticks.NowMs();
+        s.StopwatchReading = std::to_string(WatchReading(s, now));
+        s.StartTick = now;
+    }
+    // A profile start-up could not read holds settings this run never saw.
+    if (s.Loaded == ProfileLoad::Unreadable) return SaveResult::NotRead;
+
+    // Read again now: what another program added meanwhile is kept. Written in
+    // memory in the order of key-by-key writes, then replaced in one step.
+    ProfileFile f(ctx.profile, s.ProfilePath);
+    if (!f.WasRead()) return SaveResult::Failed;
+    const bool carried = StopwatchCarried(s);
+    for (const SettingRow& row : kSettings) {
+        if (Untouched(row, s, f)) continue;
+        // A stopwatch not carried over is stored as stopped at zero.
+        const bool folded = row.reading == Reading::StopwatchState && !carried;
+        f.Write(row.section, row.key, folded ? "0" : row.field(s));
+    }
+    return KeepFile(ctx.profile.storage, s.ProfilePath, s.Loaded, f.Bytes());
+}
+
+std::string SaveProblemText(SaveResult result, const std::string& iniPath) {
+    return NotKeptText({{KeptKind::Settings, result, iniPath}});
+}
+
+}  // namespace quillet

@@ -1,0 +1,76 @@
+// The settings record and its profile: AppSettings, LoadSettings, SaveSettings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/platform/Platform.h"
+#include "core/settings/KeptFile.h"
+#include "core/settings/ProfileFile.h"
+
+namespace quillet {
+
+inline constexpr std::string_view kProfileName = "Quillet.ini";
+inline constexpr std::string_view kNoShortCut = "00000,00000000000";
+
+// What start-up found at the profile's path. Only a profile that was read,
+// or none at all, may be written at exit.
+using ProfileLoad = KeptStart;
+
+// Every field is text in the very form the profile holds it.
+struct AppSettings {
+    std::string FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor;
+    std::string BackColor, SeeThrough, HideButtons, Topmost, Title;
+    std::string ScreenX, ScreenY, ScreenW, ScreenH;
+    std::string ClockFormat, AllowSecondCopy;
+    std::string Frameless, FrameOffsetX, FrameOffsetY, FrameOffsetW, FrameOffsetH;
+    std::array<std::string, 5> ShortCut;  // ModeChange, StStart, StReset, CallOption, StLap
+    std::string CallOption, LayoutMode;
+    std::string CarryStopwatch, StopwatchOn, StopwatchReading;
+    // The lap list: "1" open at exit, "0" closed by the user, empty never shown;
+    // its place and size in twips, empty until it was shown.
+    std::string LapListShow, LapListX, LapListY, LapListW, LapListH;
+    std::string Opacity, ClickThrough;  // Window: percent, and the mouse passing through
+
+    std::string ProfilePath;          // set when a profile was found, and by every save
+    std::uint64_t StartTick = 0;  // tick at which the running segment began
+    ProfileLoad Loaded = ProfileLoad::Missing;
+};
+
+// How a save ended.
+using SaveResult = KeepResult;
+
+// What loading and saving need from outside.
+struct SettingsContext {
+    ProfileAccess profile;
+    const TickSource& ticks;
+    KeyStates& keys;
+    std::string programFolder;  // UTF-8
+};
+
+// The screen and the main window as created, in twips: the placement defaults.
+struct StartGeometry {
+    float screenWidth = 0, screenHeight = 0;
+    float windowWidth = 0, windowHeight = 0;
+};
+
+// ExitRecord plus the running segment, as a signed 32-bit count of milliseconds.
+std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick);
+
+// `folder` and `name` joined by exactly one backslash.
+std::string PathJoin(const std::string& folder, const std::string& name);
+
+// The record of a first run, with no profile at all.
+AppSettings FirstRunSettings(const StartGeometry& geometry);
+
+void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometry& geometry);
+// Whatever the result, a profile that is not written keeps its bytes.
+SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx);
+
+// What the user is told when the settings were not saved, naming the file;
+// empty when there is nothing to tell.
+std::string SaveProblemText(SaveResult result, const std::string& iniPath);
+inline constexpr std::string_view kSaveProblemCaption = "設定の保存";
+
+}  // namespace quillet

@@ -1,0 +1,29 @@
+# quillet_core: portable C++20, standard library only; no Windows header below core/.
+list(APPEND QUILLET_CORE_SOURCES
+  core/clock/ClockCadence.cpp
+  core/clock/LapStore.cpp
+  core/clock/Laps.cpp
+  core/clock/Stopwatch.cpp
+  core/clock/TitleText.cpp
+  core/dialogs/OptionsMapping.cpp
+  core/dialogs/RecordEditorRules.cpp
+  core/keys/KeyCapture.cpp
+  core/keys/KeyNames.cpp
+  core/keys/ShortCutText.cpp
+  core/keys/ShortcutPoller.cpp
+  core/layout/Appearance.cpp
+  core/layout/ClockLook.cpp
+  core/layout/ColorKey.cpp
+  core/layout/ControlLayout.cpp
+  core/layout/KeyboardPlace.cpp
+  core/layout/Placement.cpp
+  core/layout/Twips.cpp
+  core/menu/MenuRules.cpp
+  core/menu/WordPacking.cpp
+  core/platform/RunCommand.cpp
+  core/settings/IniDocument.cpp
+  core/settings/KeptFile.cpp
+  core/settings/ProfileFile.cpp
+  core/settings/SettingText.cpp
+  core/settings/SettingsFile.cpp
+)

@@ -1,0 +1,462 @@
+// The key capture dialog on a real window, driven with SendInput from a second thread.
+#include "win32/dialogs/KeyCaptureDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "win32/keys/Win32KeyStates.h"
+#include "core/keys/KeyNames.h"
+#include "win32/kit/WinText.h"
+#include "tests/support/UserActions.h"
+
+namespace quillet {
+namespace {
+
+namespace ids = KeyCaptureDialogIds;
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+using test::SendKey;
+
+void Tap(WORD vk) {
+    SendKey(vk, false);
+    Sleep(20);
+    SendKey(vk, true);
+}
+
+std::string TextOf(HWND hwnd) {
+    wchar_t text[256] = {};
+    GetWindowTextW(hwnd, text, 256);
+    return WideToUtf8(text);
+}
+
+using test::ClickWithMouse;
+
+// The message box the dialog shows over itself, if any.
+HWND OwnedBox(HWND dialog) {
+    struct Search {
+        HWND owner, found;
+    } search{dialog, nullptr};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(dialog, nullptr),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(lp);
+            wchar_t cls[16] = {};
+            GetClassNameW(hwnd, cls, 16);
+            if (std::wstring_view(cls) != L"#32770" || GetWindow(hwnd, GW_OWNER) != s.owner || !IsWindowVisible(hwnd)) {
+                return TRUE;
+            }
+            s.found = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForBox(HWND dialog) {
+    for (int i = 0; i < 150; ++i) {
+        if (const HWND box = OwnedBox(dialog)) return box;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+// What a confirmation showed before it was answered.
+struct Question {
+    std::string caption, text;
+    bool yes = false, no = false;
+    bool noIsDefault = false;
+};
+
+Question Answer(HWND box, int button) {
+    Question q;
+    q.caption = TextOf(box);
+    q.text = TextOf(GetDlgItem(box, 0xFFFF));
+    q.yes = GetDlgItem(box, IDYES) != nullptr;
+    q.no = GetDlgItem(box, IDNO) != nullptr;
+    q.noIsDefault = (GetWindowLongPtrW(GetDlgItem(box, IDNO), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+    return q;
+}
+
+// Waits while the dialog stays open, answering no question.
+bool StaysOpen(HWND dialog, int ms) {
+    for (int i = 0; i < ms / 20; ++i) {
+        if (!IsWindow(dialog) || OwnedBox(dialog)) return false;
+        Sleep(20);
+    }
+    return IsWindow(dialog) != FALSE;
+}
+
+// Waits, for at most 5 s, until `label` shows `text` or goes with its dialog.
+void WaitForText(HWND label, const std::string& text) {
+    for (int i = 0; i < 250 && IsWindow(label) && TextOf(label) != text; ++i) Sleep(20);
+}
+
+HWND FindDialog() {
+    for (int i = 0; i < 250; ++i) {
+        if (const HWND dialog = FindWindowW(ids::kWindowClass, nullptr); dialog && IsWindowVisible(dialog)) return dialog;
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+class KeyCaptureDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        owner_ = CreateWindowExW(0, L"Static", L"owner", WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(owner_, nullptr);
+        ShowWindow(owner_, SW_SHOW);
+        for (auto& text : settings_.ShortCut) text = "00000,00000000000";
+    }
+    void TearDown() override {
+        if (driver_.joinable()) driver_.join();
+        for (WORD vk : {VK_SHIFT, VK_CONTROL, VK_MENU}) SendKey(vk, true);
+        DestroyWindow(owner_);
+    }
+    // Shows the dialog for `entry` while `script` drives it from another thread.
+    // A cancelled capture gives "<cancelled>".
+    std::string Run(int entry, std::function<void(HWND dialog)> script) {
+        unasked_ = 0;
+        driver_ = std::thread([this, script = std::move(script)] {
+            const HWND dialog = FindDialog();
+            if (!dialog) return;
+            script(dialog);
+            // A dialog that missed its key would never close, nor a question nobody
+            // expected: end them with a key the cases never expect, so that the
+            // test fails instead of hanging.
+            for (int i = 0; i < 100 && IsWindow(dialog); ++i) {
+                if (const HWND box = OwnedBox(dialog)) {
+                    ++unasked_;
+                    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+                }
+                Sleep(20);
+            }
+            if (IsWindow(dialog)) PostMessageW(GetDlgItem(dialog, ids::keySink), WM_KEYDOWN, VK_PAUSE, 0);
+        });
+        const std::optional<std::string> result =
+            KeyCaptureDialog::Show(owner_, entry, "キー入力画面 リセット", settings_, keys_, keyStates_);
+        driver_.join();
+        return result.value_or("<cancelled>");
+    }
+
+    // Entry 2 as a hand-edited profile may hold it, and a latch that is set.
+    void SetEntryTwo() {
+        settings_.ShortCut[2] = "00001,00000000116x";
+        keys_.ShortCutShift[2] = 1;
+        keys_.ShortCutKeyCode[2] = 116;
+        keys_.ShortCutLatch[2] = true;
+    }
+    void ExpectEntryTwoAsItWas() {
+        EXPECT_EQ(settings_.ShortCut[2], "00001,00000000116x");
+        EXPECT_EQ(keys_.ShortCutShift[2], 1);
+        EXPECT_EQ(keys_.ShortCutKeyCode[2], 116);
+        EXPECT_TRUE(keys_.ShortCutLatch[2]);
+        for (int i = 0; i < kShortCutCount; ++i) {
+            if (i == 2) continue;
+            EXPECT_EQ(settings_.ShortCut[i], "00000,00000000000") << i;
+        }
+        EXPECT_EQ(FindWindowW(ids::kWindowClass, nullptr), nullptr);
+        EXPECT_TRUE(IsWindowEnabled(owner_));
+    }
+
+    HWND owner_ = nullptr;
+    AppSettings settings_;
+    ShortCutArrays keys_;
+    Win32KeyStates keyStates_;
+    std::thread driver_;
+    std::atomic<int> unasked_{0};  // questions the script did not answer
+};
+
+TEST_F(KeyCaptureDialogTest, RecordsTheModifiersHeldBeforeTheKey) {
+    struct Case {
+        const char* name;
+        std::vector<WORD> held;
+        const char* heldText;  // what the dialog shows while they are held
+        WORD key;
+        const char* text;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Shift+A", {VK_SHIFT}, "SHIFT + ", 'A', "SHIFT + A", "00100,00000000065"},
+        {"Ctrl+Z", {VK_CONTROL}, "CTRL + ", 'Z', "CTRL + Z", "00001,00000000090"},
+        {"Alt+0", {VK_MENU}, "ALT + ", '0', "ALT + 0", "00010,00000000048"},
+        {"Enter", {}, "", VK_RETURN, "Enter", "00000,00000000013"},
+        {"Space", {}, "", VK_SPACE, "Space", "00000,00000000032"},
+        {"Numpad7", {}, "", VK_NUMPAD7, "Numpad7", "00000,00000000103"},
+        {"Tab", {}, "", VK_TAB, "Tab", "00000,00000000009"},
+        {"F10", {}, "", VK_F10, "F10", "00000,00000000121"},
+        {"Alt+F4", {VK_MENU}, "ALT + ", VK_F4, "ALT + F4", "00010,00000000115"},
+        {"Ctrl+Alt+1", {VK_CONTROL, VK_MENU}, "ALT + CTRL + ", '1', "ALT + CTRL + 1", "00011,00000000049"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys_.ShortCutLatch[2] = true;
+        const std::string result = Run(2, [&c](HWND dialog) {
+            const HWND label = GetDlgItem(dialog, ids::promptLabel);
+            for (WORD vk : c.held) SendKey(vk, false);
+            WaitForText(label, c.heldText);  // the dialog reads the modifiers on its own timer
+            Tap(c.key);
+            WaitForText(label, c.text);  // held until the key is in
+            for (WORD vk : c.held) SendKey(vk, true);
+        });
+        EXPECT_EQ(result, c.text);
+        EXPECT_EQ(settings_.ShortCut[2], c.stored);
+        EXPECT_EQ(ShortCutStoredText(keys_.ShortCutShift[2], keys_.ShortCutKeyCode[2]), c.stored);
+        EXPECT_TRUE(keys_.ShortCutLatch[2]);
+        EXPECT_EQ(FindWindowW(ids::kWindowClass, nullptr), nullptr);
+        EXPECT_TRUE(IsWindowEnabled(owner_));
+        EXPECT_EQ(unasked_, 0);  // stored without a question
+    }
+}
+
+TEST_F(KeyCaptureDialogTest, EscapeAndTheCancelButtonLeaveTheEntryAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND dialog)> script;
+    };
+    const Case cases[] = {
+        {"Escape", [](HWND) { Sleep(150); Tap(VK_ESCAPE); }},
+        {"Shift+Escape",
+         [](HWND) {
+             SendKey(VK_SHIFT, false);
+             Sleep(250);
+             Tap(VK_ESCAPE);
+             SendKey(VK_SHIFT, true);
+         }},
+        // Within the quarter second after a key: nothing of it is stored.
+        {"F5 then Escape",
+         [](HWND dialog) {
+             Sleep(150);
+             Tap(VK_F5);
+             const HWND label = GetDlgItem(dialog, ids::promptLabel);
+             for (int i = 0; i < 200 && TextOf(label) != "F5"; ++i) Sleep(1);
+             Tap(VK_ESCAPE);
+         }},
+        {"the button", [](HWND dialog) { Sleep(150); ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel)); }},
+        {"the button while Shift is held",
+         [](HWND dialog) {
+             SendKey(VK_SHIFT, false);
+             Sleep(250);
+             ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel));
+             Sleep(100);
+             SendKey(VK_SHIFT, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetEntryTwo();
+        EXPECT_EQ(Run(2, c.script), "<cancelled>");
+        ExpectEntryTwoAsItWas();
+        EXPECT_EQ(unasked_, 0);
+    }
+}
+
+TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
+    Question yes;
+    SetEntryTwo();
+    EXPECT_EQ(Run(2, [&](HWND dialog) {
+                  Sleep(150);
+                  Tap('A');
+                  if (const HWND box = WaitForBox(dialog)) yes = Answer(box, IDYES);
+              }),
+              "A");
+    EXPECT_EQ(settings_.ShortCut[2], "00000,00000000065");
+    EXPECT_EQ(keys_.ShortCutKeyCode[2], 'A');
+    EXPECT_EQ(keys_.ShortCutShift[2], 0);
+    EXPECT_EQ(yes.caption, "キー入力画面 リセット");
+    EXPECT_EQ(yes.text,
+              "修飾キー (Shift / Ctrl / Alt) なしの文字キーは、ほかのプログラムでの入力にも反応します。\r\n"
+              "このキーを設定しますか?");
+    EXPECT_TRUE(yes.yes);
+    EXPECT_TRUE(yes.no);
+    EXPECT_TRUE(yes.noIsDefault);
+    EXPECT_EQ(unasked_, 0);
+
+    // No: back to waiting, with nothing stored and the label empty; a modified
+    // key then goes in without a question.
+    Question no;
+    bool openAfterNo = false;
+    std::string labelAfterNo, storedAfterNo;
+    SetEntryTwo();
+    EXPECT_EQ(Run(2, [&](HWND dialog) {
+                  Sleep(150);
+                  Tap('7');
+                  const HWND box = WaitForBox(dialog);
+                  if (!box) return;
+                  no = Answer(box, IDNO);
+                  openAfterNo = StaysOpen(dialog, 500);
+                  labelAfterNo = TextOf(GetDlgItem(dialog, ids::promptLabel));
+                  storedAfterNo = settings_.ShortCut[2];
+                  const HWND label = GetDlgItem(dialog, ids::promptLabel);
+                  SendKey(VK_SHIFT, false);
+                  WaitForText(label, "SHIFT + ");
+                  Tap('B');
+                  WaitForText(label, "SHIFT + B");
+                  SendKey(VK_SHIFT, true);
+              }),
+              "SHIFT + B");
+    EXPECT_FALSE(no.text.empty());
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(labelAfterNo, "");
+    EXPECT_EQ(storedAfterNo, "00001,00000000116x");
+    EXPECT_EQ(settings_.ShortCut[2], "00100,00000000066");
+    EXPECT_EQ(unasked_, 0);
+
+    // No, then Escape: the entry as it was.
+    SetEntryTwo();
+    EXPECT_EQ(Run(2, [&](HWND dialog) {
+                  Sleep(150);
+                  Tap('Q');
+                  const HWND box = WaitForBox(dialog);
+                  if (!box) return;
+                  Answer(box, IDNO);
+                  if (StaysOpen(dialog, 300)) Tap(VK_ESCAPE);
+              }),
+              "<cancelled>");
+    ExpectEntryTwoAsItWas();
+    EXPECT_EQ(unasked_, 0);
+}
+
+TEST_F(KeyCaptureDialogTest, AModifierAloneRecordsNothingAndOnlyShowsItself) {
+    std::string whileHeld, afterRelease;
+    bool openWhileHeld = false, openAfterRelease = false;
+    const std::string result = Run(1, [&](HWND dialog) {
+        const HWND label = GetDlgItem(dialog, ids::promptLabel);
+        SendKey(VK_SHIFT, false);
+        WaitForText(label, "SHIFT + ");
+        whileHeld = TextOf(label);
+        // Longer than a key takes to close the dialog: a modifier is no key.
+        openWhileHeld = StaysOpen(dialog, 400) && IsWindowVisible(dialog);
+        SendKey(VK_SHIFT, true);
+        WaitForText(label, "");
+        afterRelease = TextOf(label);
+        openAfterRelease = StaysOpen(dialog, 400) && IsWindowVisible(dialog);
+        Tap(VK_F7);
+    });
+    EXPECT_EQ(whileHeld, "SHIFT + ");
+    EXPECT_TRUE(openWhileHeld);
+    EXPECT_EQ(afterRelease, "");
+    EXPECT_TRUE(openAfterRelease);
+    EXPECT_EQ(result, "F7");
+    EXPECT_EQ(settings_.ShortCut[1], "00000,00000000118");
+}
+
+TEST_F(KeyCaptureDialogTest, ASecondKeyWithinAQuarterSecondReplacesTheFirst) {
+    const std::string result = Run(0, [](HWND dialog) {
+        Sleep(150);
+        Tap(VK_F5);
+        // The second key as soon as the first shows: well inside the quarter second,
+        // however slowly the first came through.
+        const HWND label = GetDlgItem(dialog, ids::promptLabel);
+        for (int i = 0; i < 200 && TextOf(label) != "F5"; ++i) Sleep(1);
+        Tap(VK_F6);
+    });
+    EXPECT_EQ(result, "F6");
+    EXPECT_EQ(settings_.ShortCut[0], "00000,00000000117");
+    EXPECT_EQ(keys_.ShortCutKeyCode[0], VK_F6);
+}
+
+TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButtonAndAHiddenFocusHolder) {
+    struct Seen {
+        LONG_PTR style = 0, exStyle = 0, cancelStyle = 0;
+        HWND windowOwner = nullptr;
+        bool ownerEnabled = true;
+        std::string caption, prompt, promptClass, labelClass, focusClass, cancelText, cancelClass;
+        RECT client{}, window{}, label{}, cancel{};
+        HWND focus = nullptr, dumy = nullptr;
+        bool dumyVisibleInClient = true, cancelVisible = false;
+    } seen;
+    const std::string result = Run(3, [&](HWND dialog) {
+        Sleep(150);
+        seen.style = GetWindowLongPtrW(dialog, GWL_STYLE);
+        seen.exStyle = GetWindowLongPtrW(dialog, GWL_EXSTYLE);
+        seen.windowOwner = GetWindow(dialog, GW_OWNER);
+        seen.ownerEnabled = IsWindowEnabled(GetWindow(dialog, GW_OWNER));
+        seen.caption = TextOf(dialog);
+        seen.prompt = TextOf(GetDlgItem(dialog, ids::Label1));
+        wchar_t cls[64] = {};
+        GetClassNameW(GetDlgItem(dialog, ids::Label1), cls, 64);
+        seen.promptClass = WideToUtf8(cls);
+        GetClassNameW(GetDlgItem(dialog, ids::promptLabel), cls, 64);
+        seen.labelClass = WideToUtf8(cls);
+        GetClientRect(dialog, &seen.client);
+        GetWindowRect(dialog, &seen.window);
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
+        seen.focus = info.hwndFocus;
+        seen.dumy = GetDlgItem(dialog, ids::keySink);
+        GetClassNameW(seen.dumy, cls, 64);
+        seen.focusClass = WideToUtf8(cls);
+        RECT dumyRect{};
+        GetWindowRect(seen.dumy, &dumyRect);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&dumyRect), 2);
+        seen.dumyVisibleInClient = dumyRect.top < seen.client.bottom;
+        const HWND cancel = GetDlgItem(dialog, ids::cmdCancel);
+        seen.cancelText = TextOf(cancel);
+        GetClassNameW(cancel, cls, 64);
+        seen.cancelClass = WideToUtf8(cls);
+        seen.cancelStyle = GetWindowLongPtrW(cancel, GWL_STYLE);
+        seen.cancelVisible = IsWindowVisible(cancel) != FALSE;
+        const auto inDialog = [dialog](HWND control) {
+            RECT rc{};
+            GetWindowRect(control, &rc);
+            MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rc), 2);
+            return rc;
+        };
+        seen.cancel = inDialog(cancel);
+        seen.label = inDialog(GetDlgItem(dialog, ids::promptLabel));
+        Tap(VK_SPACE);
+    });
+    EXPECT_EQ(result, "Space");
+    EXPECT_EQ(settings_.ShortCut[3], "00000,00000000032");
+
+    EXPECT_TRUE(seen.style & WS_CAPTION);
+    EXPECT_FALSE(seen.style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+    EXPECT_TRUE(seen.exStyle & WS_EX_DLGMODALFRAME);
+    EXPECT_FALSE(seen.exStyle & WS_EX_APPWINDOW);
+    EXPECT_EQ(seen.windowOwner, owner_);  // owned: no taskbar button
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_TRUE(IsWindowEnabled(owner_));
+    EXPECT_EQ(seen.caption, "キー入力画面 リセット");
+    EXPECT_EQ(seen.prompt, "キーを入力してください。");
+    EXPECT_EQ(seen.promptClass, "Static");
+    EXPECT_EQ(seen.labelClass, "Static");
+
+    int dpi = 96;
+    if (const HDC screen = GetDC(nullptr)) {
+        dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+    }
+    EXPECT_EQ(seen.client.right, MulDiv(3570, dpi, 1440));
+    EXPECT_EQ(seen.client.bottom, MulDiv(1350, dpi, 1440));
+    // The button below the captured keys, centred, wholly inside the client area.
+    EXPECT_EQ(seen.cancelText, "キャンセル");
+    EXPECT_EQ(seen.cancelClass, "Button");
+    EXPECT_TRUE(seen.cancelVisible);
+    EXPECT_EQ(seen.cancelStyle & BS_TYPEMASK, BS_PUSHBUTTON);  // Enter is a key to record
+    EXPECT_GE(seen.cancel.top, seen.label.bottom);
+    EXPECT_LE(seen.cancel.bottom, seen.client.bottom);
+    EXPECT_NEAR(seen.cancel.left, seen.client.right - seen.cancel.right, 1);
+    EXPECT_GT(seen.cancel.left, 0);
+    const int centreX = (seen.window.left + seen.window.right) / 2;
+    const int centreY = (seen.window.top + seen.window.bottom) / 2;
+    EXPECT_NEAR(centreX, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR(centreY, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+
+    EXPECT_EQ(seen.focus, seen.dumy);
+    EXPECT_EQ(seen.focusClass, "Edit");
+    EXPECT_FALSE(seen.dumyVisibleInClient);
+}
+
+}  // namespace
+}  // namespace quillet

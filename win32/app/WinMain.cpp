@@ -1,0 +1,55 @@
+// The program: Quillet.exe, or Quillet_notaskbar.exe when built with QUILLET_NOTASKBAR.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "win32/kit/SingleInstance.h"
+#include "win32/window/RunningCopy.h"
+#include "win32/window/MainWindow.h"
+#include "win32/keys/Win32KeyStates.h"
+#include "win32/kit/PostedMessageFilter.h"
+#include "win32/kit/Win32Platform.h"
+
+namespace {
+#ifdef QUILLET_NOTASKBAR
+constexpr bool kTaskbarButton = false;
+constexpr wchar_t kProgramName[] = L"Quillet_notaskbar";
+#else
+constexpr bool kTaskbarButton = true;
+constexpr wchar_t kProgramName[] = L"Quillet";
+#endif
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    using namespace quillet;
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&icc);
+    // Before any window: nothing another program posts may reach one unchecked.
+    const PostedMessageFilter postedMessageFilter;
+
+    const SingleInstance single;
+    Win32ProfileStorage storage;
+    const Cp932Codec codec;
+    const PerformanceTicks ticks;
+    Win32KeyStates keys;
+    const SettingsContext context{{storage, codec}, ticks, keys, ProgramFolder()};
+
+    if (!MainWindow::RegisterWindowClass(instance)) return 1;
+    MainWindow form(context, single);
+    if (!form.Create(instance, MainWindow::Options{kTaskbarButton, kProgramName})) return 1;
+    form.Form_Load();
+    ShowWindow(form.Window(), show);
+    UpdateWindow(form.Window());
+    // Refused: the copy that runs comes forward instead. Asked only now, once this
+    // window has shown, so that showing it cannot take the front back.
+    if (!form.Started()) AskRunningCopyForward();
+
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab, Esc and the arrow keys in the lap list.
+        if (const HWND list = form.LapListHandle(); list && IsDialogMessageW(list, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}

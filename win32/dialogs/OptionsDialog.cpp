@@ -1,0 +1,629 @@
+#include "win32/dialogs/OptionsDialog.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <cmath>
+
+#include "core/dialogs/OptionsDialogIds.h"
+#include "win32/kit/PointFont.h"
+#include "win32/kit/ScreenDpi.h"
+#include "win32/kit/SystemLibrary.h"
+#include "win32/kit/WinText.h"
+#include "core/settings/MainWindowDesign.h"
+#include "core/layout/Twips.h"
+#include "core/layout/Appearance.h"
+#include "win32/kit/WindowStyle.h"
+
+namespace quillet {
+namespace {
+
+namespace ids = OptionsDialogIds;
+
+constexpr float kFormFontPoints = 9.0f;
+constexpr int kClientWidthTwips = 6360;
+constexpr int kClientHeightTwips = 4335;
+constexpr std::int32_t kSystemWindowColour = static_cast<std::int32_t>(0x80000009);
+constexpr std::int32_t kRed = 0x0000FF;
+constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::array<std::string_view, ids::kTabCount> kTabs = {"フォント・色", "ウィンドウ", "ショートカットキー",
+                                                               "オプション画面", "ストップウォッチ", "時計"};
+constexpr std::array<std::string_view, kShortCutCount> kShortCutLabels = {"機能変更", "開始・停止", "リセット",
+                                                                          "オプション画面", "ラップ"};
+// The lap is a stopwatch key: its row follows reset, and the options row moves down.
+constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 3060, 2640};
+
+enum class Kind {
+    Button, DefButton, OwnerButton, Check, FirstOption, Option, Label, RowLabel, BorderLabel, Frame, List, Sample, Slider
+};
+
+// One child control: the tab it lives on (-1: outside the tabs) and its place in
+// twips from the tab control's corner, frames already added in.
+struct Control {
+    int id;
+    int tab;
+    Kind kind;
+    std::string_view text;
+    int x, y, width, height;
+};
+
+constexpr int kFrame1X = 3000, kFrame1Y = 720, kFrame2X = 240, kFrame2Y = 840;
+
+// In tab order, which is also the order from top to bottom: a frame comes after the
+// options it holds, or it would paint over them, and a label comes after the controls it
+// touches, as the labels of the form lie under every control.
+constexpr Control kControls[] = {
+    {ids::cmdFont, 0, Kind::Button, "文字フォント", 120, 960, 1215, 375},
+    {ids::cmdFontColor, 0, Kind::Button, "文字色", 1440, 960, 1215, 375},
+    {ids::cmdBackColor, 0, Kind::Button, "背景色", 2760, 960, 1215, 375},
+    {ids::chkBackInvisible, 0, Kind::Check, "背景を透明にする(Win2000,XP専用)", 4080, 840, 1935, 495},
+    {ids::lblTest, 0, Kind::Sample, "", 120, 1440, 5775, 1815},  // resized into picFontBack below
+    {ids::picFontBack, 0, Kind::Sample, "", 120, 1440, 5775, 1815},
+
+    {ids::topmostCheck, 1, Kind::Check, "常に手前に表示", 120, 960, 2175, 255},
+    {ids::hideButtonsCheck, 1, Kind::Check, "ボタンを非表示", 120, 1320, 2775, 255},
+    {ids::framelessCheck, 1, Kind::Check, "ウィンドウ枠を非表示", 120, 1680, 2415, 375},
+    {ids::cmbTitle, 1, Kind::List, "", 360, 2400, 2415, 300},
+    {ids::Label1, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
+    {ids::layoutChoice0, 1, Kind::FirstOption, "時計・ストップウォッチを切り替えて表示", kFrame1X + 240, kFrame1Y + 360,
+     2295, 375},
+    {ids::layoutChoice0 + 1, 1, Kind::Option, "時計・ストップウォッチの順番で表示", kFrame1X + 240, kFrame1Y + 840, 2295,
+     375},
+    {ids::layoutChoice0 + 2, 1, Kind::Option, "ストップウォッチ・時計の順番で表示", kFrame1X + 240, kFrame1Y + 1320, 2295,
+     375},
+    {ids::Frame1, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
+    // The window's behaviour under the title list, its opacity under the layout.
+    {ids::chkClickThrough, 1, Kind::Check, "クリック透過", 120, 2790, 2415, 255},
+    {ids::sldOpacity, 1, Kind::Slider, "", 3780, 2745, 1530, 345},
+    {ids::lblOpacity, 1, Kind::RowLabel, "不透明度", 3000, 2790, 780, 255},
+    {ids::lblOpacityValue, 1, Kind::RowLabel, "100%", 5340, 2790, 555, 255},
+    {ids::chkDoubleStart, 1, Kind::Check, "２重起動を許可する(次回起動時に有効)", 120, 3120, 3615, 255},
+    {ids::chkStartUp, 1, Kind::Check, "Windowsの起動時に開始", 120, 3420, 3615, 255},
+
+    {ids::lblShortCut0, 2, Kind::BorderLabel, kShortCutLabels[0], 120, kShortCutRows[0], 1335, 255},
+    {ids::cmdDelShortCut0, 2, Kind::Button, "削除", 1440, kShortCutRows[0], 735, 255},
+    {ids::cmdShortCut0, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[0], 3735, 255},
+    {ids::lblShortCut0 + 1, 2, Kind::BorderLabel, kShortCutLabels[1], 120, kShortCutRows[1], 1335, 255},
+    {ids::cmdDelShortCut0 + 1, 2, Kind::Button, "削除", 1440, kShortCutRows[1], 735, 255},
+    {ids::cmdShortCut0 + 1, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[1], 3735, 255},
+    {ids::lblShortCut0 + 2, 2, Kind::BorderLabel, kShortCutLabels[2], 120, kShortCutRows[2], 1335, 255},
+    {ids::cmdDelShortCut0 + 2, 2, Kind::Button, "削除", 1440, kShortCutRows[2], 735, 255},
+    {ids::cmdShortCut0 + 2, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[2], 3735, 255},
+    {ids::lblShortCut0 + 4, 2, Kind::BorderLabel, kShortCutLabels[4], 120, kShortCutRows[4], 1335, 255},
+    {ids::cmdDelShortCut0 + 4, 2, Kind::Button, "削除", 1440, kShortCutRows[4], 735, 255},
+    {ids::cmdShortCut0 + 4, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[4], 3735, 255},
+    {ids::lblShortCut0 + 3, 2, Kind::BorderLabel, kShortCutLabels[3], 120, kShortCutRows[3], 1335, 255},
+    {ids::cmdDelShortCut0 + 3, 2, Kind::Button, "削除", 1440, kShortCutRows[3], 735, 255},
+    {ids::cmdShortCut0 + 3, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[3], 3735, 255},
+    {ids::Label5, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655, 255},
+    {ids::Label2, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
+    {ids::Label3, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3420, 5295, 255},
+
+    {ids::optOption0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
+    {ids::optOption0 + 1, 3, Kind::Option, "文字をダブルクリックで呼び出す", 240, 1140, 3735, 375},
+
+    {ids::keepStopwatchCheck, 4, Kind::Check, "終了時に状態を保存", 360, 960, 3015, 255},
+    {ids::Label4, 4, Kind::Label, "ストップウォッチの記録を保持します。", 720, 1320, 3855, 255},
+
+    {ids::optTime0, 5, Kind::FirstOption, "時：分：秒", kFrame2X + 240, kFrame2Y + 360, 1215, 255},
+    {ids::optTime0 + 1, 5, Kind::Option, "時：分", kFrame2X + 240, kFrame2Y + 720, 1215, 255},
+    {ids::Frame2, 5, Kind::Frame, "時間の表示", kFrame2X, kFrame2Y, 1935, 1215},
+
+    {ids::cmdOK, -1, Kind::DefButton, "OK", 240, 3840, 2535, 375},
+    {ids::cmdCancel, -1, Kind::Button, "キャンセル", 3360, 3840, 2535, 375},
+};
+
+struct ClassAndStyle {
+    const wchar_t* cls;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ClassAndStyle StyleOf(Kind kind) {
+    constexpr DWORD kBase = WS_CHILD | WS_CLIPSIBLINGS;
+    switch (kind) {
+        case Kind::Button: return {L"BUTTON", kBase | WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case Kind::DefButton: return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0};
+        case Kind::OwnerButton: return {L"BUTTON", kBase | WS_TABSTOP | BS_OWNERDRAW, 0};
+        case Kind::Check: return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_MULTILINE, 0};
+        case Kind::FirstOption:
+            return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
+        case Kind::Option: return {L"BUTTON", kBase | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
+        case Kind::Label: return {L"STATIC", kBase | WS_GROUP | SS_LEFT | SS_NOPREFIX, 0};
+        case Kind::RowLabel: return {L"STATIC", kBase | WS_GROUP | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0};
+        case Kind::BorderLabel: return {L"STATIC", kBase | WS_GROUP | SS_CENTER | SS_NOPREFIX | WS_BORDER, 0};
+        case Kind::Frame: return {L"BUTTON", kBase | WS_GROUP | BS_GROUPBOX, 0};
+        case Kind::List: return {L"COMBOBOX", kBase | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+        case Kind::Sample: return {L"STATIC", kBase | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, 0};
+        case Kind::Slider: return {TRACKBAR_CLASSW, kBase | WS_TABSTOP | WS_GROUP | TBS_HORZ | TBS_NOTICKS, 0};
+    }
+    return {L"STATIC", kBase, 0};
+}
+
+bool Checked(HWND hwnd) { return SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+void Check(HWND hwnd, bool on) { SendMessageW(hwnd, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); }
+
+void FillSolid(HDC dc, const RECT& rc, COLORREF colour) {
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+int RadioIndex(HWND dialog, int firstId, int count) {
+    for (int k = 0; k < count; ++k) {
+        if (Checked(GetDlgItem(dialog, firstId + k))) return k;
+    }
+    return 0;
+}
+
+void SelectRadio(HWND dialog, int firstId, int count, int index) {
+    for (int k = 0; k < count; ++k) Check(GetDlgItem(dialog, firstId + k), k == index);
+}
+
+}  // namespace
+
+bool OptionsDialog::Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+                  std::string_view clockText, const StartWithWindows* startUp, int dpi) {
+    OptionsDialog form(settings, keys, capture, clockText, startUp, OpeningDpi(owner, dpi));
+    return form.Run(owner);
+}
+
+OptionsDialog::OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture, std::string_view clockText,
+               const StartWithWindows* startUp, int dpi)
+    : settings_(settings),
+      keys_(keys),
+      capture_(capture),
+      clockText_(clockText),
+      startUp_(startUp),
+      dpi_(dpi) {}
+
+int OptionsDialog::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
+
+bool OptionsDialog::Run(HWND owner) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&icc);
+    if (!ShowModal(owner, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0)) return false;
+    return ok_;
+}
+
+void OptionsDialog::ModalShown() { SetFocus(Item(ids::SSTab1)); }
+
+// Ctrl+Tab and Ctrl+PageDown turn the pages, as in every tabbed dialog.
+bool OptionsDialog::PreTranslateModal(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0 ||
+        (msg.wParam != VK_TAB && msg.wParam != VK_NEXT && msg.wParam != VK_PRIOR) ||
+        (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) {
+        return false;
+    }
+    const bool back = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
+    const int current = static_cast<int>(SendMessageW(Item(ids::SSTab1), TCM_GETCURSEL, 0, 0));
+    const int next = (current + (back ? ids::kTabCount - 1 : 1)) % ids::kTabCount;
+    SendMessageW(Item(ids::SSTab1), TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
+    ShowTab(next);
+    SetFocus(Item(ids::SSTab1));
+    return true;
+}
+
+INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_INITDIALOG:
+            if (!OnInitDialog()) {
+                DestroyWindow(hwnd_);
+                return FALSE;
+            }
+            return FALSE;  // the focus is set once the window shows
+        case WM_COMMAND:
+            OnCommand(LOWORD(wp), HIWORD(wp));
+            return TRUE;
+        case WM_NOTIFY: {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lp);
+            if (header.idFrom == static_cast<UINT_PTR>(ids::SSTab1) && header.code == TCN_SELCHANGE) {
+                ShowTab(static_cast<int>(SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0)));
+            }
+            return TRUE;
+        }
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+            // The page's colour and the sample's system colours follow at once.
+            if (HBRUSH brush = CreateSolidBrush(PageColour())) pageBrush_.reset(brush);
+            RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+            return TRUE;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            // Texts on a page lie on the page's colour, not the dialog's.
+            const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lp));
+            if (id == ids::cmdOK || id == ids::cmdCancel || !pageBrush_) return FALSE;
+            SetBkColor(reinterpret_cast<HDC>(wp), pageColour_);
+            return reinterpret_cast<INT_PTR>(pageBrush_.get());
+        }
+        case WM_ERASEBKGND:
+            // The inside of a frame is nobody's but the dialog's: the page's colour shows there.
+            EraseBackground(reinterpret_cast<HDC>(wp));
+            SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        case WM_DRAWITEM:
+            return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
+        case WM_HSCROLL:
+            // Dragged, clicked or moved by the keys: the number follows at once.
+            if (reinterpret_cast<HWND>(lp) == Item(ids::sldOpacity)) ShowOpacity();
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+bool OptionsDialog::OnInitDialog() {
+    font_ = CreatePointFont(MainWindowDesign::kFontName, kFormFontPoints, dpi_);
+    if (!font_) return false;
+
+    const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+    RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
+    AdjustWindowRectForDpi(rc, style, exStyle, dpi_);
+    const int width = rc.right - rc.left;
+    const int height = rc.bottom - rc.top;
+    // On the clock's monitor, whose DPI the dialog has; the primary one without an owner.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(GetWindow(hwnd_, GW_OWNER), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    SetWindowPos(hwnd_, nullptr, screen.left + (screen.right - screen.left - width) / 2,
+                 screen.top + (screen.bottom - screen.top - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+
+    if (!CreateControls()) return false;
+    Form_Load();
+    SendMessageW(hwnd_, DM_SETDEFID, ids::cmdOK, 0);
+    ShowTab(0);
+    return true;
+}
+
+bool OptionsDialog::CreateControls() {
+    HWND previous = HWND_TOP;
+    const auto make = [&](const wchar_t* cls, std::string_view text, DWORD style, DWORD exStyle, int id, int x, int y,
+                          int w, int h) {
+        HWND child = CreateWindowExW(exStyle, cls, Utf8ToWide(text).c_str(), style, x, y, w, h, hwnd_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        if (!child) return false;
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        // The order of the table is the tab order, whatever the system does with new children.
+        SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = child;
+        return true;
+    };
+
+    for (const Control& c : kControls) {
+        const ClassAndStyle cs = StyleOf(c.kind);
+        int height = Px(c.height);
+        if (c.kind == Kind::List) height += Px(1800);  // room for the open list
+        const std::string_view text = c.id == ids::lblTest ? std::string_view(clockText_) : c.text;
+        const DWORD exStyle = c.id == ids::picFontBack ? WS_EX_CLIENTEDGE : cs.exStyle;
+        if (!make(cs.cls, text, cs.style, exStyle, c.id, Px(c.x), Px(c.y), Px(c.width), height)) return false;
+    }
+
+    // lblTest covers the inside of picFontBack's border, as large as the picture.
+    RECT inside{};
+    GetClientRect(Item(ids::picFontBack), &inside);
+    MapWindowPoints(Item(ids::picFontBack), hwnd_, reinterpret_cast<POINT*>(&inside), 2);
+    SetWindowPos(Item(ids::lblTest), nullptr, inside.left, inside.top, inside.right - inside.left,
+                 inside.bottom - inside.top, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The tab control lies under every page control and comes last in the tab order.
+    constexpr DWORD kTabStyle =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | TCS_MULTILINE | TCS_FIXEDWIDTH;
+    if (!make(WC_TABCONTROLW, "", kTabStyle, 0, ids::SSTab1, 0, 0, Px(6375), Px(3735))) {
+        return false;
+    }
+    HWND tab = Item(ids::SSTab1);
+    for (int t = 0; t < ids::kTabCount; ++t) {
+        std::wstring caption = Utf8ToWide(kTabs[static_cast<std::size_t>(t)]);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption.data();
+        if (SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(t), reinterpret_cast<LPARAM>(&item)) != t) {
+            return false;
+        }
+    }
+    // Four tabs to a row where the system fills rows in turn (Wine shares them out evenly).
+    RECT first{};
+    SendMessageW(tab, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    RECT whole{};
+    GetClientRect(tab, &whole);
+    const int tabWidth = (whole.right - whole.left - 12) / 4;
+    SendMessageW(tab, TCM_SETITEMSIZE, 0, MAKELPARAM(tabWidth, first.bottom - first.top));
+    pageBrush_.reset(CreateSolidBrush(PageColour()));
+    if (!pageBrush_) return false;
+
+    for (std::string_view item : kTitleItems) {
+        SendMessageW(Item(ids::cmbTitle), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
+    }
+    return true;
+}
+
+COLORREF OptionsDialog::PageColour() {
+    // The page's colour is whatever the tab control paints inside: ask it to paint into memory.
+    pageColour_ = GetSysColor(COLOR_BTNFACE);
+    HWND tab = Item(ids::SSTab1);
+    RECT rc{};
+    GetClientRect(tab, &rc);
+    RECT page = rc;
+    SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    const WindowDC screen(tab);
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), rc.right, rc.bottom));
+    const UniqueMemoryDC memory(CreateCompatibleDC(screen.get()));
+    if (!memory || !bitmap) return pageColour_;
+    const SelectedObject selected(memory.get(), bitmap.get());
+    FillSolid(memory.get(), rc, pageColour_);
+    SendMessageW(tab, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    const COLORREF inside = GetPixel(memory.get(), (page.left + page.right) / 2, (page.top + page.bottom) / 2);
+    if (inside != CLR_INVALID) pageColour_ = inside;
+    return pageColour_;
+}
+
+void OptionsDialog::EraseBackground(HDC dc) {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+    HWND tab = Item(ids::SSTab1);
+    if (!tab || !pageBrush_) return;
+    RECT page{};
+    GetClientRect(tab, &page);
+    SendMessageW(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    MapWindowPoints(tab, hwnd_, reinterpret_cast<POINT*>(&page), 2);
+    FillRect(dc, &page, pageBrush_.get());
+}
+
+void OptionsDialog::Form_Load() {
+    const OptionsValues v = OptionsLoad(settings_, keys_);
+    sample_ = v.sample;
+    SampleChanged();
+    Check(Item(ids::topmostCheck), v.topmostCheck);
+    Check(Item(ids::hideButtonsCheck), v.hideButtonsCheck);
+    Check(Item(ids::framelessCheck), v.framelessCheck);
+    SendMessageW(Item(ids::cmbTitle), CB_SETCURSEL, static_cast<WPARAM>(v.cmbTitle), 0);
+    Check(Item(ids::chkClickThrough), v.chkClickThrough);
+    HWND slider = Item(ids::sldOpacity);
+    SendMessageW(slider, TBM_SETRANGE, FALSE, MAKELPARAM(kMinOpacity, kMaxOpacity));
+    SendMessageW(slider, TBM_SETLINESIZE, 0, 1);
+    SendMessageW(slider, TBM_SETPAGESIZE, 0, 10);
+    SendMessageW(slider, TBM_SETPOS, TRUE, v.sldOpacity);
+    ShowOpacity();
+    captions_ = v.cmdShortCut;
+    for (int j = 0; j < kShortCutCount; ++j) {
+        SetText(Item(ids::cmdShortCut0 + j), captions_[static_cast<std::size_t>(j)]);
+        SetShortCutBack(j, static_cast<COLORREF>(kSystemWindowColour));
+    }
+    Check(Item(ids::chkBackInvisible), v.chkBackInvisible);
+    SelectRadio(hwnd_, ids::optOption0, 2, v.optOption);
+    SelectRadio(hwnd_, ids::layoutChoice0, 3, v.layoutChoice);
+    Check(Item(ids::keepStopwatchCheck), v.keepStopwatchCheck);
+    SetText(hwnd_, OptionsDialogCaption());
+    Check(Item(ids::chkDoubleStart), v.chkDoubleStart);
+    SelectRadio(hwnd_, ids::optTime0, 2, v.optTime);
+    // What the registry holds now, not what some earlier run meant it to.
+    startUpShown_ = startUp_ && startUp_->IsOn();
+    Check(Item(ids::chkStartUp), startUpShown_);
+    EnableWindow(Item(ids::chkStartUp), startUp_ ? TRUE : FALSE);
+}
+
+void OptionsDialog::ShowOpacity() {
+    const auto percent = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0));
+    SetText(Item(ids::lblOpacityValue), OpacityText(percent));
+}
+
+void OptionsDialog::ShowTab(int tab) {
+    for (const Control& c : kControls) {
+        const bool visible = c.tab < 0 || c.tab == tab;
+        HWND child = Item(c.id);
+        if (!visible && GetFocus() == child) SetFocus(Item(ids::SSTab1));
+        ShowWindow(child, visible ? SW_SHOWNA : SW_HIDE);
+    }
+    // The options shortcut is the way back from a window the mouse passes through:
+    // as it may have changed on its page, the box follows whenever a page shows.
+    EnableWindow(Item(ids::chkClickThrough), OptionsShortCutSet(settings_) ? TRUE : FALSE);
+    // A frame paints only its line and caption: what the last page drew inside it
+    // would stay there. The whole page is painted anew, the dialog's part too.
+    RECT page{};
+    const HWND tabs = Item(ids::SSTab1);
+    GetWindowRect(tabs, &page);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&page), 2);
+    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    RedrawWindow(hwnd_, &page, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void OptionsDialog::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) return;
+    if (id == ids::cmdOK) return cmdOK_Click();
+    if (id == ids::cmdCancel) return Unload(false);
+    if (id == ids::cmdFont) return cmdFont_Click();
+    if (id == ids::cmdFontColor) return EditColour(true);
+    if (id == ids::cmdBackColor) return EditColour(false);
+    if (id >= ids::cmdShortCut0 && id < ids::cmdShortCut0 + kShortCutCount) {
+        return cmdShortCut_Click(id - ids::cmdShortCut0);
+    }
+    if (id >= ids::cmdDelShortCut0 && id < ids::cmdDelShortCut0 + kShortCutCount) {
+        return cmdDelShortCut_Click(id - ids::cmdDelShortCut0);
+    }
+}
+
+bool OptionsDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
+    const HDC dc = item.hDC;
+    const RECT& rc = item.rcItem;
+    const int id = static_cast<int>(item.CtlID);
+    if (id == ids::picFontBack) {
+        FillSolid(dc, rc, PaintedColor(sample_.backColor));
+        return true;
+    }
+    if (id == ids::lblTest) {
+        // A transparent label on the picture: the picture's colour behind centred text.
+        FillSolid(dc, rc, PaintedColor(sample_.backColor));
+        const SelectedObject selected(dc, sampleFont_.get());
+        SetTextColor(dc, PaintedColor(sample_.fontColor));
+        SetBkMode(dc, TRANSPARENT);
+        std::wstring text = Utf8ToWide(clockText_);
+        RECT box = rc;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+        return true;
+    }
+    if (id >= ids::cmdShortCut0 && id < ids::cmdShortCut0 + kShortCutCount) {
+        const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+        FillSolid(dc, rc, shortCutBack_[static_cast<std::size_t>(id - ids::cmdShortCut0)]);
+        RECT edge = rc;
+        DrawEdge(dc, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+        wchar_t text[128];
+        const int n = GetWindowTextW(item.hwndItem, text, 128);
+        const SelectedObject selected(dc, font_.get());
+        SetTextColor(dc, GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
+        SetBkMode(dc, TRANSPARENT);
+        RECT box = rc;
+        if (pressed) OffsetRect(&box, 1, 1);
+        DrawTextW(dc, text, n, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        if (item.itemState & ODS_FOCUS) {
+            RECT focus = rc;
+            InflateRect(&focus, -3, -3);
+            DrawFocusRect(dc, &focus);
+        }
+        return true;
+    }
+    return false;
+}
+
+void OptionsDialog::SampleChanged() {
+    UniqueFont font =
+        CreatePointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
+    if (font) sampleFont_ = std::move(font);
+    for (int id : {ids::picFontBack, ids::lblTest}) InvalidateRect(Item(id), nullptr, TRUE);
+}
+
+void OptionsDialog::SetShortCutBack(int i, COLORREF colour) {
+    HWND button = Item(ids::cmdShortCut0 + i);
+    // The colour number rides with the button, so that a test can read what it shows.
+    SetWindowLongPtrW(button, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
+    // The design's number is index 9, the caption-text colour, which some schemes make
+    // black under black text; the colour it is meant to be is the window colour.
+    shortCutBack_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(colour) == kSystemWindowColour
+                                                     ? GetSysColor(COLOR_WINDOW)
+                                                     : PaintedColor(static_cast<std::int32_t>(colour));
+    InvalidateRect(button, nullptr, TRUE);
+}
+
+void OptionsDialog::cmdFont_Click() {
+    LOGFONTW lf =
+        PointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
+
+    // Screen and printer fonts, no effects; the flags stay with the one common dialog.
+    dlgFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;
+    CHOOSEFONTW cf{};
+    cf.lStructSize = sizeof cf;
+    cf.hwndOwner = hwnd_;
+    cf.lpLogFont = &lf;
+    cf.iPointSize = static_cast<INT>(std::lround(sample_.fontSize * 10.0f));
+    // Printer fonts need a printer's DC, which a clock has none of: the screen's list it is.
+    cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    const auto chooseFont = SystemFunction<decltype(ChooseFontW)>(L"comdlg32.dll", "ChooseFontW");
+    if (!chooseFont || !chooseFont(&cf)) return;  // cancelled: the sample stays
+    sample_.fontName = WideToUtf8(lf.lfFaceName);
+    if (cf.iPointSize > 0) sample_.fontSize = static_cast<float>(cf.iPointSize) / 10.0f;
+    sample_.bold = lf.lfWeight >= FW_BOLD;
+    sample_.italic = lf.lfItalic != 0;
+    sample_.underline = lf.lfUnderline != 0;
+    SampleChanged();
+}
+
+std::int32_t OptionsDialog::ColorDialog(std::int32_t current) {
+    dlgFlags_ |= CC_RGBINIT;  // after the font dialog's 3 this also opens the custom part
+    CHOOSECOLORW cc{};
+    cc.lStructSize = sizeof cc;
+    cc.hwndOwner = hwnd_;
+    cc.rgbResult = PaintedColor(current);
+    cc.lpCustColors = customColours_.data();
+    cc.Flags = dlgFlags_;
+    const auto chooseColor = SystemFunction<decltype(ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
+    if (!chooseColor || !chooseColor(&cc)) return current;
+    return static_cast<std::int32_t>(cc.rgbResult & 0xFFFFFFu);
+}
+
+void OptionsDialog::EditColour(bool text) {
+    std::int32_t& edited = text ? sample_.fontColor : sample_.backColor;
+    for (;;) {
+        edited = ColorDialog(edited);
+        SampleChanged();
+        UpdateWindow(Item(ids::lblTest));
+        if (!ColoursClash(sample_.fontColor, sample_.backColor)) return;
+        MessageBoxW(hwnd_, Utf8ToWide("背景色と文字色を同じにすることはできません。").c_str(),
+                    Utf8ToWide("エラー").c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+void OptionsDialog::cmdShortCut_Click(int i) {
+    if (!capture_) return;
+    const auto j = static_cast<std::size_t>(i);
+    HWND button = Item(ids::cmdShortCut0 + i);
+    // A cancel puts the entry back as it was before this click, also after a
+    // duplicate was written meanwhile: the user leaves the loop that way.
+    const std::int16_t shift = keys_.ShortCutShift[j];
+    const std::int32_t keyCode = keys_.ShortCutKeyCode[j];
+    const std::string stored = settings_.ShortCut[j];
+    const std::string shown = captions_[j];
+    const auto back = static_cast<COLORREF>(GetWindowLongPtrW(button, GWLP_USERDATA));
+    for (;;) {
+        const std::string caption = "キー入力画面 " + std::string(kShortCutLabels[j]);
+        std::optional<std::string> captured = capture_(hwnd_, i, caption);
+        if (!captured) {
+            keys_.ShortCutShift[j] = shift;
+            keys_.ShortCutKeyCode[j] = keyCode;
+            settings_.ShortCut[j] = stored;
+            captions_[j] = shown;
+            SetText(button, shown);
+            SetShortCutBack(i, back);
+            return;
+        }
+        captions_[j] = std::move(*captured);
+        SetText(button, captions_[j]);
+        if (ShortCutUnique(captions_, i)) break;
+        SetShortCutBack(i, static_cast<COLORREF>(kRed));
+        UpdateWindow(button);
+        MessageBoxW(hwnd_, Utf8ToWide("同一キーがあります。").c_str(), Utf8ToWide("入力エラー").c_str(),
+                    MB_OK | MB_ICONEXCLAMATION);
+    }
+    SetShortCutBack(i, static_cast<COLORREF>(kWhite));
+}
+
+void OptionsDialog::cmdDelShortCut_Click(int i) {
+    captions_[static_cast<std::size_t>(i)] = DeleteShortCut(settings_, keys_, i);
+    SetText(Item(ids::cmdShortCut0 + i), captions_[static_cast<std::size_t>(i)]);
+}
+
+void OptionsDialog::cmdOK_Click() {
+    OptionsValues v;
+    v.sample = sample_;
+    v.chkBackInvisible = Checked(Item(ids::chkBackInvisible));
+    v.topmostCheck = Checked(Item(ids::topmostCheck));
+    v.hideButtonsCheck = Checked(Item(ids::hideButtonsCheck));
+    v.framelessCheck = Checked(Item(ids::framelessCheck));
+    const LRESULT selected = SendMessageW(Item(ids::cmbTitle), CB_GETCURSEL, 0, 0);
+    v.cmbTitle = selected == CB_ERR ? -1 : static_cast<int>(selected);
+    v.layoutChoice = RadioIndex(hwnd_, ids::layoutChoice0, 3);
+    v.chkDoubleStart = Checked(Item(ids::chkDoubleStart));
+    v.optOption = RadioIndex(hwnd_, ids::optOption0, 2);
+    v.keepStopwatchCheck = Checked(Item(ids::keepStopwatchCheck));
+    v.optTime = RadioIndex(hwnd_, ids::optTime0, 2);
+    v.cmdShortCut = captions_;
+    v.sldOpacity = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0));
+    v.chkClickThrough = Checked(Item(ids::chkClickThrough));
+    OptionsStore(v, settings_);
+    // The registry only when the user changed what the box showed.
+    const bool startUp = Checked(Item(ids::chkStartUp));
+    if (startUp_ && startUp != startUpShown_ && !startUp_->Set(startUp)) {
+        // The other settings are taken all the same; the user hears that this one was not.
+        MessageBoxW(hwnd_, Utf8ToWide(kStartUpProblemText).c_str(), Utf8ToWide(kStartUpCaption).c_str(),
+                    MB_OK | MB_ICONEXCLAMATION);
+    }
+    Unload(true);
+}
+
+void OptionsDialog::Unload(bool ok) {
+    ok_ = ok;
+    EndModal();
+}
+
+}  // namespace quillet

@@ -1,0 +1,90 @@
+// The modal options dialog: six tabs over the settings record and the shortcut keys.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/dialogs/OptionsMapping.h"
+#include "core/keys/ShortCutText.h"
+#include "win32/kit/DialogBase.h"
+#include "win32/kit/Handles.h"
+#include "win32/kit/StartWithWindows.h"
+#include "core/settings/SettingsFile.h"
+
+namespace quillet {
+
+// Runs the capture dialog for `entry` with the full caption ("キー入力画面" + " " + label); it writes
+// keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display
+// text, or nothing when the user cancelled and nothing was written.
+using OpenKeyCapture = std::function<std::optional<std::string>(HWND owner, int entry, const std::string& caption)>;
+
+class OptionsDialog final : public DialogBase {
+public:
+    // Shows the dialog modally, owned by `owner` (disabled meanwhile). The sample shows
+    // `clockText` in the font and colours of `settings`. True when closed with OK, which
+    // stores the edits into `settings`; shortcut changes are in force either way.
+    // `startUp` is the program's start with Windows (none: its check box is disabled),
+    // written only when the user changed its check box and pressed OK. The dialog
+    // opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
+    static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+                     std::string_view clockText, const StartWithWindows* startUp = nullptr, int dpi = 0);
+
+private:
+    OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture, std::string_view clockText,
+           const StartWithWindows* startUp, int dpi);
+
+    INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+    void ModalShown() override;
+    bool PreTranslateModal(const MSG& msg) override;
+
+    bool Run(HWND owner);
+    bool OnInitDialog();
+    bool CreateControls();
+    void Form_Load();
+    void ShowTab(int tab);
+    void ShowOpacity();
+    void OnCommand(int id, int code);
+    bool OnDrawItem(const DRAWITEMSTRUCT& item);
+
+    void cmdFont_Click();
+    std::int32_t ColorDialog(std::int32_t current);
+    void EditColour(bool text);
+    void cmdShortCut_Click(int i);
+    void cmdDelShortCut_Click(int i);
+    void cmdOK_Click();
+    void Unload(bool ok);
+
+    COLORREF PageColour();
+    void EraseBackground(HDC dc);
+    void SampleChanged();
+    void SetShortCutBack(int i, COLORREF colour);
+    HWND Item(int id) const noexcept { return GetDlgItem(hwnd_, id); }
+    int Px(int twips) const noexcept;
+
+    AppSettings& settings_;
+    ShortCutArrays& keys_;
+    const OpenKeyCapture& capture_;
+    std::string clockText_;
+    const StartWithWindows* startUp_;
+    bool startUpShown_ = false;  // what its check box showed at load
+    int dpi_ = 96;
+    bool ok_ = false;
+
+    OptionsSample sample_;
+    std::array<std::string, kShortCutCount> captions_;
+    std::array<COLORREF, kShortCutCount> shortCutBack_{};
+    DWORD dlgFlags_ = 0;  // shared by the font and the colour dialog, as one common dialog object
+    std::array<COLORREF, 16> customColours_{};
+
+    UniqueFont font_;        // the dialog's controls
+    UniqueFont sampleFont_;  // lblTest
+    UniqueBrush pageBrush_;  // behind the texts on the pages
+    COLORREF pageColour_ = 0;
+};
+
+}  // namespace quillet

@@ -1,0 +1,57 @@
+#include "win32/kit/PostedMessageFilter.h"
+
+#include <commctrl.h>
+
+namespace quillet {
+namespace {
+
+constexpr UINT kGetDpiScaledSize = 0x02E4;  // kGetDpiScaledSize, newer than the headers' target
+
+// Window messages whose wParam or lParam the system fills with a pointer.
+constexpr UINT kPointerMessages[] = {
+    WM_CREATE,          WM_SETTEXT,        WM_GETTEXT,         WM_SETTINGCHANGE,  WM_DEVMODECHANGE,
+    WM_GETMINMAXINFO,   WM_DRAWITEM,       WM_MEASUREITEM,     WM_DELETEITEM,     WM_COMPAREITEM,
+    WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_COPYDATA,   WM_NOTIFY,         WM_HELP,
+    WM_STYLECHANGING,   WM_STYLECHANGED,   WM_NCCREATE,        WM_NCCALCSIZE,     WM_NEXTMENU,
+    WM_SIZING,          WM_MOVING,         kGetDpiScaledSize, WM_MENUGETOBJECT,
+};
+
+bool InRange(UINT msg, UINT first, UINT last) noexcept { return msg >= first && msg <= last; }
+
+LRESULT CALLBACK Filter(int code, WPARAM wp, LPARAM lp) {
+    if (code == HC_ACTION) {
+        MSG& msg = *reinterpret_cast<MSG*>(lp);
+        if (IsUnsafePostedMessage(msg.message, msg.wParam, msg.lParam)) {
+            msg.message = WM_NULL;
+            msg.wParam = 0;
+            msg.lParam = 0;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+}  // namespace
+
+bool IsUnsafePostedMessage(UINT msg, WPARAM, LPARAM lp) noexcept {
+    // Without a rectangle the window scales about its own corner: other programs
+    // (and our tests) tell a change of DPI that way.
+    if (msg == WM_DPICHANGED) return lp != 0;
+    for (UINT m : kPointerMessages) {
+        if (msg == m) return true;
+    }
+    // The controls' own messages, many with pointers: the edit box's and the
+    // scroll bar's (not the button's, whose click is posted to press it), the
+    // combo and list boxes', and those of the common controls and dialogs
+    // (WM_USER and up to WM_APP). The program's own messages are WM_APP and up.
+    return InRange(msg, EM_GETSEL, SBM_GETSCROLLBARINFO) || InRange(msg, CB_GETEDITSEL, 0x01FF) ||
+           InRange(msg, WM_USER, WM_APP - 1);
+}
+
+PostedMessageFilter::PostedMessageFilter() noexcept
+    : hook_(SetWindowsHookExW(WH_GETMESSAGE, &Filter, nullptr, GetCurrentThreadId())) {}
+
+PostedMessageFilter::~PostedMessageFilter() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+}
+
+}  // namespace quillet

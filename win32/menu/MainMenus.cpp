@@ -1,0 +1,123 @@
+#include "win32/menu/MainMenus.h"
+
+#include <shellapi.h>
+
+#include "core/menu/MenuRules.h"
+#include "win32/menu/SystemMenu.h"
+#include "win32/kit/SystemLibrary.h"
+#include "win32/kit/WinText.h"
+
+namespace quillet {
+namespace {
+
+// Appended at the end; these menus have no access captions and no pictures.
+void AddSpecItem(PopupMenu& menu, const MenuItemSpec& item, HMENU dropDown) {
+    menu.AddItem(item.key, -1, item.caption, {}, nullptr, item.type, dropDown);
+}
+
+}  // namespace
+
+MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string programFolder,
+                     MainMenuCommands& commands)
+    : hwnd_(hwnd), settings_(settings), programFolder_(std::move(programFolder)), commands_(commands) {
+    MakeMenu();
+}
+
+void MainMenus::MakeMenu() {
+    SystemMenu::DeleteSysMenu(hwnd_, kScMinimize);
+    mclsPopUp1.Create(hwnd_, PopupMenu::kPopUp);
+    for (const MenuItemSpec& item : kPopUpItems) AddSpecItem(mclsPopUp1, item, nullptr);
+    mclsMnuSys.Create(hwnd_, PopupMenu::kSystemMenu);
+    AddSpecItem(mclsMnuSys, kSysMenuPopUpItem, mclsPopUp1.hMenu());
+    RefreshMenu();
+}
+
+bool MainMenus::PopUpAtPointer() noexcept { return mclsPopUp1.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr); }
+
+bool MainMenus::PopUpAt(int x, int y) noexcept {
+    return mclsPopUp1.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, nullptr) != 0;
+}
+
+bool MainMenus::SystemMenuAt(int x, int y) noexcept {
+    if (!mclsMnuSys.hMenu()) return false;
+    // Shown by the program, not by the system: the standard commands get the states
+    // the system would give them for this window.
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
+    const WindowShape shape{IsIconic(hwnd_) != FALSE, IsZoomed(hwnd_) != FALSE, (style & WS_THICKFRAME) != 0,
+                            (style & WS_MINIMIZEBOX) != 0, (style & WS_MAXIMIZEBOX) != 0};
+    // The whole state at once: an item the system left both grayed and disabled comes back enabled.
+    for (const SystemMenuItemState& item : SystemMenuStates(shape)) {
+        EnableMenuItem(mclsMnuSys.hMenu(), static_cast<UINT>(item.command),
+                       MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
+    }
+    // As the system does with its own menu: the command is posted once the menu is gone.
+    const std::int32_t command =
+        mclsMnuSys.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, x, y, nullptr);
+    if (command != 0) PostMessageW(hwnd_, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+    return true;
+}
+
+void MainMenus::RefreshMenu() noexcept {
+    const PopUpStates states = MenuStates(settings_);
+    mclsPopUp1.ItemChecked(kKeyFore, MF_BYCOMMAND, states.fore);
+    mclsPopUp1.ItemChecked(kKeyNotButton, MF_BYCOMMAND, states.notButton);
+    mclsPopUp1.ItemChecked(kKeyFrameless, MF_BYCOMMAND, states.frameless);
+    mclsPopUp1.ItemChecked(kKeyTransparent, MF_BYCOMMAND, states.transparent);
+    mclsPopUp1.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
+    mclsPopUp1.ItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
+    mclsPopUp1.ItemEnabled(kKeyStartStop, MF_BYCOMMAND, states.startStop);
+    mclsPopUp1.ItemEnabled(kKeyReset, MF_BYCOMMAND, states.reset);
+    mclsPopUp1.ItemEnabled(kKeyModeChange, MF_BYCOMMAND, states.modeChange);
+    std::wstring caption = Utf8ToWide(states.startStopCaption);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING;
+    info.dwTypeData = caption.data();
+    SetMenuItemInfoW(mclsPopUp1.hMenu(), kKeyStartStop, FALSE, &info);
+}
+
+void MainMenus::InitMenu(PopupMenu& sender) {
+    commands_.RecordFramedPlace();
+    if (&sender == &mclsPopUp1) RefreshMenu();
+}
+
+void MainMenus::MenuClick(PopupMenu& sender, std::int32_t Key, bool& /*Cancel*/) {
+    // No handler claims a message: the window's own procedure always gets it too.
+    RunCommand(Key);
+    // Close from the system menu, the close box or Alt+F4; the close request that
+    // follows saves once more.
+    if (&sender == &mclsMnuSys && Key == kScClose) commands_.ExitSave();
+}
+
+void MainMenus::RunCommand(std::int32_t key) {
+    switch (CommandOfKey(key)) {
+        case MenuCommand::Close: commands_.CloseMainWindow(); break;
+        case MenuCommand::Options: commands_.OnOptions(); break;
+        case MenuCommand::ToggleTopmost: commands_.ToggleTopmost(); break;
+        case MenuCommand::ToggleButtonsHidden: commands_.ToggleButtonsHidden(); break;
+        case MenuCommand::ToggleFrameless: commands_.ToggleFrameless(); break;
+        case MenuCommand::ToggleSeeThrough: commands_.ToggleSeeThrough(); break;
+        case MenuCommand::RecordEdit: commands_.RecordEdit(); break;
+        case MenuCommand::Lap: commands_.OnLap(); break;
+        case MenuCommand::LapList: commands_.ShowLapList(); break;
+        case MenuCommand::StartStop: commands_.OnStartStop(); break;
+        case MenuCommand::Reset: commands_.OnReset(); break;
+        case MenuCommand::ModeChange: commands_.OnMode(); break;
+        case MenuCommand::Help: OpenHelp(); break;
+        case MenuCommand::None: break;
+    }
+}
+
+void MainMenus::OpenHelp() {
+    const std::wstring path = Utf8ToWide(PathJoin(programFolder_, std::string(kHelpFileName)));
+    const auto shellExecute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    const auto result = shellExecute ? reinterpret_cast<INT_PTR>(
+                                           shellExecute(hwnd_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL))
+                                     : 0;
+    if (result <= 32) {
+        MessageBoxW(hwnd_, Utf8ToWide(kHelpErrorText).c_str(), Utf8ToWide(kHelpErrorCaption).c_str(),
+                    kHelpErrorStyle);
+    }
+}
+
+}  // namespace quillet

@@ -1,0 +1,72 @@
+// The main window's right-click menu and system menu, and what their commands run.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "win32/menu/PopupMenu.h"
+#include "core/settings/SettingsFile.h"
+
+namespace quillet {
+
+// What the menus run on the main window; MainWindow implements it.
+class MainMenuCommands {
+public:
+    virtual void CloseMainWindow() = 0;     // kKeyClose: a close request
+    virtual void OnOptions() = 0;        // kKeyOptions: the options action
+    virtual void ToggleTopmost() = 0;         // kKeyFore
+    virtual void ToggleButtonsHidden() = 0;    // kKeyNotButton
+    virtual void ToggleFrameless() = 0;   // kKeyFrameless, and the frame measurement it may start
+    virtual void ToggleSeeThrough() = 0;  // kKeyTransparent
+    virtual void RecordEdit() = 0;          // kKeyRecordEdit
+    virtual void OnLap() = 0;        // kKeyLap: a lap of the running stopwatch
+    virtual void ShowLapList() = 0;         // kKeyLapList
+    virtual void OnStartStop() = 0;         // kKeyStartStop: the start/stop button's action
+    virtual void OnReset() = 0;      // kKeyReset
+    virtual void OnMode() = 0;       // kKeyModeChange
+    virtual void RecordFramedPlace() = 0;       // whenever either menu opens
+    virtual void ExitSave() = 0;            // SC_CLOSE from the system menu
+
+protected:
+    ~MainMenuCommands() = default;
+};
+
+class MainMenus final : private PopupMenuEvents {
+public:
+    // Builds both menus on `hwnd` (MakeMenu), which hooks the window's messages.
+    // `settings` and `commands` outlive this object; destroy it before the window.
+    MainMenus(HWND hwnd, const AppSettings& settings, std::string programFolder, MainMenuCommands& commands);
+    MainMenus(const MainMenus&) = delete;
+    MainMenus& operator=(const MainMenus&) = delete;
+
+    // The right button on the window or a label: the right-click menu at the pointer.
+    bool PopUpAtPointer() noexcept;
+    // The keyboard's: the right-click menu with its top left at (x, y), screen pixels.
+    bool PopUpAt(int x, int y) noexcept;
+    // The system menu opened the same way, for a window without the caption that
+    // would carry it; the command chosen reaches the window as a system command.
+    bool SystemMenuAt(int x, int y) noexcept;
+    // Check marks and the record editor's and the lap's states from the settings.
+    void RefreshMenu() noexcept;
+
+    const PopupMenu& PopUp1() const noexcept { return mclsPopUp1; }
+
+private:
+    void MakeMenu();
+    void MenuClick(PopupMenu& sender, std::int32_t Key, bool& Cancel) override;
+    void InitMenu(PopupMenu& sender) override;
+    void RunCommand(std::int32_t key);
+    void OpenHelp();
+
+    HWND hwnd_;
+    const AppSettings& settings_;
+    std::string programFolder_;
+    MainMenuCommands& commands_;
+    // The popup registers first, so it sees every message before the system menu does;
+    // the system menu, which carries the popup, goes first.
+    PopupMenu mclsPopUp1{this};
+    PopupMenu mclsMnuSys{this};
+};
+
+}  // namespace quillet

@@ -1,0 +1,196 @@
+#include "win32/menu/PopupMenu.h"
+
+#include <string>
+
+#include "core/menu/MenuRules.h"
+#include "core/menu/WordPacking.h"
+#include "win32/kit/WinText.h"
+
+namespace quillet {
+namespace {
+
+MENUITEMINFOW Info(UINT mask) noexcept {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = mask;
+    return info;
+}
+
+bool IsPictureType(UINT type) noexcept { return type == 4 || type == 0x24 || type == 0x44; }
+
+// Message values are 32-bit on the menu's side; the upper half of a 64-bit WPARAM is unused.
+std::int32_t Low32(WPARAM value) noexcept { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+
+}  // namespace
+
+PopupMenu::~PopupMenu() {
+    if (menu_) {
+        // A submenu belongs to whoever made it (the system menu carries the right-click
+        // menu): it is detached, never destroyed with this menu.
+        DetachSubMenus();
+        if (kind_ != kSystemMenu) ClearItem();
+    }
+    Unregister();
+    // Destroying the window's own system menu would leave it without one.
+    if (kind_ == kSystemMenu && menu_ && IsWindow(owner_)) GetSystemMenu(owner_, TRUE);
+    menu_ = nullptr;
+    owned_.reset();
+}
+
+LRESULT PopupMenu::CallBackWindow(HWND& /*hWnd*/, UINT& uMsg, WPARAM& wParam, LPARAM& lParam, bool& booReturn) {
+    bool Cancel = false;
+    const std::int32_t w = Low32(wParam);
+    switch (uMsg) {
+        case WM_COMMAND:
+            // Menu commands only: no control notification, no accelerator.
+            if (lParam != 0 || (HIWORD)(w) != 0) break;
+            for (std::int32_t i = 0, n = ItemCount(); i < n; ++i) {
+                // Signed halves: a key above 32767 never equals its own message's low word.
+                if ((LOWORD)(w) == ItemKey(i) && events_) {
+                    events_->MenuClick(*this, ItemKey(i), Cancel);
+                    if (Cancel) booReturn = true;
+                }
+            }
+            break;
+        case WM_SYSCOMMAND:
+            if (kind_ == kSystemMenu && events_) {
+                events_->MenuClick(*this, w, Cancel);
+                if (Cancel) booReturn = true;
+            }
+            break;
+        case WM_INITMENUPOPUP:
+            if (menu_ && reinterpret_cast<HMENU>(wParam) == menu_ && events_) events_->InitMenu(*this);
+            break;
+        case WM_NCDESTROY:
+            // The window takes its system menu with it; the submenu it carries stays
+            // with its own owner. A system menu is never in owned_.
+            if (kind_ == kSystemMenu) {
+                DetachSubMenus();
+                menu_ = nullptr;
+            }
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+std::int32_t PopupMenu::ItemCount() const noexcept { return menu_ ? GetMenuItemCount(menu_) : -1; }
+
+std::int32_t PopupMenu::ItemKey(std::int32_t lngIndex) const noexcept {
+    if (!menu_) return -1;
+    return static_cast<std::int32_t>(GetMenuItemID(menu_, lngIndex));
+}
+
+bool PopupMenu::PopUpMenuEx(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    return PopUpMenuAt(enumFlags, lngX != 0 ? lngX : pointer.x, lngY != 0 ? lngY : pointer.y, lngDsthWnd) != 0;
+}
+
+std::int32_t PopupMenu::PopUpMenuAt(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept {
+    TPMPARAMS params{};
+    params.cbSize = sizeof params;
+    if (lngDsthWnd && !GetWindowRect(lngDsthWnd, &params.rcExclude)) params.rcExclude = RECT{};
+    return TrackPopupMenuEx(menu_, enumFlags, lngX, lngY, owner_, &params);
+}
+
+bool PopupMenu::ReadInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) const noexcept {
+    return menu_ && GetMenuItemInfoW(menu_, static_cast<UINT>(lngPosition), enumPosition != 0, &info) != FALSE;
+}
+
+bool PopupMenu::WriteInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) noexcept {
+    return menu_ && SetMenuItemInfoW(menu_, static_cast<UINT>(lngPosition), enumPosition != 0, &info) != FALSE;
+}
+
+void PopupMenu::ItemEnabled(std::int32_t p, std::int32_t e, std::int32_t enumEnabled) noexcept {
+    MENUITEMINFOW info = Info(MIIM_STATE);
+    ReadInfo(p, e, info);
+    // One flag goes per write: an item both grayed and disabled stays grayed after one.
+    if (info.fState & MF_DISABLED) {
+        info.fState &= ~static_cast<UINT>(MF_DISABLED);
+    } else if (info.fState & MF_GRAYED) {
+        info.fState &= ~static_cast<UINT>(MF_GRAYED);
+    }
+    info.fState |= static_cast<UINT>(enumEnabled);
+    WriteInfo(p, e, info);
+}
+
+void PopupMenu::ItemChecked(std::int32_t p, std::int32_t e, std::int32_t enumValue) noexcept {
+    MENUITEMINFOW info = Info(MIIM_STATE);
+    ReadInfo(p, e, info);
+    info.fState = enumValue != 0 ? (info.fState | MFS_CHECKED) : (info.fState & ~static_cast<UINT>(MFS_CHECKED));
+    WriteInfo(p, e, info);
+}
+
+void PopupMenu::ClearItem() noexcept {
+    for (std::int32_t i = ItemCount() - 1; i >= 0; --i) RemoveItem(i, MF_BYPOSITION);
+}
+
+bool PopupMenu::RemoveItem(std::int32_t lngPosition, std::int32_t enumPosition) noexcept {
+    return menu_ && DeleteMenu(menu_, static_cast<UINT>(lngPosition), static_cast<UINT>(enumPosition)) != FALSE;
+}
+
+bool PopupMenu::AddItem(std::int32_t lngNewKey, std::int32_t lngPosition, std::string_view strCaption,
+                      std::string_view strAccessCaption, HBITMAP lngPicture, UINT enumType, HMENU lngDropDownMenu) {
+    MENUITEMINFOW info = Info(MIIM_ID);
+    info.wID = static_cast<UINT>(lngNewKey);
+    if (lngDropDownMenu) {
+        info.hSubMenu = lngDropDownMenu;
+        info.fMask |= MIIM_SUBMENU;
+    }
+    std::wstring text;
+    if (IsPictureType(enumType)) {
+        info.dwTypeData = reinterpret_cast<LPWSTR>(lngPicture);
+    } else {
+        text = Utf8ToWide(JoinItemText(BeforeTab(strCaption), strAccessCaption));
+        info.dwTypeData = text.data();
+        info.cch = static_cast<UINT>(text.size());
+    }
+    info.fMask |= MIIM_STATE | MIIM_TYPE;
+    info.fType = enumType;
+    info.fState = 0;
+    const bool added = menu_ && InsertMenuItemW(menu_, static_cast<UINT>(lngPosition), TRUE, &info) != FALSE;
+    DrawMenuBar(owner_);
+    return added;
+}
+
+bool PopupMenu::Create(HWND lngOwner, std::int32_t enumType) {
+    switch (enumType) {
+        case kPopUp:
+            owned_.reset(CreatePopupMenu());
+            menu_ = owned_.get();
+            break;
+        case kSystemMenu:
+            owned_.reset();
+            menu_ = GetSystemMenu(lngOwner, FALSE);
+            break;
+        default:
+            break;
+    }
+    owner_ = lngOwner;
+    kind_ = enumType;
+    Register();
+    return menu_ != nullptr;
+}
+
+void PopupMenu::DetachSubMenus() noexcept {
+    for (std::int32_t i = ItemCount() - 1; i >= 0; --i) {
+        MENUITEMINFOW info = Info(MIIM_SUBMENU);
+        if (ReadInfo(i, MF_BYPOSITION, info) && info.hSubMenu) RemoveMenu(menu_, static_cast<UINT>(i), MF_BYPOSITION);
+    }
+}
+
+void PopupMenu::Register() {
+    WindowSubclass* hook = WindowSubclass::SharedFor(owner_);
+    hook->AddMessage(this, owner_, true);
+    registered_ = true;
+}
+
+void PopupMenu::Unregister() noexcept {
+    if (!registered_) return;
+    registered_ = false;
+    if (WindowSubclass* hook = WindowSubclass::MessageClass(owner_)) hook->DeleteMessage(this, owner_);
+}
+
+}  // namespace quillet

@@ -1,0 +1,77 @@
+// One menu of a window (a popup or its system menu) with its items and two events.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "win32/kit/WindowSubclass.h"
+#include "win32/kit/Handles.h"
+
+namespace quillet {
+
+class PopupMenu;
+
+// The events of a menu object, delivered to its owner. Setting Cancel claims the
+// message: the window's own procedure does not get it.
+class PopupMenuEvents {
+public:
+    virtual void MenuClick(PopupMenu& /*sender*/, std::int32_t /*Key*/, bool& /*Cancel*/) {}
+    virtual void InitMenu(PopupMenu& /*sender*/) {}
+
+protected:
+    ~PopupMenuEvents() = default;
+};
+
+class PopupMenu final : public MessageClient {
+public:
+    enum Kind : std::int32_t { kPopUp = 1, kSystemMenu = 2 };
+
+    // `events` (may be null) outlives the object.
+    explicit PopupMenu(PopupMenuEvents* events = nullptr) noexcept : events_(events) {}
+    // The release step: items removed, unregistered, the menu destroyed (a system
+    // menu is given back to the window instead).
+    ~PopupMenu();
+    PopupMenu(const PopupMenu&) = delete;
+    PopupMenu& operator=(const PopupMenu&) = delete;
+
+    LRESULT CallBackWindow(HWND& hWnd, UINT& uMsg, WPARAM& wParam, LPARAM& lParam, bool& booReturn) override;
+
+    // Items are addressed by key when enumPosition is 0 (MF_BYCOMMAND), else by zero-based position.
+    HMENU hMenu() const noexcept { return menu_; }
+    std::int32_t ItemCount() const noexcept;
+    std::int32_t ItemKey(std::int32_t lngIndex) const noexcept;
+    bool PopUpMenuEx(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept;
+    // The same at (lngX, lngY) as given, 0 included: TrackPopupMenuEx's result, with
+    // TPM_RETURNCMD the command chosen (0 for none).
+    std::int32_t PopUpMenuAt(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept;
+    // 0 enabled, 1 grayed, 2 disabled.
+    void ItemEnabled(std::int32_t lngPosition, std::int32_t enumPosition, std::int32_t enumEnabled) noexcept;
+    // Any non-zero value checks.
+    void ItemChecked(std::int32_t lngPosition, std::int32_t enumPosition, std::int32_t enumValue) noexcept;
+    void ClearItem() noexcept;
+    // enumPosition must be MF_BYCOMMAND or MF_BYPOSITION here.
+    bool RemoveItem(std::int32_t lngPosition, std::int32_t enumPosition) noexcept;
+    // lngPosition is always a position; -1 appends. Types 4, 0x24 and 0x44 make a
+    // picture item from lngPicture; any other type is text.
+    bool AddItem(std::int32_t lngNewKey, std::int32_t lngPosition, std::string_view strCaption,
+                 std::string_view strAccessCaption, HBITMAP lngPicture, UINT enumType, HMENU lngDropDownMenu);
+    bool Create(HWND lngOwner, std::int32_t enumType);
+
+private:
+    bool ReadInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) const noexcept;
+    bool WriteInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) noexcept;
+    void DetachSubMenus() noexcept;
+    void Register();
+    void Unregister() noexcept;
+
+    PopupMenuEvents* events_;
+    HMENU menu_ = nullptr;
+    UniqueMenu owned_;  // a popup; a system menu stays the window's
+    HWND owner_ = nullptr;
+    std::int32_t kind_ = 0;
+    bool registered_ = false;
+};
+
+}  // namespace quillet

@@ -1,0 +1,40 @@
+# quillet_win32: the Win32 kit, windows, dialogs and menus. The programs' entry points
+# (win32/app) are added by cmake/windows.cmake.
+list(APPEND QUILLET_WIN32_SOURCES
+  win32/dialogs/KeyCaptureDialog.cpp
+  win32/dialogs/OptionsDialog.cpp
+  win32/dialogs/RecordEditor.cpp
+  win32/keys/ChildKeys.cpp
+  win32/keys/Win32KeyStates.cpp
+  win32/kit/Clipboard.cpp
+  win32/kit/DialogBase.cpp
+  win32/kit/PointFont.cpp
+  win32/kit/PostedMessageFilter.cpp
+  win32/kit/RegistryKey.cpp
+  win32/kit/ScreenDpi.cpp
+  win32/kit/SingleInstance.cpp
+  win32/kit/StartWithWindows.cpp
+  win32/kit/StaticTeardown.cpp
+  win32/kit/SystemLibrary.cpp
+  win32/kit/Win32Platform.cpp
+  win32/kit/WinText.cpp
+  win32/kit/WindowStyle.cpp
+  win32/kit/WindowSubclass.cpp
+  win32/menu/MainMenus.cpp
+  win32/menu/PopupMenu.cpp
+  win32/menu/SystemMenu.cpp
+  win32/window/LapListWindow.cpp
+  win32/window/MainAppearance.cpp
+  win32/window/MainWindow.cpp
+  win32/window/MainWindowAppearance.cpp
+  win32/window/MainWindowBringForward.cpp
+  win32/window/MainWindowCommands.cpp
+  win32/window/MainWindowDpi.cpp
+  win32/window/MainWindowKeyboard.cpp
+  win32/window/MainWindowLaps.cpp
+  win32/window/MainWindowPlacement.cpp
+  win32/window/PlaceControl.cpp
+  win32/window/RunningCopy.cpp
+  win32/window/TimeLabel.cpp
+  win32/window/WorkArea.cpp
+)

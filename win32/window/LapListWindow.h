@@ -1,0 +1,86 @@
+// The lap list: a window of its own beside the clock, owned by the main window,
+// showing the laps in a virtual report list so that any count stays fast.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <optional>
+#include <string>
+
+#include "core/clock/Laps.h"
+#include "core/platform/Platform.h"
+#include "win32/kit/BaseWindow.h"
+#include "win32/kit/Handles.h"
+#include "core/settings/SettingsFile.h"
+#include "core/layout/Placement.h"
+
+namespace quillet {
+
+// What the list asks of the main window.
+class LapListActions {
+public:
+    virtual void OnLap() = 0;   // the "ラップ" button
+    virtual void ClearLaps() = 0;      // the "クリア" button
+    virtual void LapListClosed() = 0;  // the user closed the list; it is destroyed after this returns
+
+protected:
+    ~LapListActions() = default;
+};
+
+class LapListWindow final : public BaseWindow<LapListWindow> {
+public:
+    // `laps`, `actions` and `storage` outlive the window; CSV files are offered in `folder`.
+    LapListWindow(const LapList& laps, LapListActions& actions, ProfileStorage& storage, std::string folder);
+    ~LapListWindow();
+
+    static bool RegisterWindowClass(HINSTANCE instance);
+    // Made and shown, not activated, at `place` (fitted onto its monitor).
+    [[nodiscard]] bool Create(HWND owner, const PixelRect& place, int dpi);
+
+    // The laps changed: the list shows their count, the newest lap and the marks.
+    void LapsChanged();
+    // "ラップ" is there only while the stopwatch runs.
+    void SetRunning(bool running);
+    int Dpi() const noexcept { return dpi_; }
+    void BringForward();
+
+    // The list's texts for the clipboard: the selected rows, or every row when none is.
+    std::string SelectedText() const;
+    void Copy();
+    void SaveCsv();
+    // "クリア": asks before every lap goes.
+    void AskAndClear();
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
+private:
+    bool OnCreate();
+    void OnDpiChanged(int dpi, const RECT* suggested);
+    void Layout();
+    void OnCommand(int id);
+    LRESULT OnNotify(const NMHDR& header);
+    void GetDispInfo(NMLVDISPINFOW& info);
+    LRESULT CustomDraw(NMLVCUSTOMDRAW& draw) const;
+    void EnableButtons();
+    int Px(int pixelsAt96) const noexcept;
+
+    const LapList& laps_;
+    LapListActions& actions_;
+    ProfileStorage& storage_;
+    std::string folder_;
+    int dpi_ = 96;
+    bool running_ = false;
+    HWND list_ = nullptr;
+    HWND lapButton_ = nullptr, copyButton_ = nullptr, saveCsvButton_ = nullptr, clearButton_ = nullptr;
+    UniqueFont font_;
+    std::wstring cell_;  // the text GetDispInfo hands out, alive until the next ask
+    // What the list shows now: its count and the rows that carry the marks.
+    std::size_t shownCount_ = 0;
+    std::optional<std::size_t> shownFastest_, shownSlowest_;
+};
+
+inline constexpr std::string_view kLapListCaption = "ラップ一覧";
+
+}  // namespace quillet

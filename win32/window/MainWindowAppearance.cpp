@@ -1,0 +1,80 @@
+// MainWindow: re-applying the appearance from the settings, and the four toggles.
+#include "core/clock/TitleText.h"
+#include "win32/window/MainWindow.h"
+#include "win32/window/MainWindowIds.h"
+#include "core/keys/KeyNames.h"
+#include "core/layout/Appearance.h"
+#include "win32/kit/WindowStyle.h"
+
+namespace quillet {
+
+namespace ids = MainWindowIds;
+
+void MainWindow::ApplyLook() {
+    const Appearance a = AppearanceFrom(settings_);
+
+    // Both labels and the window share one font and one back colour.
+    appearance_.Update(a, dpi_);
+    for (TimeLabel& label : timeLabels_) label.SetFont(appearance_.LabelFont());
+
+    // The stopwatch buttons are the layout's and the mode's affair.
+    const int show = a.buttonsHidden ? SW_HIDE : SW_SHOWNA;
+    ShowWindow(modeButton_, show);
+    ShowWindow(optionsButton_, show);
+
+    // Frame, then a full repaint in the new colours.
+    SetBorderStyle(hwnd_, a.frameless);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+
+    // The shortcut numbers follow their stored texts.
+    ParseShortCuts(settings_, shortcuts_);
+
+    // The version caption shows at once; the caption tick would write it later anyway.
+    if (a.versionCaption) SetCaption(std::string(kVersionTitle));
+
+    // Every 64-bit Windows is of the NT family, which has layered windows.
+    SetFormTopMost(hwnd_, a.topmost);
+    SetTransparency(hwnd_, appearance_.BackColor(), LayeringFor(a));
+}
+
+// Colours that name system colours follow a change of them at once, and so
+// does the colour key of a see-through background.
+void MainWindow::OnSystemColours() {
+    if (!started_) return;  // the start sequence applies the colours itself
+    const Appearance a = AppearanceFrom(settings_);
+    appearance_.Update(a, dpi_);
+    SetTransparency(hwnd_, appearance_.BackColor(), LayeringFor(a));
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+// Every change of the settings ends here, in this order, which matters: the look
+// first (font, colours, buttons, frame, topmost band, layering); then the mode's
+// buttons; then the layout, which measures the new font and buttons; then the
+// clock restarts and shows the readings as of now, and the caption follows them;
+// the shortcuts last, after a flush when a dialog was open, so that no key
+// pressed meanwhile fires late.
+void MainWindow::ReapplySettings(const Reapply& what) {
+    ApplyLook();
+    if (what.mode) ApplyMode();
+    ApplyLayout();
+    StartClockTick();
+    if (what.frameBookkeeping) StartGetSizeIfSaved();
+    CaptionTick();
+    if (what.flushKeys) context_.keys.Flush();
+    StartShortCuts();
+}
+
+void MainWindow::Toggle(std::string AppSettings::*flag, bool frameBookkeeping) {
+    StopClockTick();
+    KillTimer(hwnd_, ids::kShortcutTimer);
+    SetFormTopMost(hwnd_, false);
+    ToggleFlag(settings_.*flag);
+    ReapplySettings({.frameBookkeeping = frameBookkeeping});
+}
+
+void MainWindow::ToggleTopmost() { Toggle(&AppSettings::Topmost, false); }
+void MainWindow::ToggleSeeThrough() { Toggle(&AppSettings::SeeThrough, false); }
+void MainWindow::ToggleButtonsHidden() { Toggle(&AppSettings::HideButtons, false); }
+void MainWindow::ToggleFrameless() { Toggle(&AppSettings::Frameless, true); }
+
+}  // namespace quillet

@@ -1,0 +1,35 @@
+// Control, timer and window-class names of the main window, in one place.
+#pragma once
+
+namespace quillet::MainWindowIds {
+
+inline constexpr wchar_t kWindowClass[] = L"Quillet.frmMain";
+// Registered message: a refused second start asks the running copy to come forward.
+inline constexpr wchar_t kBringForwardMessage[] = L"Quillet.frmMain.BringForward";
+
+// Child controls.
+inline constexpr int clockLabel = 100;  // clock reading
+inline constexpr int stopwatchLabel = 101;  // stopwatch reading
+inline constexpr int modeButton = 110;
+inline constexpr int startStopButton = 111;
+inline constexpr int resetButton = 112;
+inline constexpr int optionsButton = 113;
+
+// The window's own messages (WM_APP and up).
+inline constexpr unsigned kOpenLapList = 0x8000 + 10;  // the lap list left open at the last exit
+inline constexpr unsigned kDropLapList = 0x8000 + 11;  // the user closed it: destroyed outside its own message
+
+// Timers.
+inline constexpr unsigned kClockTimer = 1;
+inline constexpr unsigned kCaptionTimer = 2;
+inline constexpr unsigned kShortcutTimer = 3;
+inline constexpr unsigned kExitTimer = 4;
+inline constexpr unsigned kSizeReadTimer = 5;
+inline constexpr unsigned kSizeApplyTimer = 6;
+
+// Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
+inline constexpr unsigned kShortCutMs = 100;
+inline constexpr unsigned kEndMs = 100;
+inline constexpr unsigned kSizeMs = 10;  // kSizeReadTimer, kSizeApplyTimer: one run each
+
+}  // namespace quillet::MainWindowIds

@@ -1,0 +1,102 @@
+// MainWindow: start-up placement, dragging, clicks on the time text, and the
+// hidden-frame size bookkeeping.
+#include "win32/window/MainWindow.h"
+#include "core/settings/SettingReadings.h"
+#include "core/settings/MainWindowDesign.h"
+#include "win32/window/MainWindowIds.h"
+#include "win32/window/WorkArea.h"
+#include "win32/kit/WindowRect.h"
+
+namespace quillet {
+
+namespace ids = MainWindowIds;
+
+TwipsRect MainWindow::WindowTwips() const {
+    RECT rc{};
+    GetWindowRect(hwnd_, &rc);
+    return {PixelsToTwips(rc.left), PixelsToTwips(rc.top), PixelsToTwips(rc.right - rc.left),
+            PixelsToTwips(rc.bottom - rc.top)};
+}
+
+PixelSize MainWindow::MinimumSize() const noexcept {
+    // The designed client area, with a frame or without: a frameless window's
+    // saved rectangle is that area, and a framed one made smaller by hand keeps
+    // its size down to this.
+    return {TwipsToPixels(MainWindowDesign::kClientWidthTwips), TwipsToPixels(MainWindowDesign::kClientHeightTwips)};
+}
+
+// Wholly inside the work area of the nearest monitor: a monitor unplugged since
+// the last run, or an edited profile, must never leave the clock out of reach.
+void MainWindow::MoveWindowOnto(const PixelRect& wanted) {
+    SetWindowPixels(hwnd_, FitInto(wanted, MinimumSize(), WorkAreaNearest(wanted)));
+}
+
+void MainWindow::RestorePlacement() {
+    const TwipsRect saved = LoadPosition(settings_, CreationGeometry());
+    const int before = dpi_;
+    PlaceAt(saved);
+    // Landed on a monitor of another DPI: the saved size is in that monitor's twips.
+    if (dpi_ != before) PlaceAt(saved);
+}
+
+bool MainWindow::OnTimeLabel(POINT client) const {
+    // The labels let the mouse through to the window; this tells them apart.
+    for (const TimeLabel& label : timeLabels_) {
+        if (!IsWindowVisible(label.Window())) continue;
+        RECT rc{};
+        GetWindowRect(label.Window(), &rc);
+        MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&rc), 2);
+        if (PtInRect(&rc, client)) return true;
+    }
+    return false;
+}
+
+void MainWindow::OnLeftButtonDown(POINT client, bool doubleClick) {
+    if (OnTimeLabel(client)) {
+        if (doubleClick) {
+            if (OptionsOpenedBy(settings_) == OptionsClick::Double) OnOptions();
+            return;
+        }
+        if (OptionsOpenedBy(settings_) == OptionsClick::Single) OnOptions();  // returns when the dialog has closed
+    }
+    POINT screen = client;
+    ClientToScreen(hwnd_, &screen);
+    DragPos = screen;
+    // Capture keeps the drag going when the pointer outruns the window; only while
+    // the button is still down (a dialog may have taken the release).
+    if (GetKeyState(VK_LBUTTON) < 0) SetCapture(hwnd_);
+}
+
+void MainWindow::OnMouseMove(POINT client, WPARAM buttons) {
+    if ((buttons & kButtonFlags) != MK_LBUTTON) return;
+    POINT p = client;
+    ClientToScreen(hwnd_, &p);
+    if (p.x == DragPos.x && p.y == DragPos.y) return;
+    RECT rc{};
+    GetWindowRect(hwnd_, &rc);
+    SetWindowPos(hwnd_, nullptr, rc.left + (p.x - DragPos.x), rc.top + (p.y - DragPos.y), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    DragPos = p;
+}
+
+void MainWindow::OnRightButtonDown() { OpenContextMenu(); }
+
+void MainWindow::RecordFramedPlace() { framed_ = quillet::RecordFramedPlace(settings_, WindowTwips()); }
+
+// After a frame change: measure the hidden frame's offsets once the change has settled.
+void MainWindow::StartGetSizeIfSaved() {
+    if (StartSizeReadAfterFrameToggle(settings_, framed_.FramedRecorded)) SetTimer(hwnd_, ids::kSizeReadTimer, ids::kSizeMs, nullptr);
+}
+
+void MainWindow::OnSizeReadTimer() {
+    KillTimer(hwnd_, ids::kSizeReadTimer);
+    StoreFrameOffsets(settings_, framed_, WindowTwips());
+}
+
+void MainWindow::OnSizeApplyTimer() {
+    KillTimer(hwnd_, ids::kSizeApplyTimer);
+    // Fitted again: the offsets come from the profile and may hold anything.
+    MoveWindowOnto(ToPixels(WithFrameOffsets(settings_, WindowTwips()), dpi_));
+}
+
+}  // namespace quillet
