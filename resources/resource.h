@@ -4,4 +4,4 @@
 
 #define IDI_QUILLET 1  // main window and program icon
 
-#endif // QUILLET_RESOURCE_H
+#endif  // QUILLET_RESOURCE_H

@@ -11,7 +11,7 @@ inline constexpr std::uint32_t kRunningClockMs = 50;   // a running stopwatch's 
 inline constexpr std::uint32_t kRunningTitleMs = 250;  // the caption following it
 
 struct ClockCadence {
-    bool running = false;    // a running stopwatch in view: ticks every few milliseconds
+    bool running = false;  // a running stopwatch in view: ticks every few milliseconds
     std::uint32_t clockMs = kRunningClockMs;
     std::uint32_t titleMs = kRunningTitleMs;
 };

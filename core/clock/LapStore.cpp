@@ -49,7 +49,9 @@ KeepResult SaveLapsCsv(ProfileStorage& storage, const std::string& path, const s
 }
 
 std::string CsvSaveProblemText(const std::string& path) {
-    return "CSVファイルを保存できませんでした。\r\n保存先のフォルダーに書き込めるか、ディスクに空きがあるかを確かめてください。\r\n\r\n" + path;
+    return "CSVファイルを保存できませんでした。\r\n保存先のフォルダーに書き込めるか、ディスクに空きがあるかを確かめてく"
+           "ださい。\r\n\r\n" +
+           path;
 }
 
 }  // namespace quillet

@@ -62,11 +62,12 @@ StResult OnStartStop(AppSettings& s, std::uint64_t nowTick) {
     }
     // A Watching other than "1" (hand-edited) has no running segment to add.
     const std::int64_t segment =
-        StopwatchRunning(s) ? static_cast<std::int64_t>(std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick),
-                                                                                 kWatchLimitMs))
-                            : 0;
+        StopwatchRunning(s)
+            ? static_cast<std::int64_t>(std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick), kWatchLimitMs))
+            : 0;
     // The limit holds here too, as when a running stopwatch reaches it.
-    const std::int64_t total = std::min<std::int64_t>(std::int64_t{ToWholeMs(s.StopwatchReading)} + segment, kWatchLimitMs);
+    const std::int64_t total =
+        std::min<std::int64_t>(std::int64_t{ToWholeMs(s.StopwatchReading)} + segment, kWatchLimitMs);
     s.StopwatchReading = std::to_string(total);
     s.StopwatchOn = "0";
     return StResult::Stopped;

@@ -35,8 +35,7 @@ bool DoubleRunOn(const AppSettings& s) { return !OneCopyOnly(s); }
 OptionsSample SampleFromSettings(const AppSettings& s) { return ClockLookFrom(s); }
 
 std::string ShortCutCaption(const ShortCutArrays& keys, int i) {
-    const std::string text =
-        ShiftText(keys, i) + KeyName(keys.ShortCutKeyCode[static_cast<std::size_t>(i)]);
+    const std::string text = ShiftText(keys, i) + KeyName(keys.ShortCutKeyCode[static_cast<std::size_t>(i)]);
     return Trim(text).empty() ? std::string(kNotSet) : text;
 }
 

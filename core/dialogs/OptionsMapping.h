@@ -21,16 +21,16 @@ using OptionsSample = ClockLook;
 
 // The values of the dialog's controls.
 struct OptionsValues {
-    OptionsSample sample;               // lblTest and picFontBack
+    OptionsSample sample;  // lblTest and picFontBack
     bool chkBackInvisible = false;
     bool topmostCheck = false, hideButtonsCheck = false, framelessCheck = false;
-    int cmbTitle = -1;                  // index into kTitleItems; -1 none selected
-    int layoutChoice = 0;                  // 0 switching, 1 clock first, 2 stopwatch first
+    int cmbTitle = -1;     // index into kTitleItems; -1 none selected
+    int layoutChoice = 0;  // 0 switching, 1 clock first, 2 stopwatch first
     bool chkDoubleStart = false;
-    int optOption = 0;                  // 0 left click, 1 double-click
+    int optOption = 0;  // 0 left click, 1 double-click
     bool keepStopwatchCheck = false;
-    int optTime = 0;                    // 0 h:m:s, 1 h:m
-    int sldOpacity = 100;               // percent
+    int optTime = 0;       // 0 h:m:s, 1 h:m
+    int sldOpacity = 100;  // percent
     bool chkClickThrough = false;
     std::array<std::string, kShortCutCount> cmdShortCut;  // button captions
 };

@@ -56,7 +56,9 @@ std::string ReadingPreviewText(int unit, std::int32_t value) {
 
 std::string UnitBoxText(std::int32_t value) { return std::to_string(value); }
 
-std::int32_t EditedReadingOf(const ReadingValues& v) noexcept { return v[3] + v[2] * 1000 + v[1] * 60'000 + v[0] * 3'600'000; }
+std::int32_t EditedReadingOf(const ReadingValues& v) noexcept {
+    return v[3] + v[2] * 1000 + v[1] * 60'000 + v[0] * 3'600'000;
+}
 
 ReadingPreviewLook ReadingPreviewLookOf(const AppSettings& s) {
     // The clock's own reading; the underline is not carried over.

@@ -23,8 +23,7 @@ T FieldValue(std::string_view digits) {
 ParsedShortCut ParseShortCutText(std::string_view stored) {
     constexpr std::size_t kStoredLength = 17;
     if (stored.size() < kStoredLength) return {};
-    return {FieldValue<std::int16_t>(stored.substr(0, 5)),
-            FieldValue<std::int32_t>(stored.substr(stored.size() - 11))};
+    return {FieldValue<std::int16_t>(stored.substr(0, 5)), FieldValue<std::int32_t>(stored.substr(stored.size() - 11))};
 }
 
 std::string ShortCutStoredText(std::int16_t shift, std::int32_t keyCode) {

@@ -22,8 +22,7 @@ private:
 
 }  // namespace
 
-void PollShortcuts(const AppSettings& s, ShortCutArrays& keys, KeyStates& realKeyStates,
-                           ShortCutActions& actions) {
+void PollShortcuts(const AppSettings& s, ShortCutArrays& keys, KeyStates& realKeyStates, ShortCutActions& actions) {
     NotedKeys keyStates(realKeyStates);
     if (ShortCutPressed(0, keys, keyStates)) actions.OnMode();
     // After the mode action: a switch to the stopwatch in this tick already counts.

@@ -11,17 +11,16 @@ namespace quillet {
 class ShortCutActions {
 public:
     virtual ~ShortCutActions() = default;
-    virtual void OnMode() = 0;   // entry 0
-    virtual void OnStartStop() = 0;     // entry 1
-    virtual void OnReset() = 0;  // entry 2
+    virtual void OnMode() = 0;       // entry 0
+    virtual void OnStartStop() = 0;  // entry 1
+    virtual void OnReset() = 0;      // entry 2
     virtual void OnOptions() = 0;    // entry 3
-    virtual void OnLap() = 0;    // entry 4: a lap of the running stopwatch
+    virtual void OnLap() = 0;        // entry 4: a lap of the running stopwatch
 };
 
 // Runs the action of every shortcut that fires now, in entry order, then
 // flushes the key states. `s` is read after the mode action, so it must be the
 // record that action changes.
-void PollShortcuts(const AppSettings& s, ShortCutArrays& keys, KeyStates& keyStates,
-                           ShortCutActions& actions);
+void PollShortcuts(const AppSettings& s, ShortCutArrays& keys, KeyStates& keyStates, ShortCutActions& actions);
 
 }  // namespace quillet

@@ -24,9 +24,9 @@ struct Appearance {
     bool frameless = false;       // border style 0 instead of 5
     bool versionCaption = false;  // the caption becomes the version title at once
     bool topmost = false;
-    bool transparent = false;     // the back colour is see-through
-    int opacity = 100;            // percent, kMinOpacity to kMaxOpacity
-    bool clickThrough = false;    // the mouse passes through to what lies below
+    bool transparent = false;   // the back colour is see-through
+    int opacity = 100;          // percent, kMinOpacity to kMaxOpacity
+    bool clickThrough = false;  // the mouse passes through to what lies below
 };
 
 inline constexpr int kMinOpacity = 20;

@@ -47,13 +47,12 @@ std::int32_t Whole(float twips) {
 }  // namespace
 
 TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
-    const TwipsRect centred{(g.screenWidth - g.windowWidth) / 2, (g.screenHeight - g.windowHeight) / 2,
-                            g.windowWidth, g.windowHeight};
+    const TwipsRect centred{(g.screenWidth - g.windowWidth) / 2, (g.screenHeight - g.windowHeight) / 2, g.windowWidth,
+                            g.windowHeight};
     const std::optional<float> x = Single(s.ScreenX);
     // Not a number (a hand-edited profile) centres, like a negative one.
     if (!x || std::nearbyint(*x) < 0) return centred;
-    return {*x, FiniteOr(s.ScreenY, centred.top), SizeOr(s.ScreenW, centred.width),
-            SizeOr(s.ScreenH, centred.height)};
+    return {*x, FiniteOr(s.ScreenY, centred.top), SizeOr(s.ScreenW, centred.width), SizeOr(s.ScreenH, centred.height)};
 }
 
 PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi) {

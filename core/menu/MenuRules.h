@@ -28,7 +28,7 @@ inline constexpr std::int32_t kKeyReset = 23;
 inline constexpr std::int32_t kKeyModeChange = 24;
 inline constexpr std::int32_t kKeyRightClickMenu = 43;
 
-inline constexpr std::uint32_t kMenuTypeText = 0;         // MFT_STRING
+inline constexpr std::uint32_t kMenuTypeText = 0;           // MFT_STRING
 inline constexpr std::uint32_t kMenuTypeSeparator = 0x800;  // MFT_SEPARATOR
 
 // The start/stop item's two captions.
@@ -101,8 +101,8 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept;
 // The state RefreshMenu gives the right-click menu.
 struct PopUpStates {
     std::int32_t fore = 0, notButton = 0, frameless = 0, transparent = 0;  // non-zero: checked
-    std::int32_t recordEdit = 0;                                            // 0 enabled, 1 grayed
-    std::int32_t lap = 0;                                                   // 0 enabled, 1 grayed
+    std::int32_t recordEdit = 0;                                           // 0 enabled, 1 grayed
+    std::int32_t lap = 0;                                                  // 0 enabled, 1 grayed
     // The buttons' commands: enabled exactly when the button would work, shown or not.
     std::int32_t startStop = 0, reset = 0, modeChange = 0;  // 0 enabled, 1 grayed
     std::string_view startStopCaption = kStartCaption;

@@ -89,7 +89,9 @@ bool IsQuoted(std::string_view value) {
 }
 
 // A pair of quotes keeps the blanks inside it; reading drops the pair.
-std::string_view Unquoted(std::string_view value) { return IsQuoted(value) ? value.substr(1, value.size() - 2) : value; }
+std::string_view Unquoted(std::string_view value) {
+    return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
+}
 
 // Blanks at the ends would be trimmed and a quoted value unquoted on reading:
 // such a value is written in double quotes, so it reads back as it was.

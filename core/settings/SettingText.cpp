@@ -38,7 +38,8 @@ Decimal ExactDecimal(std::uint32_t mantissa, int exponent) {
     Decimal d;
     for (; mantissa != 0; mantissa /= 10) d.digits.insert(d.digits.begin(), static_cast<char>('0' + mantissa % 10));
     if (d.digits.empty()) return d;
-    for (; exponent > 0; exponent -= std::min(exponent, 30)) MultiplySmall(d.digits, std::uint32_t{1} << std::min(exponent, 30));
+    for (; exponent > 0; exponent -= std::min(exponent, 30))
+        MultiplySmall(d.digits, std::uint32_t{1} << std::min(exponent, 30));
     while (exponent < 0) {  // 2^-k = 5^k * 10^-k
         const int k = std::min(-exponent, 13);
         std::uint32_t power = 1;
@@ -63,8 +64,10 @@ int Compare(const Decimal& a, const Decimal& b) {
 void AddLastPlace(Decimal& d) {
     std::size_t i = d.digits.size();
     while (i > 0 && d.digits[i - 1] == '9') d.digits[--i] = '0';
-    if (i == 0) d.digits.insert(d.digits.begin(), '1');
-    else ++d.digits[i - 1];
+    if (i == 0)
+        d.digits.insert(d.digits.begin(), '1');
+    else
+        ++d.digits[i - 1];
 }
 
 // The nearest decimal with `places` fraction digits, a tie going to the even last digit.
@@ -123,7 +126,8 @@ std::string ShortestFixed(float value) {
         }
     }
     std::string out = text.digits;
-    if (out.size() <= static_cast<std::size_t>(text.frac)) out.insert(0, static_cast<std::size_t>(text.frac) + 1 - out.size(), '0');
+    if (out.size() <= static_cast<std::size_t>(text.frac))
+        out.insert(0, static_cast<std::size_t>(text.frac) + 1 - out.size(), '0');
     if (text.frac > 0) out.insert(out.size() - static_cast<std::size_t>(text.frac), 1, '.');
     if (negative) out.insert(out.begin(), '-');
     return out;
@@ -205,9 +209,9 @@ ReadResult NearestDouble(const std::string& digits, long long power, bool negati
     const double zero = negative ? -0.0 : 0.0;
     if (digits.empty()) return {Read::number, zero};
     const long long size = static_cast<long long>(digits.size());
-    const double huge = negative ? -HUGE_VAL : HUGE_VAL;  // out of range above; 0 below
+    const double huge = negative ? -HUGE_VAL : HUGE_VAL;          // out of range above; 0 below
     if (size - 1 + power > 308) return {Read::outOfRange, huge};  // at least 1e309
-    if (size + power < -324) return {Read::outOfRange, 0};      // below 1e-324, half the least double
+    if (size + power < -324) return {Read::outOfRange, 0};        // below 1e-324, half the least double
     Big num;
     for (std::size_t i = 0; i < digits.size(); i += 9) {  // nine digits at a time
         std::uint32_t chunk = 0;
@@ -219,8 +223,10 @@ ReadResult NearestDouble(const std::string& digits, long long power, bool negati
         MultiplyAdd(num, scale, chunk);
     }
     Big den{1};
-    if (power > 0) MultiplyPow10(num, static_cast<int>(power));
-    else MultiplyPow10(den, static_cast<int>(-power));
+    if (power > 0)
+        MultiplyPow10(num, static_cast<int>(power));
+    else
+        MultiplyPow10(den, static_cast<int>(-power));
 
     // value = num / den; lg = floor(log2(value)).
     int lg = BitLength(num) - BitLength(den);

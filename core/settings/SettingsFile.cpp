@@ -23,13 +23,13 @@ std::string& ShortCutField(AppSettings& s) {
 
 // How a setting's text is read by the rest of the program.
 enum class Reading {
-    Text,      // as it stands: the font name, the caption choice
-    Flag,      // "1" on; see FlagOn
-    Number,    // decimal, a float for sizes and places in twips
-    Colour,    // signed decimal colour number
-    FontStyle, // "True" / "False"
-    Choice,    // one of a few decimal codes
-    Shortcut,  // the 17-character stored form
+    Text,            // as it stands: the font name, the caption choice
+    Flag,            // "1" on; see FlagOn
+    Number,          // decimal, a float for sizes and places in twips
+    Colour,          // signed decimal colour number
+    FontStyle,       // "True" / "False"
+    Choice,          // one of a few decimal codes
+    Shortcut,        // the 17-character stored form
     StopwatchState,  // folded at every save
 };
 
@@ -62,16 +62,28 @@ struct SettingRow {
 namespace design = MainWindowDesign;
 
 constexpr SettingRow kSettings[] = {
-    {"FONT", "Name", &Field<&AppSettings::FontName>, {design::kFontName.data()}, {design::kFontName.data()},
+    {"FONT",
+     "Name",
+     &Field<&AppSettings::FontName>,
+     {design::kFontName.data()},
+     {design::kFontName.data()},
      Reading::Text},
     {"FONT", "Size", &Field<&AppSettings::FontSize>, {design::kFontSize.data()}, {"12"}, Reading::Number},
     {"FONT", "Bold", &Field<&AppSettings::FontBold>, {"False"}, {"False"}, Reading::FontStyle},
     {"FONT", "Italic", &Field<&AppSettings::FontItalic>, {"False"}, {"False"}, Reading::FontStyle},
     {"FONT", "UnderLine", &Field<&AppSettings::FontUnderline>, {"False"}, {"False"}, Reading::FontStyle},
     // Pure green on black as designed; the system's button colours for a key the profile lacks.
-    {"FONT", "Color", &Field<&AppSettings::FontColor>, {design::kFontColorText.data()}, {"-2147483630"},
+    {"FONT",
+     "Color",
+     &Field<&AppSettings::FontColor>,
+     {design::kFontColorText.data()},
+     {"-2147483630"},
      Reading::Colour},
-    {"Window", "BackColor", &Field<&AppSettings::BackColor>, {design::kBackColorText.data()}, {"-2147483633"},
+    {"Window",
+     "BackColor",
+     &Field<&AppSettings::BackColor>,
+     {design::kBackColorText.data()},
+     {"-2147483633"},
      Reading::Colour},
     {"Window", "Transparent", &Field<&AppSettings::SeeThrough>, {"0"}, {"0"}, Reading::Flag},
     {"Window", "NotButton", &Field<&AppSettings::HideButtons>, {"0"}, {"0"}, Reading::Flag},
@@ -94,7 +106,12 @@ constexpr SettingRow kSettings[] = {
     {"ShortCut", "StStart", &ShortCutField<1>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
     {"ShortCut", "StReset", &ShortCutField<2>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
     {"ShortCut", "CallOption", &ShortCutField<3>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
-    {"ShortCut", "StLap", &ShortCutField<4>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut,
+    {"ShortCut",
+     "StLap",
+     &ShortCutField<4>,
+     {kNoShortCut.data()},
+     {kNoShortCut.data()},
+     Reading::Shortcut,
      kNoShortCut.data()},
     // The mouse rule, not the shortcut.
     {"Option", "CallOption", &Field<&AppSettings::CallOption>, {"1"}, {"1"}, Reading::Choice},

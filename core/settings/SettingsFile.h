@@ -33,7 +33,7 @@ struct AppSettings {
     std::string LapListShow, LapListX, LapListY, LapListW, LapListH;
     std::string Opacity, ClickThrough;  // Window: percent, and the mouse passing through
 
-    std::string ProfilePath;          // set when a profile was found, and by every save
+    std::string ProfilePath;      // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began
     ProfileLoad Loaded = ProfileLoad::Missing;
 };

@@ -382,8 +382,9 @@ int main(int argc, char** argv) {
         AppSettings captureSettings = BenchLook();
         ShortCutArrays captureKeys;
         Win32KeyStates keyStates;
-        Run("frmInputKey", cycles,
-            [&] { KeyCaptureDialog::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates); });
+        Run("frmInputKey", cycles, [&] {
+            KeyCaptureDialog::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates);
+        });
     }
     KillTimer(nullptr, timer);
     DestroyWindow(owner);

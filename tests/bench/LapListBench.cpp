@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
         pageSmall.push_back(pageUs[0]);
         pageLarge.push_back(pageUs[1]);
         pageRatio.push_back(pageUs[1] / pageUs[0]);
-        std::printf("round %d: a lap %.1f us at 100 laps, %.1f us at 10,000; a page %.1f us at 100, %.1f us at 10,000\n",
-                    r + 1, lapUs[0], lapUs[1], pageUs[0], pageUs[1]);
+        std::printf(
+            "round %d: a lap %.1f us at 100 laps, %.1f us at 10,000; a page %.1f us at 100, %.1f us at 10,000\n", r + 1,
+            lapUs[0], lapUs[1], pageUs[0], pageUs[1]);
     }
     std::printf("median over %d rounds:\n", rounds);
     std::printf("  one lap (record, show, paint): %.1f us at 10,000 laps, %.1f us at 100; ratio %.2f\n",

@@ -87,17 +87,14 @@ LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             SetTextColor(reinterpret_cast<HDC>(wp), RGB(0, 255, 0));
             SetBkColor(reinterpret_cast<HDC>(wp), RGB(0, 0, 0));
             return reinterpret_cast<LRESULT>(g_back);
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(hwnd, msg, wp, lp);
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: return DefWindowProcW(hwnd, msg, wp, lp);
     }
 }
 
 HWND Label(HWND parent, int y, const wchar_t* text) {
-    HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_CENTER, 0, y, 120, 16, parent,
-                                 nullptr, nullptr, nullptr);
+    HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_CENTER, 0, y, 120, 16, parent, nullptr,
+                                 nullptr, nullptr);
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
     return label;
 }

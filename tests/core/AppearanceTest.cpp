@@ -17,8 +17,8 @@ TEST(Appearance, FlagsAreOnForTheNumberOne) {
         bool on;
     };
     const Case cases[] = {
-        {"1", true},    {"0", false}, {"2", false},  {"", false},    {"1.0", true},
-        {" 1 ", true},  {"+1", true}, {"abc", false}, {"-1", false}, {"True", false},
+        {"1", true},   {"0", false}, {"2", false},   {"", false},   {"1.0", true},
+        {" 1 ", true}, {"+1", true}, {"abc", false}, {"-1", false}, {"True", false},
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
@@ -100,8 +100,8 @@ TEST(Appearance, VersionCaptionOnlyForTitleZero) {
 
 // The toggle flips what the window shows, so a flag that reads as on turns off.
 TEST(Appearance, ToggleTurnsOnIntoZeroAndAnythingElseIntoOne) {
-    for (const auto& [before, after] : {std::pair{"1", "0"}, {"0", "1"}, {"2", "1"}, {"", "1"}, {"yes", "1"},
-                                        {"1.0", "0"}, {"-1", "1"}}) {
+    for (const auto& [before, after] :
+         {std::pair{"1", "0"}, {"0", "1"}, {"2", "1"}, {"", "1"}, {"yes", "1"}, {"1.0", "0"}, {"-1", "1"}}) {
         std::string flag = before;
         ToggleFlag(flag);
         EXPECT_EQ(flag, after) << before;
@@ -125,9 +125,9 @@ TEST(Appearance, OpacityIsAWholePercentFromTwentyToAHundred) {
         const char* text;
         int percent;
     };
-    const Case cases[] = {{"100", 100}, {"20", 20}, {"55", 55}, {" 75 ", 75}, {"0", 20}, {"19", 20},
-                          {"-3", 20},   {"500", 100}, {"101", 100}, {"20.4", 20}, {"54.5", 55}, {"99.6", 100},
-                          {"abc", 100}, {"", 100},  {"50%", 100}};
+    const Case cases[] = {{"100", 100}, {"20", 20},    {"55", 55},   {" 75 ", 75}, {"0", 20},
+                          {"19", 20},   {"-3", 20},    {"500", 100}, {"101", 100}, {"20.4", 20},
+                          {"54.5", 55}, {"99.6", 100}, {"abc", 100}, {"", 100},    {"50%", 100}};
     for (const Case& c : cases) {
         EXPECT_EQ(OpacityPercent(c.text), c.percent) << c.text;
         AppSettings s = Ordinary();
@@ -144,14 +144,26 @@ TEST(Appearance, ClickThroughNeedsTheOptionsShortcut) {
         bool inForce;
     };
     const Case cases[] = {
-        {"1", "00000,00000000117", true},   {"1", "00011,00000000027", true},  {"1", "00000,00000000000", false},
-        {"1", "", false},                   {"1", "garbage", false},           {"0", "00000,00000000117", false},
-        {"yes", "00000,00000000117", false}, {"1.0", "00000,00000000117", true}, {"", "00000,00000000117", false},
+        {"1", "00000,00000000117", true},
+        {"1", "00011,00000000027", true},
+        {"1", "00000,00000000000", false},
+        {"1", "", false},
+        {"1", "garbage", false},
+        {"0", "00000,00000000117", false},
+        {"yes", "00000,00000000117", false},
+        {"1.0", "00000,00000000117", true},
+        {"", "00000,00000000117", false},
         // Hand-edited keys no one can press: out of range, a mouse button, no key, a modifier alone,
         // a modifier field that is no combination.
-        {"1", "00000,00000000300", false},  {"1", "00000,00000099999", false}, {"1", "00000,00000000007", false},
-        {"1", "00000,00000000001", false},  {"1", "00100,00000000016", false}, {"1", "99999,00000000117", false},
-        {"1", "00200,00000000117", false},  {"1", "00111,00000000254", true},  {"1", "00000,00000000003", true},
+        {"1", "00000,00000000300", false},
+        {"1", "00000,00000099999", false},
+        {"1", "00000,00000000007", false},
+        {"1", "00000,00000000001", false},
+        {"1", "00100,00000000016", false},
+        {"1", "99999,00000000117", false},
+        {"1", "00200,00000000117", false},
+        {"1", "00111,00000000254", true},
+        {"1", "00000,00000000003", true},
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();

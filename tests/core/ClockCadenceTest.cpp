@@ -23,10 +23,14 @@ TEST(ClockCadence, ShortTicksOnlyForARunningStopwatchInView) {
         bool running;
     };
     const Case cases[] = {
-        {"時刻", "1", "1", true},           {"ストップウォッチ", "0", "1", true},
-        {"時刻", "2", "1", true},           {"時刻", "3", "1", true},
-        {"時刻", "0", "1", false},          {"時刻", "1", "0", false},
-        {"ストップウォッチ", "0", "0", false}, {"プログラム名", "0", "0", false},
+        {"時刻", "1", "1", true},
+        {"ストップウォッチ", "0", "1", true},
+        {"時刻", "2", "1", true},
+        {"時刻", "3", "1", true},
+        {"時刻", "0", "1", false},
+        {"時刻", "1", "0", false},
+        {"ストップウォッチ", "0", "0", false},
+        {"プログラム名", "0", "0", false},
     };
     for (const Case& c : cases) {
         const ClockCadence cadence = ClockCadenceFor(Record(c.title, c.mode, c.watching), 400);

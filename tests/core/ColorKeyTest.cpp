@@ -22,26 +22,73 @@ struct Scheme {
         captionText, inactiveCaption, inactiveGradient, inactiveText;
 
     std::vector<Rgb> Plain() const {
-        return {face, text, shadow, highlight, darkShadow, light, grayText, window, frame, border, caption, gradient,
-                captionText, inactiveCaption, inactiveGradient, inactiveText, ~face & 0xFFFFFFu};
+        return {face,
+                text,
+                shadow,
+                highlight,
+                darkShadow,
+                light,
+                grayText,
+                window,
+                frame,
+                border,
+                caption,
+                gradient,
+                captionText,
+                inactiveCaption,
+                inactiveGradient,
+                inactiveText,
+                ~face & 0xFFFFFFu};
     }
     std::vector<ColourBlend> Blends() const {
-        return {{text, face}, {text, highlight}, {grayText, face}, {highlight, face}, {shadow, face},
-                {captionText, caption}, {captionText, gradient}, {caption, gradient},
-                {inactiveText, inactiveCaption}, {inactiveText, inactiveGradient}, {inactiveCaption, inactiveGradient}};
+        return {{text, face},
+                {text, highlight},
+                {grayText, face},
+                {highlight, face},
+                {shadow, face},
+                {captionText, caption},
+                {captionText, gradient},
+                {caption, gradient},
+                {inactiveText, inactiveCaption},
+                {inactiveText, inactiveGradient},
+                {inactiveCaption, inactiveGradient}};
     }
 };
 
 const Scheme kWine{"wine",
-                   Colour(245, 245, 245), Colour(0, 0, 0), Colour(166, 166, 166), Colour(255, 255, 255),
-                   Colour(106, 106, 106), Colour(227, 227, 227), Colour(166, 166, 166), Colour(255, 255, 255),
-                   Colour(158, 158, 158), Colour(255, 255, 255), Colour(50, 150, 250), Colour(50, 150, 250),
-                   Colour(0, 0, 0), Colour(128, 128, 128), Colour(128, 128, 128), Colour(200, 200, 200)};
+                   Colour(245, 245, 245),
+                   Colour(0, 0, 0),
+                   Colour(166, 166, 166),
+                   Colour(255, 255, 255),
+                   Colour(106, 106, 106),
+                   Colour(227, 227, 227),
+                   Colour(166, 166, 166),
+                   Colour(255, 255, 255),
+                   Colour(158, 158, 158),
+                   Colour(255, 255, 255),
+                   Colour(50, 150, 250),
+                   Colour(50, 150, 250),
+                   Colour(0, 0, 0),
+                   Colour(128, 128, 128),
+                   Colour(128, 128, 128),
+                   Colour(200, 200, 200)};
 const Scheme kClassic{"classic",
-                      Colour(212, 208, 200), Colour(0, 0, 0), Colour(128, 128, 128), Colour(255, 255, 255),
-                      Colour(64, 64, 64), Colour(212, 208, 200), Colour(128, 128, 128), Colour(255, 255, 255),
-                      Colour(0, 0, 0), Colour(212, 208, 200), Colour(10, 36, 106), Colour(166, 202, 240),
-                      Colour(255, 255, 255), Colour(128, 128, 128), Colour(192, 192, 192), Colour(212, 208, 200)};
+                      Colour(212, 208, 200),
+                      Colour(0, 0, 0),
+                      Colour(128, 128, 128),
+                      Colour(255, 255, 255),
+                      Colour(64, 64, 64),
+                      Colour(212, 208, 200),
+                      Colour(128, 128, 128),
+                      Colour(255, 255, 255),
+                      Colour(0, 0, 0),
+                      Colour(212, 208, 200),
+                      Colour(10, 36, 106),
+                      Colour(166, 202, 240),
+                      Colour(255, 255, 255),
+                      Colour(128, 128, 128),
+                      Colour(192, 192, 192),
+                      Colour(212, 208, 200)};
 
 struct KeyCase {
     const char* what;
@@ -74,8 +121,7 @@ TEST(TransparencyKey, IsTheBackgroundWhenFreeElseTheNearestColourNothingDraws) {
         // Greys are what grey anti-aliasing of black on the face gives; a step off grey is not.
         {"grey", &kWine, Colour(128, 128, 128), green, Colour(127, 128, 128)},
         {"ordinary colour", &kWine, Colour(100, 150, 200), green, Colour(100, 150, 200)},
-        {"text of the background's colour", &kWine, Colour(100, 150, 200), Colour(100, 150, 200),
-         Colour(99, 150, 200)},
+        {"text of the background's colour", &kWine, Colour(100, 150, 200), Colour(100, 150, 200), Colour(99, 150, 200)},
         {"text next to the background", &kWine, Colour(100, 150, 200), Colour(100, 150, 201), Colour(100, 150, 200)},
         {"button face", &kWine, Colour(245, 245, 245), Colour(0, 0, 0), Colour(244, 245, 245)},
         // Black text on this face first loses a step of red at its edge, not of green.

@@ -28,8 +28,8 @@ class MemoryStorage final : public ProfileStorage {
 public:
     std::map<std::string, std::string> files;
     std::set<std::string> readOnly;
-    bool failReplace = false;   // a full disk or a locked file
-    bool failRead = false;      // a file that is there but cannot be read
+    bool failReplace = false;          // a full disk or a locked file
+    bool failRead = false;             // a file that is there but cannot be read
     std::set<std::string> unreadable;  // the same for these files only
     int replaceCount = 0;
     int leftoverRemovals = 0;

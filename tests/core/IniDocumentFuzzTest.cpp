@@ -147,10 +147,11 @@ void ExpectOnlyTheKeyLineChanged(const std::string& before, const std::string& a
 std::string AwkwardPiece(Random& rnd) {
     using namespace std::string_view_literals;
     static const std::string_view kPieces[] = {
-        "\x83"sv, "\x83\r\n"sv, "\x83\n"sv, "\x80"sv, "\xA0"sv, "\xFD"sv, "\xFE"sv, "\xFF"sv, "\x81\x7F"sv, "\xFC\xFC"sv,
-        "\0"sv, "a\0b"sv, "\r"sv, "\r\r\n"sv, "\n"sv, "\r\n"sv, "["sv, "]"sv, "="sv, ";"sv, "#"sv, "\""sv, "'"sv, " "sv,
-        "\t"sv, "[W]"sv, "[w]\r\n"sv, "[ W ]"sv, "K="sv, "k = v"sv, "\x83]"sv, "[\x83]"sv, "[\x83\x5D]"sv, "\x95\x5C"sv,
-        "\x83\x41"sv, "\x83\x61"sv, "\xB1"sv, "x"sv};
+        "\x83"sv,       "\x83\r\n"sv, "\x83\n"sv,   "\x80"sv,     "\xA0"sv, "\xFD"sv,   "\xFE"sv,  "\xFF"sv,
+        "\x81\x7F"sv,   "\xFC\xFC"sv, "\0"sv,       "a\0b"sv,     "\r"sv,   "\r\r\n"sv, "\n"sv,    "\r\n"sv,
+        "["sv,          "]"sv,        "="sv,        ";"sv,        "#"sv,    "\""sv,     "'"sv,     " "sv,
+        "\t"sv,         "[W]"sv,      "[w]\r\n"sv,  "[ W ]"sv,    "K="sv,   "k = v"sv,  "\x83]"sv, "[\x83]"sv,
+        "[\x83\x5D]"sv, "\x95\x5C"sv, "\x83\x41"sv, "\x83\x61"sv, "\xB1"sv, "x"sv};
     return std::string(rnd.Pick(kPieces));
 }
 
@@ -176,7 +177,8 @@ std::string RandomBytes(Random& rnd) {
 }
 
 std::string RandomName(Random& rnd) {
-    static const char* const kNames[] = {"W", "w", "K", "k", "FONT", "Size", "\x83\x5D", "\x83\x41", "\x83\x61", "\x83"};
+    static const char* const kNames[] = {"W",    "w",        "K",        "k",        "FONT",
+                                         "Size", "\x83\x5D", "\x83\x41", "\x83\x61", "\x83"};
     if (rnd.OneIn(2)) return rnd.Pick(kNames);
     std::string name;
     for (std::size_t n = rnd.Below(5); n > 0; --n) name += AwkwardPiece(rnd);
@@ -218,16 +220,17 @@ TEST(IniDocumentFuzz, AnyBytesReadBackAndOneSetChangesOnlyItsKey) {
 // ends at the ends, and keys that do not start like a section or a comment.
 // Pairs that differ only in ASCII case, or only in a second byte that looks
 // like a letter of the other case, are here on purpose.
-const std::vector<std::string> kSections = {"W",       "w",        "FONT",     "Font",       "StopWatch", "\x83\x5D",
-                                            "\x95\x5C", "\x83\x41", "\x83\x61", "a[b",        "x y",
-                                            "\x82\xA0\x83\x5B"};
+const std::vector<std::string> kSections = {"W",         "w",        "FONT",     "Font",
+                                            "StopWatch", "\x83\x5D", "\x95\x5C", "\x83\x41",
+                                            "\x83\x61",  "a[b",      "x y",      "\x82\xA0\x83\x5B"};
 const std::vector<std::string> kKeys = {"Size",     "size",     "SIZE",     "K",   "k",   "Title", "\x83\x41",
                                         "\x83\x61", "\x95\x5C", "\x83\x5D", "a]b", "x y", "K#",    "a;b"};
 
 std::string RandomValue(Random& rnd) {
     static const char* const kPieces[] = {
-        "x", "Abc", " ", "\t", "  ", "\"", "'", "=", ";", "[", "]", "#", "\\", "\x95\x5C", "\x83\x5D", "\x83\x5B",
-        "\x82\xA0", "\x8C\x8E\x93\xFA", "\xB1", "1e38", "-0", "&HFF", "+255", " 1.0 ", "1.#INF", "0x10", "-2147483648",
+        "x",    "Abc",  " ",    "\t",   "  ",       "\"",       "'",        "=",        ";",
+        "[",    "]",    "#",    "\\",   "\x95\x5C", "\x83\x5D", "\x83\x5B", "\x82\xA0", "\x8C\x8E\x93\xFA",
+        "\xB1", "1e38", "-0",   "&HFF", "+255",     " 1.0 ",    "1.#INF",   "0x10",     "-2147483648",
         "\x83", "\x80", "\xA0", "\xFD", "\xFF"};
     std::string value;
     const std::size_t kind = rnd.Below(20);

@@ -56,11 +56,11 @@ TEST(ShortCutText, HandEditedTextsReadTheBrokenFieldAsUnset) {
     };
     const Case cases[] = {
         {"", 0, 0},
-        {"00100,0000000065", 0, 0},        // 16 characters: too short for both fields
+        {"00100,0000000065", 0, 0},  // 16 characters: too short for both fields
         {"00100", 0, 0},
-        {"0010x,00000000065", 0, 65},      // only the broken field reads as 0
+        {"0010x,00000000065", 0, 65},  // only the broken field reads as 0
         {"00100,0000000006A", 100, 0},
-        {"-0100,00000000065", 0, 65},      // a sign is not a digit
+        {"-0100,00000000065", 0, 65},  // a sign is not a digit
         {" 0100,00000000065", 0, 65},
         {"99999,00000000065", 0, 65},      // beyond a 16-bit number
         {"00100,99999999999", 100, 0},     // beyond a 32-bit number
@@ -82,19 +82,63 @@ TEST(KeyName, NamesTheKeysOfTheJapaneseKeyboard) {
         const char* name;
     };
     const Case cases[] = {
-        {0, ""},          {1, "LButton"},   {8, "BS"},         {13, "Enter"},     {27, "ESC"},
-        {28, "変換"},     {29, "無変換"},   {32, "Space"},     {37, "←"},         {40, "↓"},
-        {44, "Snapshow"}, {48, "0"},        {49, "1"},         {57, "9"},         {65, "A"},
-        {90, "Z"},        {91, "左Windows"}, {92, "右Windows"}, {93, "Menu"},      {96, "Numpad0"},
-        {97, "Numpad1"},  {105, "Numpad9"}, {106, "*"},        {109, "-"},        {110, "."},
-        {111, "/"},       {112, "F1"},      {123, "F12"},      {144, "Numlock"},  {145, "ScrollLock"},
-        {186, ":"},       {187, ";"},       {189, "-"},        {190, "."},        {191, "/"},
-        {192, "@"},       {219, "["},       {220, "\\"},       {221, "]"},        {222, "^"},
-        {226, "\\"},      {242, "かたひら"}, {244, "半角/全角"},
+        {0, ""},
+        {1, "LButton"},
+        {8, "BS"},
+        {13, "Enter"},
+        {27, "ESC"},
+        {28, "変換"},
+        {29, "無変換"},
+        {32, "Space"},
+        {37, "←"},
+        {40, "↓"},
+        {44, "Snapshow"},
+        {48, "0"},
+        {49, "1"},
+        {57, "9"},
+        {65, "A"},
+        {90, "Z"},
+        {91, "左Windows"},
+        {92, "右Windows"},
+        {93, "Menu"},
+        {96, "Numpad0"},
+        {97, "Numpad1"},
+        {105, "Numpad9"},
+        {106, "*"},
+        {109, "-"},
+        {110, "."},
+        {111, "/"},
+        {112, "F1"},
+        {123, "F12"},
+        {144, "Numlock"},
+        {145, "ScrollLock"},
+        {186, ":"},
+        {187, ";"},
+        {189, "-"},
+        {190, "."},
+        {191, "/"},
+        {192, "@"},
+        {219, "["},
+        {220, "\\"},
+        {221, "]"},
+        {222, "^"},
+        {226, "\\"},
+        {242, "かたひら"},
+        {244, "半角/全角"},
         // Not in the table: the character of the Japanese code page, or the code.
-        {124, "|"},       {126, "~"},       {0xA1, "｡"},       {0xB1, "ｱ"},       {0xDF, "ﾟ"},
-        {243, "[243]"},   {5, "[5]"},       {127, "[127]"},    {0xA0, "[160]"},   {0xE0, "[224]"},
-        {255, "[255]"},   {256, "[256]"},   {-1, "[-1]"},
+        {124, "|"},
+        {126, "~"},
+        {0xA1, "｡"},
+        {0xB1, "ｱ"},
+        {0xDF, "ﾟ"},
+        {243, "[243]"},
+        {5, "[5]"},
+        {127, "[127]"},
+        {0xA0, "[160]"},
+        {0xE0, "[224]"},
+        {255, "[255]"},
+        {256, "[256]"},
+        {-1, "[-1]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -104,7 +148,7 @@ TEST(KeyName, NamesTheKeysOfTheJapaneseKeyboard) {
 
 TEST(ShiftText, PutsTheModifiersInOrderEachWithItsBlank) {
     const std::pair<std::int16_t, const char*> cases[] = {
-        {0, ""},           {1, "CTRL + "},           {10, "ALT + "},         {11, "ALT + CTRL + "},
+        {0, ""},           {1, "CTRL + "},           {10, "ALT + "},          {11, "ALT + CTRL + "},
         {100, "SHIFT + "}, {101, "SHIFT + CTRL + "}, {110, "SHIFT + ALT + "}, {111, "SHIFT + ALT + CTRL + "},
     };
     for (const auto& [shift, text] : cases) {

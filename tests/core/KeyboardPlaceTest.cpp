@@ -23,17 +23,17 @@ TEST(MenuAnchor, TheCornerKeptOnTheWorkArea) {
         PixelPoint expected;
     };
     const Case cases[] = {
-        {{300, 200}, kWork, {300, 200}},      // inside: the corner itself
-        {{0, 0}, kWork, {0, 0}},              // the very corner of the screen, which is no "pointer" here
-        {{-40, 200}, kWork, {0, 200}},        // dragged half off to the left
-        {{300, -25}, kWork, {300, 0}},        // above the top
-        {{1919, 1039}, kWork, {1919, 1039}},  // the last pixel inside
-        {{1920, 1040}, kWork, {1919, 1039}},  // right and bottom are outside the area
-        {{2500, 1200}, kWork, {1919, 1039}},  // under the taskbar and beyond the right edge
+        {{300, 200}, kWork, {300, 200}},                    // inside: the corner itself
+        {{0, 0}, kWork, {0, 0}},                            // the very corner of the screen, which is no "pointer" here
+        {{-40, 200}, kWork, {0, 200}},                      // dragged half off to the left
+        {{300, -25}, kWork, {300, 0}},                      // above the top
+        {{1919, 1039}, kWork, {1919, 1039}},                // the last pixel inside
+        {{1920, 1040}, kWork, {1919, 1039}},                // right and bottom are outside the area
+        {{2500, 1200}, kWork, {1919, 1039}},                // under the taskbar and beyond the right edge
         {{-1500, 300}, {-1280, 0, 0, 1024}, {-1280, 300}},  // a monitor to the left
         {{INT_MIN, INT_MAX}, kWork, {0, 1039}},
-        {{50, 60}, {0, 0, 0, 0}, {50, 60}},          // no area: nothing to keep it on
-        {{50, 60}, {100, 100, 50, 50}, {50, 60}},    // inside out, as good as none
+        {{50, 60}, {0, 0, 0, 0}, {50, 60}},        // no area: nothing to keep it on
+        {{50, 60}, {100, 100, 50, 50}, {50, 60}},  // inside out, as good as none
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MenuAnchor(c.corner, c.area), c.expected) << c.corner.x << ", " << c.corner.y;
@@ -47,15 +47,12 @@ TEST(ArrowStep, OnePixelTenWithCtrlOnlyForArrows) {
         std::optional<PixelStep> expected;
     };
     const Case cases[] = {
-        {kVkLeft, false, PixelStep{-1, 0}},  {kVkRight, false, PixelStep{1, 0}},
-        {kVkUp, false, PixelStep{0, -1}},    {kVkDown, false, PixelStep{0, 1}},
-        {kVkLeft, true, PixelStep{-10, 0}},  {kVkRight, true, PixelStep{10, 0}},
-        {kVkUp, true, PixelStep{0, -10}},    {kVkDown, true, PixelStep{0, 10}},
-        {0x24, false, std::nullopt},  // Home
+        {kVkLeft, false, PixelStep{-1, 0}}, {kVkRight, false, PixelStep{1, 0}}, {kVkUp, false, PixelStep{0, -1}},
+        {kVkDown, false, PixelStep{0, 1}},  {kVkLeft, true, PixelStep{-10, 0}}, {kVkRight, true, PixelStep{10, 0}},
+        {kVkUp, true, PixelStep{0, -10}},   {kVkDown, true, PixelStep{0, 10}},  {0x24, false, std::nullopt},  // Home
         {0x29, true, std::nullopt},   // Select, next to Down
         {0x64, false, std::nullopt},  // numpad 4 with Num Lock on: a digit
-        {0, false, std::nullopt},
-        {-1, true, std::nullopt},
+        {0, false, std::nullopt},           {-1, true, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ArrowStep(c.key, c.control), c.expected) << c.key << ' ' << c.control;
 }
@@ -100,7 +97,7 @@ TEST(StepWithin, MovesUpToTheEdgeAndNeverFartherOut) {
 TEST(ShortCutTakesKey, AnArrowThatIsAShortcutIsTheShortcuts) {
     ShortCutArrays keys;
     keys.ShortCutKeyCode = {kVkRight, kVkLeft, kVkUp, 0};
-    keys.ShortCutShift = {0, 1, 110, 0};  // Right alone, Ctrl+Left, Shift+Alt+Up
+    keys.ShortCutShift = {0, 1, 110, 0};            // Right alone, Ctrl+Left, Shift+Alt+Up
     keys.ShortCutLatch = {true, true, true, true};  // the poll's own latches play no part
     struct Case {
         std::int32_t key;
@@ -115,8 +112,8 @@ TEST(ShortCutTakesKey, AnArrowThatIsAShortcutIsTheShortcuts) {
         {kVkLeft, {true, false, true}, true},
         {kVkUp, {true, false, false}, false},
         {kVkUp, {true, true, false}, true},
-        {kVkDown, {true, true, true}, false},    // no entry for Down
-        {0, {}, false},                          // the unset entry's code 0 is no key
+        {kVkDown, {true, true, true}, false},  // no entry for Down
+        {0, {}, false},                        // the unset entry's code 0 is no key
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ShortCutTakesKey(keys, c.key, c.held), c.expected)

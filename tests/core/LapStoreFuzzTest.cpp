@@ -72,8 +72,8 @@ TEST(LapStoreFuzz, EveryGoodLineIsALapWhateverSurroundsIt) {
 
 TEST(LapStoreFuzz, AnyBytesGiveOrderedLapsWithinTheLimit) {
     Random rnd(kSeed + 1);
-    const char* const parts[] = {"1000", "359999999", "360000000", ",", "12:00:00", "12:00", ":", "-5", "\r", "\n",
-                                 "\xEF\xBB\xBF", "\x83", "\0"};
+    const char* const parts[] = {"1000", "359999999", "360000000",    ",",    "12:00:00", "12:00", ":", "-5",
+                                 "\r",   "\n",        "\xEF\xBB\xBF", "\x83", "\0"};
     for (std::size_t n = 0; n < 300; ++n) {
         const std::string trace = "seed " + std::to_string(kSeed + 1) + ", case " + std::to_string(n);
         std::string text;

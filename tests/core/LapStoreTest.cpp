@@ -147,8 +147,12 @@ TEST(LapStore, ReadsEveryLineEndAndAByteOrderMark) {
         {"LF", "1000,12:00:00\n2500,12:00:01\n4000,12:00\n"},
         {"CR", "1000,12:00:00\r2500,12:00:01\r4000,12:00\r"},
         {"mixed, no final line end", "1000,12:00:00\r2500,12:00:01\n\r\n\r4000,12:00"},
-        {"BOM", "\xEF\xBB\xBF" "1000,12:00:00\r\n2500,12:00:01\r\n4000,12:00\r\n"},
-        {"BOM and CR", "\xEF\xBB\xBF" "1000,12:00:00\r2500,12:00:01\r4000,12:00"},
+        {"BOM",
+         "\xEF\xBB\xBF"
+         "1000,12:00:00\r\n2500,12:00:01\r\n4000,12:00\r\n"},
+        {"BOM and CR",
+         "\xEF\xBB\xBF"
+         "1000,12:00:00\r2500,12:00:01\r4000,12:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseLapStore(c.text), expected) << c.name;
     // A damaged line goes alone, never a good neighbour.

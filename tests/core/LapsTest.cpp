@@ -7,12 +7,12 @@
 #include <ostream>
 
 namespace quillet {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // A failing comparison shows the lap, not its bytes.
-void PrintTo(const Lap& lap, std::ostream* os) { *os << "{" << lap.split << ", " << lap.lap << ", " << lap.timeOfDay << "}"; }
+void PrintTo(const Lap& lap, std::ostream* os) {
+    *os << "{" << lap.split << ", " << lap.lap << ", " << lap.timeOfDay << "}";
+}
 
 namespace {
 
@@ -72,9 +72,7 @@ TEST(LapList, FastestAndSlowestNeedTwoLapsAndTakeTheFirstOfEquals) {
     EXPECT_EQ(LapMark(even, 0), kFastestMark);
 }
 
-std::vector<Lap> Two() {
-    return {{1'234, 1'234, "09:05:01"}, {3'723'004, 3'721'770, "10:07:08"}};
-}
+std::vector<Lap> Two() { return {{1'234, 1'234, "09:05:01"}, {3'723'004, 3'721'770, "10:07:08"}}; }
 
 TEST(LapTexts, ClipboardIsATableWithAHeaderAndCrLf) {
     EXPECT_EQ(LapsClipboardText(Two()),
@@ -101,12 +99,12 @@ TEST(LapStore, WhatIsStoredReadsBackAndDamagedLinesAreLeftOut) {
     const std::vector<Lap> read = ParseLapStore(
         "1000,12:00:00\r\n"
         "garbage\r\n"
-        "2000,25:xx\r\n"      // no time of day
-        "-5,12:00:01\r\n"     // no reading
-        "500,12:00:02\r\n"    // before the last split
-        "3000,12:00:03\n"     // a line end without CR
+        "2000,25:xx\r\n"          // no time of day
+        "-5,12:00:01\r\n"         // no reading
+        "500,12:00:02\r\n"        // before the last split
+        "3000,12:00:03\n"         // a line end without CR
         "999999999,12:00:04\r\n"  // past the 100-hour limit
-        "4000,12:00\r\n");    // a clock without seconds
+        "4000,12:00\r\n");        // a clock without seconds
     EXPECT_EQ(read, (std::vector<Lap>{{1000, 1000, "12:00:00"}, {3000, 2000, "12:00:03"}, {4000, 1000, "12:00"}}));
     EXPECT_TRUE(ParseLapStore("").empty());
 }

@@ -61,9 +61,8 @@ TEST(MenuRules, CheckMarksShowWhatTheWindowDoes) {
         const char* text;
         bool on;
     };
-    const Case cases[] = {{"0", false},   {"1", true},  {"1.0", true}, {"+1", true}, {" 1 ", true},
-                          {"-1", false},  {"2", false}, {"True", false}, {"x", false}, {"", false},
-                          {"1e0", true},  {"0.5", false}};
+    const Case cases[] = {{"0", false}, {"1", true},     {"1.0", true}, {"+1", true}, {" 1 ", true}, {"-1", false},
+                          {"2", false}, {"True", false}, {"x", false},  {"", false},  {"1e0", true}, {"0.5", false}};
     for (const Case& c : cases) {
         const AppSettings s = Record(c.text, c.text, c.text, c.text);
         const PopUpStates states = MenuStates(s);
@@ -91,16 +90,16 @@ TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
         std::int32_t lap;
     };
     const Case cases[] = {
-        {"プログラム名", "0", "0", 1, 1},       // the clock alone in view
+        {"プログラム名", "0", "0", 1, 1},  // the clock alone in view
         {"プログラム名", "0", "1", 1, 0},
-        {"ストップウォッチ", "0", "0", 0, 1},   // the stopwatch in the title bar
+        {"ストップウォッチ", "0", "0", 0, 1},  // the stopwatch in the title bar
         {"ストップウォッチ", "0", "1", 1, 0},
         {"プログラム名", "1", "0", 0, 1},
         {"プログラム名", "1", "1", 1, 0},
         {"時計", "2", "0", 0, 1},
         {"時計", "3", "1", 1, 0},
-        {"プログラム名", "x", "0", 0, 1},       // any layout but "0" shows it
-        {"プログラム名", "1", "2", 0, 1},       // only "1" runs
+        {"プログラム名", "x", "0", 0, 1},  // any layout but "0" shows it
+        {"プログラム名", "1", "2", 0, 1},  // only "1" runs
     };
     for (const Case& c : cases) {
         AppSettings s = Record("0", "0", "0", "0");
@@ -148,7 +147,7 @@ TEST(MenuRules, FrameBookkeepingStartsOnlyWhenHiddenAndSaved) {
         bool start;
     };
     const Case cases[] = {
-        {"1", true, true},  {"1", false, false}, {"0", true, false},
+        {"1", true, true},   {"1", false, false}, {"0", true, false},
         {"0", false, false}, {"1.0", true, true}, {"2", true, false},  // read as the window reads it
     };
     for (const Case& c : cases) {
@@ -163,12 +162,7 @@ TEST(MenuRules, ItemTextIsCaptionTabAccessCaption) {
         const char* before;
     };
     const Case cases[] = {
-        {"終了", "終了"},
-        {"開く\tCtrl+O", "開く"},
-        {"a\tb\tc", "a"},
-        {"\tx", ""},
-        {"x\t", "x"},
-        {"", ""},
+        {"終了", "終了"}, {"開く\tCtrl+O", "開く"}, {"a\tb\tc", "a"}, {"\tx", ""}, {"x\t", "x"}, {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(BeforeTab(c.text), c.before) << c.text;
     EXPECT_EQ(JoinItemText("開く", "Ctrl+O"), "開く\tCtrl+O");

@@ -115,9 +115,8 @@ TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
         bool lookFlag, exitOption, doubleRun;
     };
     const std::vector<Case> cases = {
-        {"1", true, true, true},    {"0", false, false, false}, {"", false, false, true},
-        {"2", false, false, true},  {"True", false, false, true}, {"1.0", true, false, true},
-        {"+1", true, false, true},  {"-1", false, false, true},
+        {"1", true, true, true},      {"0", false, false, false}, {"", false, false, true},  {"2", false, false, true},
+        {"True", false, false, true}, {"1.0", true, false, true}, {"+1", true, false, true}, {"-1", false, false, true},
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
@@ -145,10 +144,7 @@ TEST(OptionsLoad, ShortCutCaptionsNameTheKeyOrSayNotSet) {
         std::string caption;
     };
     const std::vector<Case> cases = {
-        {0, 0, "未設定"},
-        {0, 116, "F5"},
-        {100, 65, "SHIFT + A"},
-        {111, 27, "SHIFT + ALT + CTRL + ESC"},
+        {0, 0, "未設定"},    {0, 116, "F5"}, {100, 65, "SHIFT + A"}, {111, 27, "SHIFT + ALT + CTRL + ESC"},
         {1, 49, "CTRL + 1"},
     };
     for (const Case& c : cases) {
@@ -215,8 +211,8 @@ TEST(OptionsStore, LayoutModeFollowsTheChosenLayout) {
         std::string after;
     };
     const std::vector<Case> cases = {
-        {"0", 0, "0"}, {"1", 0, "1"}, {"2", 0, "0"}, {"3", 0, "0"}, {"abc", 0, "0"}, {"", 0, "0"},
-        {"-1", 0, "0"}, {"0", 1, "2"}, {"1", 1, "2"}, {"3", 1, "2"}, {"1", 2, "3"}, {"2", 2, "3"},
+        {"0", 0, "0"},  {"1", 0, "1"}, {"2", 0, "0"}, {"3", 0, "0"}, {"abc", 0, "0"}, {"", 0, "0"},
+        {"-1", 0, "0"}, {"0", 1, "2"}, {"1", 1, "2"}, {"3", 1, "2"}, {"1", 2, "3"},   {"2", 2, "3"},
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
@@ -249,13 +245,13 @@ TEST(OptionsStore, OddTextIsStoredAsTheSelectionShowsIt) {
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        std::string AppSettings::*const field = c.field == "CallOption" ? &AppSettings::CallOption
-                                              : c.field == "Title"      ? &AppSettings::Title
-                                              : c.field == "TimeFormat" ? &AppSettings::ClockFormat
-                                              : c.field == "Fore"       ? &AppSettings::Topmost
-                                              : c.field == "FontBold"   ? &AppSettings::FontBold
-                                              : c.field == "FontSize"   ? &AppSettings::FontSize
-                                                                        : &AppSettings::BackColor;
+        std::string AppSettings::*const field = c.field == "CallOption"   ? &AppSettings::CallOption
+                                                : c.field == "Title"      ? &AppSettings::Title
+                                                : c.field == "TimeFormat" ? &AppSettings::ClockFormat
+                                                : c.field == "Fore"       ? &AppSettings::Topmost
+                                                : c.field == "FontBold"   ? &AppSettings::FontBold
+                                                : c.field == "FontSize"   ? &AppSettings::FontSize
+                                                                          : &AppSettings::BackColor;
         s.*field = c.odd;
         OptionsStore(OptionsLoad(s, ShortCutArrays{}), s);
         EXPECT_EQ(s.*field, c.stored) << c.field << " = " << c.odd;

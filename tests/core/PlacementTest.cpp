@@ -15,8 +15,10 @@ namespace {
 const StartGeometry kGeometry{28800, 16200, 1920, 1635};
 
 AppSettings Placed(const char* x, const char* y, const char* w, const char* h) {
-    return test::SettingsWith(
-        {{&AppSettings::ScreenX, x}, {&AppSettings::ScreenY, y}, {&AppSettings::ScreenW, w}, {&AppSettings::ScreenH, h}});
+    return test::SettingsWith({{&AppSettings::ScreenX, x},
+                               {&AppSettings::ScreenY, y},
+                               {&AppSettings::ScreenW, w},
+                               {&AppSettings::ScreenH, h}});
 }
 
 TEST(LoadPosition, SavedPlacementOrCentred) {
@@ -27,12 +29,12 @@ TEST(LoadPosition, SavedPlacementOrCentred) {
     const TwipsRect centred{13440, 7282.5f, 1920, 1635};
     const Case cases[] = {
         {Placed("1500", "1200", "1800", "1170"), {1500, 1200, 1800, 1170}},
-        {Placed("0", "0", "1800", "1170"), {0, 0, 1800, 1170}},            // 0 is not negative
-        {Placed("-0.4", "30", "1800", "1170"), {-0.4f, 30, 1800, 1170}},   // rounds to 0
-        {Placed("-1", "99999", "5", "5"), centred},                        // centred with its own size
+        {Placed("0", "0", "1800", "1170"), {0, 0, 1800, 1170}},           // 0 is not negative
+        {Placed("-0.4", "30", "1800", "1170"), {-0.4f, 30, 1800, 1170}},  // rounds to 0
+        {Placed("-1", "99999", "5", "5"), centred},                       // centred with its own size
         {Placed("-0.6", "30", "1800", "1170"), centred},
         {Placed("abc", "30", "1800", "1170"), centred},
-        {Placed("40000", "300", "x", ""), {40000, 300, 1920, 1635}},       // second monitor; odd sizes
+        {Placed("40000", "300", "x", ""), {40000, 300, 1920, 1635}},  // second monitor; odd sizes
     };
     for (const Case& c : cases) EXPECT_EQ(LoadPosition(c.s, kGeometry), c.expected) << c.s.ScreenX;
 }
@@ -88,8 +90,7 @@ TEST(TwipsToPixels, RoundsAndClampsAnyNumber) {
 TEST(ToPixels, HugeRectanglesStayInRange) {
     EXPECT_EQ(ToPixels({1500, 1200, 2700, 1500}, 96), (PixelRect{100, 80, 280, 180}));
     EXPECT_EQ(ToPixels({1500, 1200, 2700, 1500}, 144), (PixelRect{150, 120, 420, 270}));
-    EXPECT_EQ(ToPixels({1e38f, -1e38f, 1e38f, 1e38f}, 96),
-              (PixelRect{kPixelLimit, -kPixelLimit, 2 * kPixelLimit, 0}));
+    EXPECT_EQ(ToPixels({1e38f, -1e38f, 1e38f, 1e38f}, 96), (PixelRect{kPixelLimit, -kPixelLimit, 2 * kPixelLimit, 0}));
 }
 
 TEST(PixelsToTwips, FifteenAtNinetySixTenAtOneFortyFour) {
@@ -108,8 +109,9 @@ TEST(UsableDpi, AMonitorsDpiOrTheFallback) {
         int dpi;
         int expected;
     };
-    const Case cases[] = {{96, 96}, {144, 144}, {kMinimumDpi, kMinimumDpi}, {kMaximumDpi, kMaximumDpi},
-                          {0, 120}, {-144, 120}, {kMinimumDpi - 1, 120}, {kMaximumDpi + 1, 120}, {65535, 120}};
+    const Case cases[] = {{96, 96},    {144, 144},  {kMinimumDpi, kMinimumDpi}, {kMaximumDpi, kMaximumDpi},
+                          {0, 120},    {-144, 120}, {kMinimumDpi - 1, 120},     {kMaximumDpi + 1, 120},
+                          {65535, 120}};
     for (const Case& c : cases) EXPECT_EQ(UsableDpi(c.dpi, 120), c.expected) << c.dpi;
 }
 
@@ -184,11 +186,11 @@ TEST(ScaledAboutTopLeft, TheSameCornerTheSizeInProportion) {
         PixelRect expected;
     };
     const Case cases[] = {
-        {{300, 200, 426, 303}, 96, 144, {300, 200, 489, 355}},   // 126 x 103 -> 189 x 154.5, half rounds up
-        {{300, 200, 489, 355}, 144, 96, {300, 200, 426, 303}},   // and back
+        {{300, 200, 426, 303}, 96, 144, {300, 200, 489, 355}},        // 126 x 103 -> 189 x 154.5, half rounds up
+        {{300, 200, 489, 355}, 144, 96, {300, 200, 426, 303}},        // and back
         {{-1500, 40, -1380, 118}, 96, 120, {-1500, 40, -1350, 138}},  // a monitor to the left
         {{10, 10, 130, 88}, 96, 96, {10, 10, 130, 88}},
-        {{0, 0, 1, 1}, 96, 24, {0, 0, 0, 0}},                    // a quarter of a pixel is none
+        {{0, 0, 1, 1}, 96, 24, {0, 0, 0, 0}},                           // a quarter of a pixel is none
         {{0, 0, kPixelLimit, 10}, 96, 1920, {0, 0, kPixelLimit, 200}},  // never beyond the limit
     };
     for (const Case& c : cases) {
@@ -245,7 +247,7 @@ TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
     struct Case {
         const char *x, *y, *w, *h;
     };
-    const Case odd[] = {{"x", "0", "100", "100"}, {"0", "", "100", "100"}, {"0", "0", "0", "100"},
+    const Case odd[] = {{"x", "0", "100", "100"}, {"0", "", "100", "100"},    {"0", "0", "0", "100"},
                         {"0", "0", "100", "-5"},  {"nan", "0", "100", "100"}, {"0", "0", "1e39", "100"}};
     for (const Case& c : odd) {
         s.LapListX = c.x, s.LapListY = c.y, s.LapListW = c.w, s.LapListH = c.h;
@@ -261,7 +263,7 @@ TEST(LapListRect, KeptWithTheClocksTwoDpis) {
     StoreLapListRect(s, {2100, 300, 2640, 750}, 96, 144);
     EXPECT_EQ(s.LapListX, "31500");  // the system's twips
     EXPECT_EQ(s.LapListY, "4500");
-    EXPECT_EQ(s.LapListW, "5400");   // the list's own
+    EXPECT_EQ(s.LapListW, "5400");  // the list's own
     EXPECT_EQ(s.LapListH, "4500");
     EXPECT_EQ(LapListRect(s, {}, 96, 144), (PixelRect{2100, 300, 2640, 750}));
     EXPECT_EQ(LapListRect(s, {}, 96, 96), (PixelRect{2100, 300, 2460, 600}));  // back on a 96-dpi monitor
@@ -275,14 +277,14 @@ TEST(WhollyInside, EveryEdgeWithinTheAreaCounts) {
     const PixelRect area{-1280, 0, 1024, 740};  // a monitor to the left, a taskbar below
     const Case cases[] = {
         {{100, 80, 280, 180}, true},
-        {{-1280, 0, 1024, 740}, true},        // the whole area
-        {{-1280, 0, -1100, 100}, true},       // on the left monitor
-        {{-1281, 0, -1100, 100}, false},      // one pixel past each edge
+        {{-1280, 0, 1024, 740}, true},    // the whole area
+        {{-1280, 0, -1100, 100}, true},   // on the left monitor
+        {{-1281, 0, -1100, 100}, false},  // one pixel past each edge
         {{100, -1, 280, 180}, false},
         {{900, 80, 1025, 180}, false},
-        {{100, 700, 280, 741}, false},        // under the taskbar
+        {{100, 700, 280, 741}, false},              // under the taskbar
         {{-32000, -32000, -31840, -31976}, false},  // where a minimised window is kept
-        {{-2000, -10, 2000, 900}, false},     // larger than the area
+        {{-2000, -10, 2000, 900}, false},           // larger than the area
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WhollyInside(c.window, area), c.inside)

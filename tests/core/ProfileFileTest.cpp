@@ -23,9 +23,9 @@ TEST_F(ProfileFileTest, MissingEmptyOrUnnamedReadsAsNotFoundAndKeepsTheValue) {
         std::string file, section, key;
     };
     const Case cases[] = {
-        {path, "FONT", "Size"},          // empty value
-        {path, "FONT", "Bold"},          // absent key
-        {path, "Window", "Name"},        // absent section
+        {path, "FONT", "Size"},            // empty value
+        {path, "FONT", "Bold"},            // absent key
+        {path, "Window", "Name"},          // absent section
         {"C:\\none.ini", "FONT", "Name"},  // absent file
         {"", "FONT", "Name"},
         {path, "", "Name"},

@@ -11,10 +11,10 @@ namespace {
 TEST(SettingReadings, FlagsTakeTheNumberOneAndExactTextsOnlyTheirOwn) {
     struct Case {
         const char* text;
-        bool flag;      // a flag such as Fore
-        bool oneCopy;   // DoubleRun
-        bool carried;   // ExitOption
-        bool stopped;   // Watching
+        bool flag;     // a flag such as Fore
+        bool oneCopy;  // DoubleRun
+        bool carried;  // ExitOption
+        bool stopped;  // Watching
     };
     const Case cases[] = {
         {"1", true, false, true, false},    {"0", false, true, false, true},   {"1.0", true, false, false, false},
@@ -34,7 +34,9 @@ TEST(SettingReadings, FlagsTakeTheNumberOneAndExactTextsOnlyTheirOwn) {
 }
 
 TEST(SettingReadings, ChoicesReadAsTheirCodesAndAnythingElseAsNeither) {
-    const auto opened = [](const char* t) { return OptionsOpenedBy(test::SettingsWith({{&AppSettings::CallOption, t}})); };
+    const auto opened = [](const char* t) {
+        return OptionsOpenedBy(test::SettingsWith({{&AppSettings::CallOption, t}}));
+    };
     EXPECT_EQ(opened("0"), OptionsClick::Single);
     EXPECT_EQ(opened("1"), OptionsClick::Double);
     EXPECT_EQ(opened("2"), OptionsClick::Neither);

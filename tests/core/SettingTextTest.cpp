@@ -110,7 +110,7 @@ TEST(ToWholeMs, ReadsWhatAHandEditedProfileMayHold) {
         {"12.5", 12},  // half to even
         {"13.5", 14},
         {"1e3", 1000},
-        {"1e-400", 0},   // too small for a double: no time at all
+        {"1e-400", 0},  // too small for a double: no time at all
         {"-1e-400", 0},
         {"359999999", 359999999},
         {"2147483647", 2147483647},
@@ -135,9 +135,18 @@ TEST(ZeroPadded, PadsAsPrintfDoes) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 2, "00"},         {7, 2, "07"},       {59, 2, "59"},        {2026, 4, "2026"}, {123, 2, "123"},
-        {111, 5, "00111"},    {-1, 5, "-0001"},   {65, 11, "00000000065"}, {-5, 1, "-5"},  {0, 0, "0"},
-        {-2147483648LL, 11, "-2147483648"},       {INT64_MIN, 1, "-9223372036854775808"},
+        {0, 2, "00"},
+        {7, 2, "07"},
+        {59, 2, "59"},
+        {2026, 4, "2026"},
+        {123, 2, "123"},
+        {111, 5, "00111"},
+        {-1, 5, "-0001"},
+        {65, 11, "00000000065"},
+        {-5, 1, "-5"},
+        {0, 0, "0"},
+        {-2147483648LL, 11, "-2147483648"},
+        {INT64_MIN, 1, "-9223372036854775808"},
     };
     for (const Case& c : cases) EXPECT_EQ(ZeroPadded(c.value, c.width), c.text) << c.value << " " << c.width;
 }
@@ -148,10 +157,22 @@ TEST(ToLong, ReadsDecimalAndOlderHexadecimalForms) {
         std::optional<std::int32_t> value;
     };
     const Case cases[] = {
-        {"255", 255},          {"+255", 255},        {"255.0", 255},       {" -1 ", -1},
-        {"&HFF", 255},         {"&hff", 255},        {"&HFF&", 255},       {"&H8000000F", -2147483633},
-        {"&HFFFFFFFF", -1},    {"&H", std::nullopt}, {"&H1G", std::nullopt}, {"&H123456789", std::nullopt},
-        {"&H-1", std::nullopt}, {"0x10", std::nullopt}, {"2147483648", std::nullopt}, {"", std::nullopt},
+        {"255", 255},
+        {"+255", 255},
+        {"255.0", 255},
+        {" -1 ", -1},
+        {"&HFF", 255},
+        {"&hff", 255},
+        {"&HFF&", 255},
+        {"&H8000000F", -2147483633},
+        {"&HFFFFFFFF", -1},
+        {"&H", std::nullopt},
+        {"&H1G", std::nullopt},
+        {"&H123456789", std::nullopt},
+        {"&H-1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ToLong(c.text), c.value) << '"' << c.text << '"';
 }
@@ -217,12 +238,13 @@ float FloatOfBits(std::uint32_t bits) {
     const std::optional<double> ours = ToNumber(text);
     const std::optional<double> library = LibraryToNumber(text);
     if (ours.has_value() != library.has_value() || (ours && Bits(*ours) != Bits(*library))) {
-        return ::testing::AssertionFailure() << '"' << text << "\" reads as " << (ours ? std::to_string(*ours) : "nothing")
-                                             << ", the library read " << (library ? std::to_string(*library) : "nothing");
+        return ::testing::AssertionFailure()
+               << '"' << text << "\" reads as " << (ours ? std::to_string(*ours) : "nothing") << ", the library read "
+               << (library ? std::to_string(*library) : "nothing");
     }
     if (ToWholeMs(text) != LibraryToWholeMs(text)) {
-        return ::testing::AssertionFailure() << '"' << text << "\" reads as " << ToWholeMs(text) << " ms, the library read "
-                                             << LibraryToWholeMs(text);
+        return ::testing::AssertionFailure() << '"' << text << "\" reads as " << ToWholeMs(text)
+                                             << " ms, the library read " << LibraryToWholeMs(text);
     }
     return ::testing::AssertionSuccess();
 }
@@ -272,7 +294,8 @@ TEST(ToNumber, ReadsWhatTheLibraryReadForAnyNumberText) {
             t += std::to_string(below(2) == 0 ? below(40) : below(700));
         }
         if (below(20) == 0) t += " ";
-        if (below(40) == 0) t.insert(static_cast<std::size_t>(below(static_cast<int>(t.size()) + 1)), 1, "x.e+-0"[below(6)]);
+        if (below(40) == 0)
+            t.insert(static_cast<std::size_t>(below(static_cast<int>(t.size()) + 1)), 1, "x.e+-0"[below(6)]);
         ASSERT_TRUE(ReadsAsTheLibraryRead(t));
     }
     // Any double as the shortest-but-one, shortest and longer texts: rounding near the last digit.
@@ -317,10 +340,22 @@ TEST(ToNumber, ReadsWhatTheLibraryReadForAnyNumberText) {
     }
     // The ends of the range: the least doubles, overflow and underflow.
     const char* const edges[] = {
-        "2.4703282292062327e-324", "2.4703282292062328e-324", "2.4703282292062327208828439643411068618e-324",
-        "1e-323",  "3e-324",  "-2e-324", "1.7976931348623158e308", "1.7976931348623159e308",
-        "179769313486231580793728971405301e275", "-1e308", "1e-4000", "1e4000", "0.0e4000", "-0",
-        "1e99999999999999999999", "1e-99999999999999999999",
+        "2.4703282292062327e-324",
+        "2.4703282292062328e-324",
+        "2.4703282292062327208828439643411068618e-324",
+        "1e-323",
+        "3e-324",
+        "-2e-324",
+        "1.7976931348623158e308",
+        "1.7976931348623159e308",
+        "179769313486231580793728971405301e275",
+        "-1e308",
+        "1e-4000",
+        "1e4000",
+        "0.0e4000",
+        "-0",
+        "1e99999999999999999999",
+        "1e-99999999999999999999",
     };
     for (const char* t : edges) ASSERT_TRUE(ReadsAsTheLibraryRead(t));
     // More digits than any midpoint has, the last one deciding.

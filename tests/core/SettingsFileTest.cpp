@@ -195,16 +195,17 @@ TEST(SaveProblemText, NamesTheFileInJapaneseAndIsEmptyWhenSaved) {
 // One message for every file not kept, each with why and where, in the order given.
 TEST(NotKeptText, TellsEveryFileNotKeptOnceInOneText) {
     const std::string ini = "C:\\Q\\Quillet.ini", laps = "C:\\Q\\Quillet_laps.txt";
-    EXPECT_EQ(NotKeptText({{KeptKind::Settings, KeepResult::Saved, ini}, {KeptKind::Laps, KeepResult::Unchanged, laps}}),
-              "");
+    EXPECT_EQ(
+        NotKeptText({{KeptKind::Settings, KeepResult::Saved, ini}, {KeptKind::Laps, KeepResult::Unchanged, laps}}), "");
     EXPECT_EQ(NotKeptText({{KeptKind::Settings, KeepResult::ReadOnly, ini},
                            {KeptKind::Laps, KeepResult::NotWithSettings, laps}}),
               "設定ファイルが読み取り専用のため、設定を保存しませんでした。\r\n\r\nC:\\Q\\Quillet.ini\r\n\r\n"
               "設定を保存できなかったため、今回のラップも保存されていません。ファイルはそのまま残してあります。"
               "\r\n\r\nC:\\Q\\Quillet_laps.txt");
-    EXPECT_EQ(NotKeptText({{KeptKind::Settings, KeepResult::Unchanged, ini}, {KeptKind::Laps, KeepResult::NotRead, laps}}),
-              "起動時にラップの記録を読み込めなかったため、ラップを保存しませんでした。ファイルはそのまま残してあります。"
-              "\r\n\r\nC:\\Q\\Quillet_laps.txt");
+    EXPECT_EQ(
+        NotKeptText({{KeptKind::Settings, KeepResult::Unchanged, ini}, {KeptKind::Laps, KeepResult::NotRead, laps}}),
+        "起動時にラップの記録を読み込めなかったため、ラップを保存しませんでした。ファイルはそのまま残してあります。"
+        "\r\n\r\nC:\\Q\\Quillet_laps.txt");
     for (KeepResult r : {KeepResult::ReadOnly, KeepResult::NotRead, KeepResult::Failed, KeepResult::TooLarge}) {
         for (KeptKind kind : {KeptKind::Settings, KeptKind::Laps}) {
             const std::string text = NotKeptText({{kind, r, laps}});
@@ -265,8 +266,8 @@ TEST(StopwatchCarryOver, AHandEditedRecordStillSavesAValidProfile) {
         const char* saved;
     };
     const Case cases[] = {
-        {"abc", "5000"},                 // not a number: counts as 0
-        {"2147483000", "2147483647"},    // the sum stays within 32 bits
+        {"abc", "5000"},               // not a number: counts as 0
+        {"2147483000", "2147483647"},  // the sum stays within 32 bits
         {"99999999999999", "2147483647"},
         {"-100", "4900"},
     };

@@ -26,19 +26,19 @@ constexpr std::uint32_t kSeed = 0x0511E7u;
 using Field = std::string AppSettings::*;
 // Every text of the record but the stopwatch state, which a save folds.
 const Field kFields[] = {
-    &AppSettings::FontName,     &AppSettings::FontSize,     &AppSettings::FontBold,     &AppSettings::FontItalic,
-    &AppSettings::FontUnderline, &AppSettings::FontColor,   &AppSettings::BackColor,    &AppSettings::SeeThrough,
-    &AppSettings::HideButtons,    &AppSettings::Topmost,         &AppSettings::Title,        &AppSettings::ScreenX,
-    &AppSettings::ScreenY,      &AppSettings::ScreenW,      &AppSettings::ScreenH,      &AppSettings::ClockFormat,
-    &AppSettings::AllowSecondCopy,    &AppSettings::Frameless,   &AppSettings::FrameOffsetX, &AppSettings::FrameOffsetY,
-    &AppSettings::FrameOffsetW, &AppSettings::FrameOffsetH, &AppSettings::CallOption,   &AppSettings::LayoutMode,
+    &AppSettings::FontName,        &AppSettings::FontSize,     &AppSettings::FontBold,     &AppSettings::FontItalic,
+    &AppSettings::FontUnderline,   &AppSettings::FontColor,    &AppSettings::BackColor,    &AppSettings::SeeThrough,
+    &AppSettings::HideButtons,     &AppSettings::Topmost,      &AppSettings::Title,        &AppSettings::ScreenX,
+    &AppSettings::ScreenY,         &AppSettings::ScreenW,      &AppSettings::ScreenH,      &AppSettings::ClockFormat,
+    &AppSettings::AllowSecondCopy, &AppSettings::Frameless,    &AppSettings::FrameOffsetX, &AppSettings::FrameOffsetY,
+    &AppSettings::FrameOffsetW,    &AppSettings::FrameOffsetH, &AppSettings::CallOption,   &AppSettings::LayoutMode,
 };
 
 // What hand-edited profiles and older programs hold, and worse.
 const char* const kOddTexts[] = {
-    "0",     "1",        "1.0",   "-1",          "+255",  "&HFF",     "&H8000000F", "True",  "false", " 1 ",
-    "1e38",  "-1e38",    "1e9",   "-32768",      "nan",   "inf",      "0x10",       "2000",  "15.75", "",
-    "ＭＳ 明朝", " 月日 ",  "\"q\"",  "'single'",    "a=b;c", "[x]",      "\t",         "時刻",   "-0",    "99999999999",
+    "0",         "1",      "1.0",   "-1",       "+255",  "&HFF", "&H8000000F", "True", "false", " 1 ",
+    "1e38",      "-1e38",  "1e9",   "-32768",   "nan",   "inf",  "0x10",       "2000", "15.75", "",
+    "ＭＳ 明朝", " 月日 ", "\"q\"", "'single'", "a=b;c", "[x]",  "\t",         "時刻", "-0",    "99999999999",
 };
 
 class Random {
@@ -106,8 +106,9 @@ TEST(SettingsFuzz, ASavedRecordLoadsBackAndEveryReaderStaysSound) {
 
 TEST(SettingsFuzz, AnyProfileBytesLoadIntoASoundRecord) {
     Random rnd(kSeed + 1);
-    const char* const keys[] = {"[FONT]", "[Window]", "[StopWatch]", "Size=", "Color=", "Fore=", "SCREEN_X=",
-                                "SCREEN_W=", "WindowWakuAX=", "ExitRecord=", "Watching=", "\r\n", "\n", "\x83", "\xFF"};
+    const char* const keys[] = {
+        "[FONT]",        "[Window]",    "[StopWatch]", "Size=", "Color=", "Fore=", "SCREEN_X=", "SCREEN_W=",
+        "WindowWakuAX=", "ExitRecord=", "Watching=",   "\r\n",  "\n",     "\x83",  "\xFF"};
     for (std::size_t n = 0; n < 400; ++n) {
         const std::string trace = "seed " + std::to_string(kSeed + 1) + ", case " + std::to_string(n);
         SettingsRig rig;

@@ -292,17 +292,16 @@ TEST(TypesInOtherPrograms, ALetterOrDigitWithoutAModifier) {
         bool types;
     };
     const Case cases[] = {
-        {0, 'A', true},   {0, 'Z', true},   {0, 'Q', true},    {0, '0', true},   {0, '9', true},
-        {100, 'A', false}, {10, 'A', false}, {1, '5', false},  {111, 'Z', false},
-        {0, '@', false},  {0, '[', false},  {0, '/', false},   {0, ':', false},  // the neighbours of the ranges
-        {0, 0x70, false},  // F1
-        {0, 0x60, false},  // Numpad0: not the main block
-        {0, 0x20, false},  // Space
-        {0, 0xBA, false},  // ":" on the Japanese keyboard
-        {0, 'a', false},   // 97 is Numpad1's code, not a letter key
-        {0, 0, false},     // not set
-        {0, 'A' + 256, false},
-        {-1, 'A', false},  // a hand-edited modifier code
+        {0, 'A', true},        {0, 'Z', true},   {0, 'Q', true},  {0, '0', true},    {0, '9', true},
+        {100, 'A', false},     {10, 'A', false}, {1, '5', false}, {111, 'Z', false}, {0, '@', false},
+        {0, '[', false},       {0, '/', false},  {0, ':', false},  // the neighbours of the ranges
+        {0, 0x70, false},                                          // F1
+        {0, 0x60, false},                                          // Numpad0: not the main block
+        {0, 0x20, false},                                          // Space
+        {0, 0xBA, false},                                          // ":" on the Japanese keyboard
+        {0, 'a', false},                                           // 97 is Numpad1's code, not a letter key
+        {0, 0, false},                                             // not set
+        {0, 'A' + 256, false}, {-1, 'A', false},                   // a hand-edited modifier code
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TypesInOtherPrograms(c.shift, c.code), c.types) << c.shift << " " << c.code;

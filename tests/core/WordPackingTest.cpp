@@ -15,7 +15,7 @@ TEST(WordPacking, WordHalvesAreSigned) {
     const Case cases[] = {
         {0, 0, 0},
         {10, 0, 10},
-        {0xF060, 0, -4000},                    // SC_CLOSE's low word
+        {0xF060, 0, -4000},  // SC_CLOSE's low word
         {0x7FFF, 0, 32767},
         {0x8000, 0, -32768},
         {0xFFFF, 0, -1},
@@ -51,7 +51,7 @@ TEST(WordPacking, BytesOfAWord) {
         {0x00FF, 0x00, 0xFF, 0xFF},
         {0x7FFF, 0x7F, 0xFF, 32767},
         {0x8000, 0x80, 0x00, -32768},
-        {-1, 0xFF, 0xFF, -1},          // a negative word as its bit pattern
+        {-1, 0xFF, 0xFF, -1},  // a negative word as its bit pattern
         {-4000, 0xF0, 0x60, -4000},
     };
     for (const Case& c : cases) {
@@ -78,10 +78,10 @@ TEST(WordPacking, PropertyNameIsTheSigned32BitDecimal) {
         {0, "0"},
         {0x10020, "65568"},
         {0x7FFFFFFF, "2147483647"},
-        {0x80000000LL, "-2147483648"},          // bit 31 set: negative
-        {-2, "-2"},                             // a sign-extended 64-bit handle
+        {0x80000000LL, "-2147483648"},  // bit 31 set: negative
+        {-2, "-2"},                     // a sign-extended 64-bit handle
         {static_cast<std::int64_t>(0xFFFFFFFF80001234ULL), "-2147478988"},
-        {0x100000005LL, "5"},                   // bits above 32 play no part
+        {0x100000005LL, "5"},  // bits above 32 play no part
     };
     for (const Case& c : cases) EXPECT_EQ(HookPropertyName(c.handle), c.name) << c.handle;
 }

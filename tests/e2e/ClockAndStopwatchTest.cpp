@@ -115,9 +115,9 @@ TEST(Stopwatch, TheButtonsStartStopAndResetIt) {
     ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "■"; }));
     EXPECT_FALSE(app.ControlEnabled(ids::resetButton));
     EXPECT_TRUE(WaitFor([&] { return Reading(app) >= 5300; }));
-    Click(app, ids::resetButton);  // ignored while running, by the button
-    TapKey(VK_F8);              // and by the shortcut
-    Sleep(300);                 // three shortcut polls
+    Click(app, ids::resetButton);   // ignored while running, by the button
+    TapKey(VK_F8);                  // and by the shortcut
+    Sleep(300);                     // three shortcut polls
     EXPECT_GE(Reading(app), 5600);  // the reading went on from where it was
 
     Click(app, ids::startStopButton);
@@ -185,12 +185,13 @@ TEST_P(Caption, ShowsTheChosenItemFromTheStart) {
     ASSERT_TRUE(app.Close());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTitle, Caption,
-    ::testing::Values(TitleCase{"プログラム名", "クイレット Ver1\\.06"}, TitleCase{"時刻", R"(\d\d:\d\d:\d\d)"},
-                      TitleCase{"月日", R"(\d{4}/\d\d/\d\d)"},
-                      TitleCase{"月日＋時刻", R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d)"},
-                      TitleCase{"ストップウォッチ", R"(00:00:00\.000)"}, TitleCase{"なにか", "クイレット Ver1\\.06"}));
+INSTANTIATE_TEST_SUITE_P(EveryTitle, Caption,
+                         ::testing::Values(TitleCase{"プログラム名", "クイレット Ver1\\.06"},
+                                           TitleCase{"時刻", R"(\d\d:\d\d:\d\d)"},
+                                           TitleCase{"月日", R"(\d{4}/\d\d/\d\d)"},
+                                           TitleCase{"月日＋時刻", R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d)"},
+                                           TitleCase{"ストップウォッチ", R"(00:00:00\.000)"},
+                                           TitleCase{"なにか", "クイレット Ver1\\.06"}));
 
 TEST(Caption, FollowsTheStopwatchInClockViewWhereItsButtonsWork) {
     ProgramFolderCopy folder;
@@ -206,8 +207,7 @@ TEST(Caption, FollowsTheStopwatchInClockViewWhereItsButtonsWork) {
 
 TEST(Stopwatch, StopsAtTheHundredHourLimit) {
     ProgramFolderCopy folder;
-    folder.WriteProfile(
-        "[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=359999400\r\n");
+    folder.WriteProfile("[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=359999400\r\n");
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
     ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "●"; }, 5000));

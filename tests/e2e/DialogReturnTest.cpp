@@ -76,14 +76,16 @@ TEST_P(DialogReturn, ACloseAskedForDuringTheDialogHappensAfterIt) {
     EXPECT_EQ(ProfileValue(clock.folder.ProfileBytes(), "Window", "Fore"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Both, DialogReturn,
-    ::testing::Values(
-        DialogCase{"options", L"オプション画面　クイレット Ver1.06",
-                   [](HWND clock) { PostMessageW(GetDlgItem(clock, ids::optionsButton), BM_CLICK, 0, 0); }},
-        DialogCase{"record_editor", L"レコード編集",
-                   [](HWND clock) { PostMessageW(clock, WM_COMMAND, kKeyRecordEdit, 0); }}),
-    [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Both, DialogReturn,
+                         ::testing::Values(DialogCase{"options", L"オプション画面　クイレット Ver1.06",
+                                                      [](HWND clock) {
+                                                          PostMessageW(GetDlgItem(clock, ids::optionsButton), BM_CLICK,
+                                                                       0, 0);
+                                                      }},
+                                           DialogCase{
+                                               "record_editor", L"レコード編集",
+                                               [](HWND clock) { PostMessageW(clock, WM_COMMAND, kKeyRecordEdit, 0); }}),
+                         [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quillet::e2e

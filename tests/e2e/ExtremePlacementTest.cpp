@@ -72,7 +72,8 @@ const ExtremeCase kCases[] = {
     // which shrinks it by its frame each time: no same place after a restart.
     {"FramelessOffsetsNoNumbers",
      std::string(kFrameless) + "WindowWakuAX=nan\r\nWindowWakuAY=1e39\r\nWindowWakuAW=inf\r\nWindowWakuAH=-1e39\r\n",
-     {}, false},
+     {},
+     false},
     {"FramelessOnePixelOnTheRight",
      "WindowWaku=1\r\nSCREEN_X=15345\r\nSCREEN_Y=1200\r\nSCREEN_W=2700\r\nSCREEN_H=1500\r\n" + MeasuredOffsets(),
      RECT{844, 80, 1024, 180}},
@@ -124,7 +125,8 @@ TEST_P(ExtremePlacement, ComesUpWholeOnTheScreenAndBackInPlace) {
         EXPECT_TRUE(WaitFor([&] {
             const RECT now = WindowRect(s.Window());
             return EqualRect(&now, &first) != FALSE;
-        })) << Text(WindowRect(s.Window())) << " after " << Text(first);
+        })) << Text(WindowRect(s.Window()))
+            << " after " << Text(first);
     } else {
         EXPECT_TRUE(WaitFor([&] { return Sane(WindowRect(s.Window()), area); })) << Text(WindowRect(s.Window()));
     }

@@ -26,8 +26,7 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
 }
 
 std::string ReadBytes(const std::wstring& path) {
-    const UniqueFile f(
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    const UniqueFile f(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!f) return "<none>";
     std::string bytes(1 << 20, '\0');
     DWORD read = 0;
@@ -39,8 +38,8 @@ std::string ReadBytes(const std::wstring& path) {
 // `count` laps a second apart, with `end` after each.
 std::string Store(int count, const std::string& end, bool bom = false) {
     std::string text = bom ? "\xEF\xBB\xBF" : "";
-    for (int i = 1; i <= count; ++i) text += std::to_string(i * 1000) + ",12:00:" + (i < 10 ? "0" : "") +
-                                             std::to_string(i % 60) + end;
+    for (int i = 1; i <= count; ++i)
+        text += std::to_string(i * 1000) + ",12:00:" + (i < 10 ? "0" : "") + std::to_string(i % 60) + end;
     return text;
 }
 

@@ -54,7 +54,9 @@ struct LapClock : StartedClock {
         return w ? static_cast<int>(Send(GetDlgItem(w, list::lapView), LVM_GETITEMCOUNT)) : -1;
     }
     long long Reading() const { return ReadingMs(app->ControlText(ids::stopwatchLabel)); }
-    bool WaitForCount(int n) const { return WaitFor([&] { return Count() == n; }); }
+    bool WaitForCount(int n) const {
+        return WaitFor([&] { return Count() == n; });
+    }
 };
 
 // The splits are the sums of the laps to the millisecond, and the stopwatch
@@ -176,7 +178,8 @@ TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     ASSERT_TRUE(c.app->WaitForWindow());
     PostMessageW(GetDlgItem(c.Window(), ids::optionsButton), BM_CLICK, 0, 0);
     HWND options = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (options = ProcessWindow(c.Pid(), nullptr, L"オプション画面　クイレット Ver1.06")); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return (options = ProcessWindow(c.Pid(), nullptr, L"オプション画面　クイレット Ver1.06")); }));
     Send(GetDlgItem(options, OptionsDialogIds::SSTab1), TCM_SETCURFOCUS, 2);
     const HWND row = GetDlgItem(options, OptionsDialogIds::cmdShortCut0 + 4);
     ASSERT_NE(row, nullptr);
@@ -188,8 +191,9 @@ TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     Sleep(200);
     TapKey(VK_F5);  // the mode key
     HWND box = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (box = ProcessWindow(c.Pid(), L"#32770", nullptr)) != nullptr &&
-                                     GetDlgItem(box, 0xFFFF) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return (box = ProcessWindow(c.Pid(), L"#32770", nullptr)) != nullptr && GetDlgItem(box, 0xFFFF) != nullptr;
+    }));
     wchar_t text[128] = L"";
     GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 128);
     EXPECT_STREQ(text, L"同一キーがあります。");
@@ -200,7 +204,8 @@ TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     TapKey(VK_F9);
     ASSERT_TRUE(WaitFor([&] { return capture() == nullptr; }));
     PostMessageW(options, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return ProcessWindow(c.Pid(), nullptr, L"オプション画面　クイレット Ver1.06") == nullptr; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return ProcessWindow(c.Pid(), nullptr, L"オプション画面　クイレット Ver1.06") == nullptr; }));
     ASSERT_TRUE(c.app->Close());
     EXPECT_EQ(ProfileValue(c.folder.ProfileBytes(), "ShortCut", "StLap"), "00000,00000000120");
 }

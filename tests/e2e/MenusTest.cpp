@@ -37,8 +37,8 @@ struct Running : StartedClock {
 };
 
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
-constexpr int kFore = 3;       // 常に手前
-constexpr int kFrameless = 5;       // 画面枠非表示
+constexpr int kFore = 3;        // 常に手前
+constexpr int kFrameless = 5;   // 画面枠非表示
 constexpr int kStartStop = 10;  // スタート / ストップ
 constexpr int kReset = 11;      // リセット
 
@@ -147,7 +147,9 @@ TEST(ContextMenu, HelpWithoutReadmeShowsTheFileErrorBoxAndNothingElse) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(text));
-    EXPECT_STREQ(text, L"ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。");
+    EXPECT_STREQ(
+        text,
+        L"ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitFor([&] { return ProcessWindow(r.Pid(), nullptr, L"ファイルエラー") == nullptr; }));
     EXPECT_TRUE(r.app->Running());

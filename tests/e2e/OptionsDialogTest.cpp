@@ -26,8 +26,12 @@ LRESULT Send(HWND w, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
 struct Clock : StartedClock {
     using StartedClock::StartedClock;
     HWND Options() const { return ProcessWindow(app->Id(), nullptr, kCaption); }
-    bool WaitForOptions() const { return WaitFor([&] { return Options() != nullptr; }); }
-    bool WaitForOptionsGone() const { return WaitFor([&] { return Options() == nullptr; }); }
+    bool WaitForOptions() const {
+        return WaitFor([&] { return Options() != nullptr; });
+    }
+    bool WaitForOptionsGone() const {
+        return WaitFor([&] { return Options() == nullptr; });
+    }
     HWND Item(int id) const { return GetDlgItem(Options(), id); }
 };
 
@@ -42,7 +46,8 @@ TEST(OptionsDialog, OpensOnTheFirstTabAndCancelChangesNothing) {
     }
     Clock c(saved, true);
     ASSERT_TRUE(c.app->WaitForWindow());
-    PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
+    PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0,
+                 0);  // sent, it would wait for the dialog
     ASSERT_TRUE(c.WaitForOptions());
     EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 0);
     EXPECT_FALSE(IsWindowEnabled(c.app->Window()));  // modal
@@ -82,7 +87,8 @@ TEST(OptionsDialog, OkStoresTheCheckBoxesAndTheLayout) {
 TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
     Clock c("[Window]\r\nDoubleRun=1\r\n[ShortCut]\r\nModeChange=00000,00000000116\r\n");
     ASSERT_TRUE(c.app->WaitForWindow());
-    PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0, 0);  // sent, it would wait for the dialog
+    PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0,
+                 0);  // sent, it would wait for the dialog
     ASSERT_TRUE(c.WaitForOptions());
     Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 2);
     EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 2);
@@ -97,8 +103,9 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
     SendKey(VK_F5, false);
 
     HWND box = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (box = ProcessWindow(c.app->Id(), nullptr, nullptr)) != nullptr &&
-                                     GetDlgItem(box, 0xFFFF) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] {
+        return (box = ProcessWindow(c.app->Id(), nullptr, nullptr)) != nullptr && GetDlgItem(box, 0xFFFF) != nullptr;
+    }));
     wchar_t text[128] = L"";
     GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 128);
     EXPECT_STREQ(text, L"同一キーがあります。");

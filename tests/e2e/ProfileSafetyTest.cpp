@@ -103,8 +103,8 @@ TEST(ProfileSafety, WhatAKilledSaveLeftIsGoneAfterTheNextStart) {
     folder.WriteProfile(kProfile);
     const std::wstring leftovers[] = {folder.ProfilePath() + L".tmp", folder.ProfilePath() + L".4242.tmp"};
     for (const std::wstring& path : leftovers) {
-        UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr));
+        UniqueFile file(
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(file);
     }
     QuilletProcess app(folder);

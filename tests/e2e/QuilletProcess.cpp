@@ -51,7 +51,9 @@ ProgramFolderCopy::ProgramFolderCopy(const wchar_t* exeName) : exeName_(exeName)
     CopyFileW((ThisFolder() + L"\\" + exeName_).c_str(), Exe().c_str(), FALSE);
 }
 
-bool ProgramFolderCopy::HasProfile() const { return GetFileAttributesW(ProfilePath().c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool ProgramFolderCopy::HasProfile() const {
+    return GetFileAttributesW(ProfilePath().c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string ProgramFolderCopy::ProfileBytes() const {
     Win32ProfileStorage storage;
@@ -112,9 +114,7 @@ bool QuilletProcess::WaitForWindow(DWORD timeoutMs) {
     return false;
 }
 
-bool QuilletProcess::Running() const {
-    return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
-}
+bool QuilletProcess::Running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
 
 bool QuilletProcess::WaitForExit(DWORD timeoutMs) const {
     return process_ && WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;

@@ -77,14 +77,13 @@ TEST_P(SecondStartTest, BringsTheMinimisedFirstCopyBackAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, SecondStartTest,
-    ::testing::Values(
-        SecondStart{"Quillet", L"Quillet.exe", L"Quillet.exe", "[Window]\r\nDoubleRun=0\r\n", false},
-        SecondStart{"notaskbar frameless topmost", L"Quillet_notaskbar.exe", L"Quillet_notaskbar.exe",
-                    "[Window]\r\nDoubleRun=0\r\nWindowWaku=1\r\nFore=1\r\n", false},
-        SecondStart{"Quillet off the screen, then notaskbar started", L"Quillet.exe", L"Quillet_notaskbar.exe",
-                    "[Window]\r\nDoubleRun=0\r\n", true},
-        SecondStart{"notaskbar, then Quillet started", L"Quillet_notaskbar.exe", L"Quillet.exe",
-                    "[Window]\r\nDoubleRun=0\r\n", false}));
+    ::testing::Values(SecondStart{"Quillet", L"Quillet.exe", L"Quillet.exe", "[Window]\r\nDoubleRun=0\r\n", false},
+                      SecondStart{"notaskbar frameless topmost", L"Quillet_notaskbar.exe", L"Quillet_notaskbar.exe",
+                                  "[Window]\r\nDoubleRun=0\r\nWindowWaku=1\r\nFore=1\r\n", false},
+                      SecondStart{"Quillet off the screen, then notaskbar started", L"Quillet.exe",
+                                  L"Quillet_notaskbar.exe", "[Window]\r\nDoubleRun=0\r\n", true},
+                      SecondStart{"notaskbar, then Quillet started", L"Quillet_notaskbar.exe", L"Quillet.exe",
+                                  "[Window]\r\nDoubleRun=0\r\n", false}));
 
 // The laps kept from the last run and the profile stay byte for byte while a refused
 // second start comes and goes; the running copy would otherwise be their only keeper until its exit.

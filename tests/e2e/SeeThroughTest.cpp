@@ -141,22 +141,24 @@ Seen Look(const std::string& profile) {
         return true;
     };
     Shot last;
-    seen.settled = WaitFor([&] {
-        Backdrop::Pump();
-        RECT client{};
-        GetClientRect(w, &client);
-        MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&client), 2);
-        seen.client = client;
-        seen.buttons[0] = ScreenRectOf(GetDlgItem(w, ids::optionsButton));
-        seen.buttons[1] = ScreenRectOf(GetDlgItem(w, ids::modeButton));
-        seen.labels[0] = ScreenRectOf(GetDlgItem(w, ids::clockLabel));
-        seen.labels[1] = ScreenRectOf(GetDlgItem(w, ids::stopwatchLabel));
-        Shot now = TakeShot(ScreenRectOf(w));
-        const bool same = outsideLabelsAlike(now, last);
-        last = std::move(now);
-        Sleep(150);
-        return same;
-    }, 8000);
+    seen.settled = WaitFor(
+        [&] {
+            Backdrop::Pump();
+            RECT client{};
+            GetClientRect(w, &client);
+            MapWindowPoints(w, nullptr, reinterpret_cast<POINT*>(&client), 2);
+            seen.client = client;
+            seen.buttons[0] = ScreenRectOf(GetDlgItem(w, ids::optionsButton));
+            seen.buttons[1] = ScreenRectOf(GetDlgItem(w, ids::modeButton));
+            seen.labels[0] = ScreenRectOf(GetDlgItem(w, ids::clockLabel));
+            seen.labels[1] = ScreenRectOf(GetDlgItem(w, ids::stopwatchLabel));
+            Shot now = TakeShot(ScreenRectOf(w));
+            const bool same = outsideLabelsAlike(now, last);
+            last = std::move(now);
+            Sleep(150);
+            return same;
+        },
+        8000);
     seen.shot = std::move(last);
     clock.app->Close();
     return seen;
@@ -174,8 +176,10 @@ class SeeThrough : public ::testing::TestWithParam<SeeThroughCase> {};
 TEST_P(SeeThrough, OnlyTheBackgroundGoesTheFrameAndTheButtonsStayWhole) {
     const Backdrop backdrop;
     ASSERT_TRUE(backdrop);
-    const std::string common = std::string("[Window]\r\nDoubleRun=1\r\nFore=1\r\nNotButton=0\r\nWindowWaku=0\r\n"
-                                           "SCREEN_X=1500\r\nSCREEN_Y=1500\r\n") + GetParam().colours;
+    const std::string common = std::string(
+                                   "[Window]\r\nDoubleRun=1\r\nFore=1\r\nNotButton=0\r\nWindowWaku=0\r\n"
+                                   "SCREEN_X=1500\r\nSCREEN_Y=1500\r\n") +
+                               GetParam().colours;
     const Seen opaque = Look(common + "[Window]\r\nTransparent=0\r\n");
     const Seen keyed = Look(common + "[Window]\r\nTransparent=1\r\n");
     ASSERT_TRUE(opaque.settled && keyed.settled) << "the clock did not settle on the screen";
@@ -225,10 +229,12 @@ bool ClickReachesBackdrop(HWND clock) {
     const int before = Backdrop::Presses();
     ClickWithMouse(GetDlgItem(clock, ids::clockLabel));
     // The press is a message in this process's own queue when it came here.
-    return WaitFor([&] {
-        Backdrop::Pump();
-        return Backdrop::Presses() > before;
-    }, 1500);
+    return WaitFor(
+        [&] {
+            Backdrop::Pump();
+            return Backdrop::Presses() > before;
+        },
+        1500);
 }
 
 // Click-through has a way back: the options shortcut opens the dialog, and once
@@ -237,8 +243,9 @@ TEST(ClickThrough, TheMousePassesThroughAndTheOptionsShortcutLeadsBack) {
     const Backdrop backdrop;
     ASSERT_TRUE(backdrop);
     // Options on a double click, so that a single click opens nothing.
-    StartedClock clock("[Window]\r\nDoubleRun=1\r\nFore=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\nClickThrough=1\r\n"
-                       "[ShortCut]\r\nCallOption=00000,00000000117\r\n[Option]\r\nCallOption=1\r\n");
+    StartedClock clock(
+        "[Window]\r\nDoubleRun=1\r\nFore=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\nClickThrough=1\r\n"
+        "[ShortCut]\r\nCallOption=00000,00000000117\r\n[Option]\r\nCallOption=1\r\n");
     ASSERT_TRUE(clock.app->WaitForWindow());
     const HWND w = clock.Window();
     ASSERT_TRUE(GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TRANSPARENT);

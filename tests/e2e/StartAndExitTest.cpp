@@ -12,14 +12,13 @@ namespace {
 namespace ids = MainWindowIds;
 
 const std::vector<std::string> kKeyOrder = {
-    "FONT/Name", "FONT/Size", "FONT/Bold", "FONT/Italic", "FONT/UnderLine", "FONT/Color",
-    "Window/BackColor", "Window/Transparent", "Window/NotButton", "Window/Fore", "Window/Title",
-    "Window/SCREEN_X", "Window/SCREEN_Y", "Window/SCREEN_W", "Window/SCREEN_H", "Window/TIME",
-    "Window/DoubleRun", "Window/WindowWaku", "Window/WindowWakuAX", "Window/WindowWakuAY",
-    "Window/WindowWakuAW", "Window/WindowWakuAH",
-    "ShortCut/ModeChange", "ShortCut/StStart", "ShortCut/StReset", "ShortCut/CallOption",
-    "Option/CallOption", "Rayout/Mode",
-    "StopWatch/ExitOption", "StopWatch/Watching", "StopWatch/ExitRecord"};
+    "FONT/Name",           "FONT/Size",           "FONT/Bold",           "FONT/Italic",          "FONT/UnderLine",
+    "FONT/Color",          "Window/BackColor",    "Window/Transparent",  "Window/NotButton",     "Window/Fore",
+    "Window/Title",        "Window/SCREEN_X",     "Window/SCREEN_Y",     "Window/SCREEN_W",      "Window/SCREEN_H",
+    "Window/TIME",         "Window/DoubleRun",    "Window/WindowWaku",   "Window/WindowWakuAX",  "Window/WindowWakuAY",
+    "Window/WindowWakuAW", "Window/WindowWakuAH", "ShortCut/ModeChange", "ShortCut/StStart",     "ShortCut/StReset",
+    "ShortCut/CallOption", "Option/CallOption",   "Rayout/Mode",         "StopWatch/ExitOption", "StopWatch/Watching",
+    "StopWatch/ExitRecord"};
 
 // Every key of the record, in whatever order a profile that existed before holds them.
 ::testing::AssertionResult HasEveryKey(const std::string& profile) {
@@ -92,7 +91,8 @@ TEST(Profile, UnknownSectionsAndKeysAndJapaneseValuesSurviveASave) {
         ASSERT_TRUE(app.Close());
     }
     const std::string text = folder.ProfileText();
-    EXPECT_EQ(text.rfind("; 自分のメモ\r\n[Mine]\r\nColour=青\r\n[Window]\r\nTitle=月日＋時刻\r\nExtra=残す\r\n", 0), 0u)
+    EXPECT_EQ(text.rfind("; 自分のメモ\r\n[Mine]\r\nColour=青\r\n[Window]\r\nTitle=月日＋時刻\r\nExtra=残す\r\n", 0),
+              0u)
         << text;
     const std::string profile = folder.ProfileBytes();
     EXPECT_EQ(ProfileValue(profile, "FONT", "Name"), "ＭＳ 明朝");
@@ -219,8 +219,7 @@ TEST_P(ClosePath, SavesTheProfileAndEnds) {
                                 &answer);
             EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
             // When WM_ENDSESSION has been answered the system may end the process at once.
-            SendMessageTimeoutW(app.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
-                                nullptr);
+            SendMessageTimeoutW(app.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr);
             EXPECT_TRUE(HasEveryKey(folder.ProfileBytes()));
             break;
         }
@@ -232,8 +231,7 @@ TEST_P(ClosePath, SavesTheProfileAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ClosePath,
-                         ::testing::Values(CloseBy::Message, CloseBy::SystemMenu, CloseBy::AltF4,
-                                           CloseBy::EndSession));
+                         ::testing::Values(CloseBy::Message, CloseBy::SystemMenu, CloseBy::AltF4, CloseBy::EndSession));
 
 }  // namespace
 }  // namespace quillet::e2e

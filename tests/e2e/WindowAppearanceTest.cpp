@@ -52,8 +52,9 @@ TEST(WindowAppearance, ForeAndTransparencyReachTheWindow) {
     }
     {
         // Half opaque over a key, and the mouse passing through with the options shortcut as the way back.
-        Started s("[Window]\r\nTransparent=1\r\nBackColor=16711680\r\nOpacity=50\r\nClickThrough=1\r\n"
-                  "[ShortCut]\r\nCallOption=00000,00000000117\r\n");
+        Started s(
+            "[Window]\r\nTransparent=1\r\nBackColor=16711680\r\nOpacity=50\r\nClickThrough=1\r\n"
+            "[ShortCut]\r\nCallOption=00000,00000000117\r\n");
         ASSERT_TRUE(s.app->WaitForWindow());
         ASSERT_TRUE(ExStyle(s.Window()) & WS_EX_LAYERED);
         EXPECT_TRUE(ExStyle(s.Window()) & WS_EX_TRANSPARENT);
@@ -128,9 +129,11 @@ TEST(WindowPlacement, WithoutAFrameTheSavedRectangleComesBack) {
     AdjustWindowRectEx(&frame, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, FALSE, WS_EX_TOOLWINDOW | WS_EX_APPWINDOW);
     const int ax = frame.left * 15, ay = frame.top * 15;
     const int aw = (frame.right - frame.left) * 15, ah = (frame.bottom - frame.top) * 15;
-    Started s("[Window]\r\nWindowWaku=1\r\nSCREEN_X=1500\r\nSCREEN_Y=1200\r\nSCREEN_W=2700\r\nSCREEN_H=1500\r\n"
-              "WindowWakuAX=" + std::to_string(ax) + "\r\nWindowWakuAY=" + std::to_string(ay) +
-              "\r\nWindowWakuAW=" + std::to_string(aw) + "\r\nWindowWakuAH=" + std::to_string(ah) + "\r\n");
+    Started s(
+        "[Window]\r\nWindowWaku=1\r\nSCREEN_X=1500\r\nSCREEN_Y=1200\r\nSCREEN_W=2700\r\nSCREEN_H=1500\r\n"
+        "WindowWakuAX=" +
+        std::to_string(ax) + "\r\nWindowWakuAY=" + std::to_string(ay) + "\r\nWindowWakuAW=" + std::to_string(aw) +
+        "\r\nWindowWakuAH=" + std::to_string(ah) + "\r\n");
     ASSERT_TRUE(s.app->WaitForWindow());
     EXPECT_TRUE(WaitFor([&] {
         const RECT rc = WindowRect(s.Window());
@@ -153,7 +156,11 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     const POINT onText{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
     DragWithMouse(onText, {onText.x + 30, onText.y + 10});
     // The moves are messages the clock works through: wait until it has.
-    WaitFor([&] { return WindowRect(s.Window()).left - before.left == 30 && WindowRect(s.Window()).top - before.top == 10; }, 2000);
+    WaitFor(
+        [&] {
+            return WindowRect(s.Window()).left - before.left == 30 && WindowRect(s.Window()).top - before.top == 10;
+        },
+        2000);
     RECT after = WindowRect(s.Window());
     EXPECT_EQ(after.left - before.left, 30);
     EXPECT_EQ(after.top - before.top, 10);
@@ -162,14 +169,16 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     // The body: the strip above the text.
     const POINT onBody{after.left + 5, after.top + 1};
     DragWithMouse(onBody, {onBody.x - 40, onBody.y + 25});
-    WaitFor([&] { return WindowRect(s.Window()).left - after.left == -40 && WindowRect(s.Window()).top - after.top == 25; }, 2000);
+    WaitFor(
+        [&] { return WindowRect(s.Window()).left - after.left == -40 && WindowRect(s.Window()).top - after.top == 25; },
+        2000);
     const RECT body = WindowRect(s.Window());
     EXPECT_EQ(body.left - after.left, -40);
     EXPECT_EQ(body.top - after.top, 25);
 
     // Left and right held together: no move.
     DragWithMouse({body.left + 5, body.top + 1}, {body.left + 60, body.top + 40},
-         MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
+                  MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_LEFTUP | MOUSEEVENTF_RIGHTUP);
     // A move, had there been one, shows within this time as the two above did.
     EXPECT_FALSE(WaitFor([&] { return WindowRect(s.Window()).left != body.left; }, 500));
     after = WindowRect(s.Window());

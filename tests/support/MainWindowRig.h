@@ -31,7 +31,8 @@ public:
         if (profile) storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), codec_.FromUtf8(*profile));
         context_ = std::make_unique<SettingsContext>(
             SettingsContext{{storage_, codec_}, ticks_, keys, WideToUtf8(folder_.Path())});
-        if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr))) return ::testing::AssertionFailure() << "class";
+        if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr)))
+            return ::testing::AssertionFailure() << "class";
         form_ = std::make_unique<MainWindow>(*context_, instance_);
         if (!form_->Create(GetModuleHandleW(nullptr), MainWindow::Options{})) {
             return ::testing::AssertionFailure() << "the window could not be made";

@@ -19,9 +19,7 @@ public:
     RunKeyValue& operator=(const RunKeyValue&) = delete;
 
     // Wine tells itself by an export of its own.
-    static bool UnderWine() {
-        return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    }
+    static bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
     const std::wstring& Name() const { return name_; }
     std::optional<std::wstring> Read() const {

@@ -13,8 +13,8 @@ public:
         static int counter = 0;
         wchar_t base[MAX_PATH];
         GetTempPathW(MAX_PATH, base);
-        path_ = std::wstring(base) + prefix + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(counter++);
+        path_ =
+            std::wstring(base) + prefix + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
         CreateDirectoryW(path_.c_str(), nullptr);
     }
     ~TempFolder() {

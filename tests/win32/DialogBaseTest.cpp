@@ -41,8 +41,8 @@ struct OwnerWindow {
     ~OwnerWindow() {
         if (IsWindow(hwnd)) DestroyWindow(hwnd);
     }
-    HWND hwnd = CreateWindowExW(0, L"Static", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = CreateWindowExW(0, L"Static", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
 };
 
 class DialogBaseTest : public ::testing::Test {

@@ -45,7 +45,7 @@ struct StartCase {
     std::optional<std::string> readBytes;  // what start-up sees
     KeepResult kept, dropped;
     std::optional<std::string> afterKeep, afterDrop;  // the file at the end; none: gone
-    DWORD attributesKept = 0;                          // that the file still has afterwards
+    DWORD attributesKept = 0;                         // that the file still has afterwards
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -53,15 +53,15 @@ void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 const StartCase kCases[] = {
     {"missing", [](const Folder&) {}, false, KeptStart::Missing, std::string(), KeepResult::Saved,
      KeepResult::Unchanged, kNew, std::nullopt},
-    {"read", [](const Folder& f) { f.Put(L"Quillet_laps.txt", kOld); }, false, KeptStart::Read, kOld,
-     KeepResult::Saved, KeepResult::Saved, kNew, std::nullopt},
-    {"unreadable at start", [](const Folder& f) { f.Put(L"Quillet_laps.txt", kOld); }, true,
-     KeptStart::Unreadable, std::nullopt, KeepResult::NotRead, KeepResult::NotRead, kOld, kOld},
+    {"read", [](const Folder& f) { f.Put(L"Quillet_laps.txt", kOld); }, false, KeptStart::Read, kOld, KeepResult::Saved,
+     KeepResult::Saved, kNew, std::nullopt},
+    {"unreadable at start", [](const Folder& f) { f.Put(L"Quillet_laps.txt", kOld); }, true, KeptStart::Unreadable,
+     std::nullopt, KeepResult::NotRead, KeepResult::NotRead, kOld, kOld},
     {"read-only", [](const Folder& f) { f.Put(L"Quillet_laps.txt", kOld, FILE_ATTRIBUTE_READONLY); }, false,
      KeptStart::Read, kOld, KeepResult::ReadOnly, KeepResult::ReadOnly, kOld, kOld, FILE_ATTRIBUTE_READONLY},
     {"hidden and system",
-     [](const Folder& f) { f.Put(L"Quillet_laps.txt", kOld, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM); },
-     false, KeptStart::Read, kOld, KeepResult::Saved, KeepResult::Saved, kNew, std::nullopt,
+     [](const Folder& f) { f.Put(L"Quillet_laps.txt", kOld, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM); }, false,
+     KeptStart::Read, kOld, KeepResult::Saved, KeepResult::Saved, kNew, std::nullopt,
      FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
     {"leftover temporary files beside it",
      [](const Folder& f) {
@@ -70,11 +70,10 @@ const StartCase kCases[] = {
          f.Put(L"Quillet_laps.txt.tmp", "a whole but older save\r\n", FILE_ATTRIBUTE_HIDDEN);
      },
      false, KeptStart::Read, kOld, KeepResult::Saved, KeepResult::Saved, kNew, std::nullopt},
-    {"a finished temporary file only",
-     [](const Folder& f) { f.Put(L"Quillet_laps.txt.tmp", "recovered\r\n"); }, false, KeptStart::Read,
-     std::string("recovered\r\n"), KeepResult::Saved, KeepResult::Saved, kNew, std::nullopt},
-    {"a half-written temporary file only", [](const Folder& f) { f.Put(L"Quillet_laps.txt.part", "half"); },
-     false, KeptStart::Missing, std::string(), KeepResult::Saved, KeepResult::Unchanged, kNew, std::nullopt},
+    {"a finished temporary file only", [](const Folder& f) { f.Put(L"Quillet_laps.txt.tmp", "recovered\r\n"); }, false,
+     KeptStart::Read, std::string("recovered\r\n"), KeepResult::Saved, KeepResult::Saved, kNew, std::nullopt},
+    {"a half-written temporary file only", [](const Folder& f) { f.Put(L"Quillet_laps.txt.part", "half"); }, false,
+     KeptStart::Missing, std::string(), KeepResult::Saved, KeepResult::Unchanged, kNew, std::nullopt},
 };
 
 class KeptFileRule : public ::testing::TestWithParam<StartCase> {};
@@ -101,10 +100,8 @@ TEST_P(KeptFileRule, StartDecidesWhatTheExitMayDo) {
             EXPECT_EQ(opened.bytes, *c.readBytes);
         }
         // Start leaves no temporary file of ours behind.
-        EXPECT_EQ(folder.Count(), GetFileAttributesW(folder.Wide(L"Quillet_laps.txt").c_str()) ==
-                                          INVALID_FILE_ATTRIBUTES
-                                      ? 0
-                                      : 1);
+        EXPECT_EQ(folder.Count(),
+                  GetFileAttributesW(folder.Wide(L"Quillet_laps.txt").c_str()) == INVALID_FILE_ATTRIBUTES ? 0 : 1);
 
         const KeepResult r = exit == Exit::Keep ? KeepFile(storage, folder.File(), opened.start, kNew)
                                                 : DropFile(storage, folder.File(), opened.start);
@@ -133,8 +130,8 @@ TEST(KeptFile, WhatCannotBeWrittenWholeLeavesTheOldFile) {
     const OpenedFile opened = OpenKeptFile(storage, folder.File());
     ASSERT_EQ(opened.start, KeptStart::Read);
     {
-        const UniqueFile lock(CreateFileW(folder.Wide(L"Quillet_laps.txt").c_str(), GENERIC_READ, 0, nullptr,
-                                          OPEN_EXISTING, 0, nullptr));
+        const UniqueFile lock(
+            CreateFileW(folder.Wide(L"Quillet_laps.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
         ASSERT_TRUE(lock);
         EXPECT_EQ(KeepFile(storage, folder.File(), opened.start, kNew), KeepResult::Failed);
     }

@@ -102,7 +102,8 @@ void WaitForText(HWND label, const std::string& text) {
 
 HWND FindDialog() {
     for (int i = 0; i < 250; ++i) {
-        if (const HWND dialog = FindWindowW(ids::kWindowClass, nullptr); dialog && IsWindowVisible(dialog)) return dialog;
+        if (const HWND dialog = FindWindowW(ids::kWindowClass, nullptr); dialog && IsWindowVisible(dialog))
+            return dialog;
         Sleep(20);
     }
     return nullptr;
@@ -224,7 +225,11 @@ TEST_F(KeyCaptureDialogTest, EscapeAndTheCancelButtonLeaveTheEntryAsItWas) {
         std::function<void(HWND dialog)> script;
     };
     const Case cases[] = {
-        {"Escape", [](HWND) { Sleep(150); Tap(VK_ESCAPE); }},
+        {"Escape",
+         [](HWND) {
+             Sleep(150);
+             Tap(VK_ESCAPE);
+         }},
         {"Shift+Escape",
          [](HWND) {
              SendKey(VK_SHIFT, false);
@@ -241,7 +246,11 @@ TEST_F(KeyCaptureDialogTest, EscapeAndTheCancelButtonLeaveTheEntryAsItWas) {
              for (int i = 0; i < 200 && TextOf(label) != "F5"; ++i) Sleep(1);
              Tap(VK_ESCAPE);
          }},
-        {"the button", [](HWND dialog) { Sleep(150); ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel)); }},
+        {"the button",
+         [](HWND dialog) {
+             Sleep(150);
+             ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel));
+         }},
         {"the button while Shift is held",
          [](HWND dialog) {
              SendKey(VK_SHIFT, false);
@@ -263,11 +272,12 @@ TEST_F(KeyCaptureDialogTest, EscapeAndTheCancelButtonLeaveTheEntryAsItWas) {
 TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
     Question yes;
     SetEntryTwo();
-    EXPECT_EQ(Run(2, [&](HWND dialog) {
-                  Sleep(150);
-                  Tap('A');
-                  if (const HWND box = WaitForBox(dialog)) yes = Answer(box, IDYES);
-              }),
+    EXPECT_EQ(Run(2,
+                  [&](HWND dialog) {
+                      Sleep(150);
+                      Tap('A');
+                      if (const HWND box = WaitForBox(dialog)) yes = Answer(box, IDYES);
+                  }),
               "A");
     EXPECT_EQ(settings_.ShortCut[2], "00000,00000000065");
     EXPECT_EQ(keys_.ShortCutKeyCode[2], 'A');
@@ -287,22 +297,23 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
     bool openAfterNo = false;
     std::string labelAfterNo, storedAfterNo;
     SetEntryTwo();
-    EXPECT_EQ(Run(2, [&](HWND dialog) {
-                  Sleep(150);
-                  Tap('7');
-                  const HWND box = WaitForBox(dialog);
-                  if (!box) return;
-                  no = Answer(box, IDNO);
-                  openAfterNo = StaysOpen(dialog, 500);
-                  labelAfterNo = TextOf(GetDlgItem(dialog, ids::promptLabel));
-                  storedAfterNo = settings_.ShortCut[2];
-                  const HWND label = GetDlgItem(dialog, ids::promptLabel);
-                  SendKey(VK_SHIFT, false);
-                  WaitForText(label, "SHIFT + ");
-                  Tap('B');
-                  WaitForText(label, "SHIFT + B");
-                  SendKey(VK_SHIFT, true);
-              }),
+    EXPECT_EQ(Run(2,
+                  [&](HWND dialog) {
+                      Sleep(150);
+                      Tap('7');
+                      const HWND box = WaitForBox(dialog);
+                      if (!box) return;
+                      no = Answer(box, IDNO);
+                      openAfterNo = StaysOpen(dialog, 500);
+                      labelAfterNo = TextOf(GetDlgItem(dialog, ids::promptLabel));
+                      storedAfterNo = settings_.ShortCut[2];
+                      const HWND label = GetDlgItem(dialog, ids::promptLabel);
+                      SendKey(VK_SHIFT, false);
+                      WaitForText(label, "SHIFT + ");
+                      Tap('B');
+                      WaitForText(label, "SHIFT + B");
+                      SendKey(VK_SHIFT, true);
+                  }),
               "SHIFT + B");
     EXPECT_FALSE(no.text.empty());
     EXPECT_TRUE(openAfterNo);
@@ -313,14 +324,15 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
 
     // No, then Escape: the entry as it was.
     SetEntryTwo();
-    EXPECT_EQ(Run(2, [&](HWND dialog) {
-                  Sleep(150);
-                  Tap('Q');
-                  const HWND box = WaitForBox(dialog);
-                  if (!box) return;
-                  Answer(box, IDNO);
-                  if (StaysOpen(dialog, 300)) Tap(VK_ESCAPE);
-              }),
+    EXPECT_EQ(Run(2,
+                  [&](HWND dialog) {
+                      Sleep(150);
+                      Tap('Q');
+                      const HWND box = WaitForBox(dialog);
+                      if (!box) return;
+                      Answer(box, IDNO);
+                      if (StaysOpen(dialog, 300)) Tap(VK_ESCAPE);
+                  }),
               "<cancelled>");
     ExpectEntryTwoAsItWas();
     EXPECT_EQ(unasked_, 0);

@@ -120,7 +120,8 @@ TEST_F(LapListWindowTest, ShowsEveryLapWithItsMarksAndTheNewestInView) {
 TEST_F(LapListWindowTest, ButtonsAskTheClockAndAreThereOnlyWhenTheyCanDoSomething) {
     Open(0);
     EXPECT_FALSE(IsWindowEnabled(Item(ids::lapButton)));  // stopped
-    for (int id : {ids::copyButton, ids::saveCsvButton, ids::clearButton}) EXPECT_FALSE(IsWindowEnabled(Item(id))) << id;
+    for (int id : {ids::copyButton, ids::saveCsvButton, ids::clearButton})
+        EXPECT_FALSE(IsWindowEnabled(Item(id))) << id;
     window_.SetRunning(true);
     Record(1000);
     window_.LapsChanged();

@@ -210,12 +210,9 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
         bool lapGrayed;
     };
     const Case cases[] = {
-        {"プログラム名", "1", "0", false, true},
-        {"プログラム名", "1", "1", true, false},
-        {"プログラム名", "0", "0", true, true},
-        {"プログラム名", "0", "1", true, false},
-        {"ストップウォッチ", "0", "0", false, true},
-        {"ストップウォッチ", "0", "1", true, false},
+        {"プログラム名", "1", "0", false, true},     {"プログラム名", "1", "1", true, false},
+        {"プログラム名", "0", "0", true, true},      {"プログラム名", "0", "1", true, false},
+        {"ストップウォッチ", "0", "0", false, true}, {"ストップウォッチ", "0", "1", true, false},
         {"プログラム名", "1", "0", false, true},  // back to enabled after grayed
     };
     for (const Case& c : cases) {
@@ -275,8 +272,9 @@ TEST_F(MainMenusTest, HelpWithoutTheFileShowsTheErrorBox) {
     SendMessageW(window_.get(), WM_COMMAND, kKeyHelp, 0);
     KillTimer(nullptr, timer);
     EXPECT_TRUE(BoxWatch::seen);
-    EXPECT_EQ(BoxWatch::text,
-              "ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。");
+    EXPECT_EQ(
+        BoxWatch::text,
+        "ヘルプファイルを読み込めませんでした。\r\nReadme.txtファイルをプログラムと同じフォルダに入れてください。");
     EXPECT_TRUE(commands_.calls.empty());
     EXPECT_EQ(window_.CountOf(WM_CLOSE), 0);
 }

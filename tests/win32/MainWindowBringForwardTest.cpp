@@ -67,8 +67,7 @@ TEST(MainWindowBringForward, ComesBackRestoredOnTheScreenAndInFront) {
          },
          true},
         {"hidden", "[Window]\r\nDoubleRun=1\r\n", [](HWND w) { ShowWindow(w, SW_HIDE); }, false},
-        {"frameless, topmost, off the screen and minimised",
-         "[Window]\r\nDoubleRun=1\r\nWindowWaku=1\r\nFore=1\r\n",
+        {"frameless, topmost, off the screen and minimised", "[Window]\r\nDoubleRun=1\r\nWindowWaku=1\r\nFore=1\r\n",
          [offScreen](HWND w) {
              offScreen(w);
              ShowWindow(w, SW_MINIMIZE);
@@ -117,8 +116,8 @@ TEST(MainWindowBringForward, AnOpenDialogComesForwardOverTheWindow) {
     ASSERT_TRUE(rig.Open("[Window]\r\nDoubleRun=1\r\n", keys));
     const HWND w = rig.Window();
     // A modal popup of the window's own, as its dialogs are: owned, the window disabled.
-    const HWND popup = CreateWindowExW(0, L"Static", L"dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60, 200, 100,
-                                       w, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND popup = CreateWindowExW(0, L"Static", L"dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 60, 60, 200, 100, w,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(popup, nullptr);
     SetActiveWindow(popup);
     EnableWindow(w, FALSE);

@@ -76,7 +76,8 @@ void ExpectSoundLayout(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     std::vector<std::pair<int, RECT>> shown;
-    for (int id : {ids::clockLabel, ids::stopwatchLabel, ids::optionsButton, ids::modeButton, ids::startStopButton, ids::resetButton}) {
+    for (int id : {ids::clockLabel, ids::stopwatchLabel, ids::optionsButton, ids::modeButton, ids::startStopButton,
+                   ids::resetButton}) {
         const HWND control = GetDlgItem(window, id);
         if (IsWindowVisible(control)) shown.emplace_back(id, RectIn(window, control));
     }
@@ -167,12 +168,11 @@ const std::string kBase = "[Window]\r\nDoubleRun=1\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, MainWindowDpi,
-    ::testing::Values(
-        DpiCase{"both_readings_and_all_buttons", kBase + "[Rayout]\r\nMode=2\r\n", 12.0f},
-        DpiCase{"stopwatch_view_in_a_large_bold_font",
-                kBase + "[FONT]\r\nSize=20\r\nBold=True\r\n[Rayout]\r\nMode=1\r\n", 20.0f},
-        DpiCase{"clock_alone_without_a_frame", kBase + "WindowWaku=1\r\n[Rayout]\r\nMode=0\r\n", 12.0f},
-        DpiCase{"no_buttons", kBase + "NotButton=1\r\n[Rayout]\r\nMode=3\r\n", 12.0f}),
+    ::testing::Values(DpiCase{"both_readings_and_all_buttons", kBase + "[Rayout]\r\nMode=2\r\n", 12.0f},
+                      DpiCase{"stopwatch_view_in_a_large_bold_font",
+                              kBase + "[FONT]\r\nSize=20\r\nBold=True\r\n[Rayout]\r\nMode=1\r\n", 20.0f},
+                      DpiCase{"clock_alone_without_a_frame", kBase + "WindowWaku=1\r\n[Rayout]\r\nMode=0\r\n", 12.0f},
+                      DpiCase{"no_buttons", kBase + "NotButton=1\r\n[Rayout]\r\nMode=3\r\n", 12.0f}),
     [](const ::testing::TestParamInfo<DpiCase>& info) { return std::string(info.param.name); });
 
 class MainWindowOn144 : public ::testing::Test {
@@ -262,28 +262,31 @@ DialogLooks OpenDialogs(HWND window) {
     DialogLooks seen;
     {
         test::ModalScript script({
-            [&] {
-                const HWND d = test::VisibleDialog();
-                if (!d) return false;
-                seen.options = Read(GetDlgItem(d, opt::cmdShortCut0));
-                PostMessageW(d, WM_COMMAND, MAKEWPARAM(opt::cmdShortCut0, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(GetDlgItem(d, opt::cmdShortCut0)));
-                return true;
-            },
-            [&] {
-                const HWND d = FindWindowW(KeyCaptureDialogIds::kWindowClass, nullptr);
-                if (!d || !IsWindowVisible(d)) return false;
-                seen.capture = Read(GetDlgItem(d, KeyCaptureDialogIds::Label1));
-                PostMessageW(GetDlgItem(d, KeyCaptureDialogIds::keySink), WM_KEYDOWN, VK_PAUSE, 0);
-                return true;
-            },
-            [&] {
-                const HWND d = test::VisibleDialog();
-                if (!d || FindWindowW(KeyCaptureDialogIds::kWindowClass, nullptr)) return false;
-                PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
-                return true;
-            },
-        }, &CloseEverything);
+                                     [&] {
+                                         const HWND d = test::VisibleDialog();
+                                         if (!d) return false;
+                                         seen.options = Read(GetDlgItem(d, opt::cmdShortCut0));
+                                         PostMessageW(d, WM_COMMAND, MAKEWPARAM(opt::cmdShortCut0, BN_CLICKED),
+                                                      reinterpret_cast<LPARAM>(GetDlgItem(d, opt::cmdShortCut0)));
+                                         return true;
+                                     },
+                                     [&] {
+                                         const HWND d = FindWindowW(KeyCaptureDialogIds::kWindowClass, nullptr);
+                                         if (!d || !IsWindowVisible(d)) return false;
+                                         seen.capture = Read(GetDlgItem(d, KeyCaptureDialogIds::Label1));
+                                         PostMessageW(GetDlgItem(d, KeyCaptureDialogIds::keySink), WM_KEYDOWN, VK_PAUSE,
+                                                      0);
+                                         return true;
+                                     },
+                                     [&] {
+                                         const HWND d = test::VisibleDialog();
+                                         if (!d || FindWindowW(KeyCaptureDialogIds::kWindowClass, nullptr))
+                                             return false;
+                                         PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                                         return true;
+                                     },
+                                 },
+                                 &CloseEverything);
         SendMessageW(window, WM_COMMAND, MAKEWPARAM(ids::optionsButton, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(window, ids::optionsButton)));
         EXPECT_TRUE(script.Finished());
@@ -291,12 +294,13 @@ DialogLooks OpenDialogs(HWND window) {
     }
     {
         test::ModalScript script({[&] {
-            const HWND d = test::VisibleDialog();
-            if (!d) return false;
-            seen.editor = Read(GetDlgItem(d, IDOK));
-            PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
-            return true;
-        }}, &CloseEverything);
+                                     const HWND d = test::VisibleDialog();
+                                     if (!d) return false;
+                                     seen.editor = Read(GetDlgItem(d, IDOK));
+                                     PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                                     return true;
+                                 }},
+                                 &CloseEverything);
         SendMessageW(window, WM_COMMAND, kKeyRecordEdit, 0);  // the menu's レコード編集
         EXPECT_TRUE(script.Finished());
         EXPECT_FALSE(script.TimedOut());

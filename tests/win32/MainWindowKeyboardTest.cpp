@@ -258,9 +258,12 @@ struct ArrowCase {
 TEST_F(MainWindowKeyboard, ArrowsMoveTheWindow) {
     Open();
     const ArrowCase cases[] = {
-        {"left", VK_LEFT, false, false, -1, 0},        {"right", VK_RIGHT, false, false, 1, 0},
-        {"up", VK_UP, false, false, 0, -1},            {"down", VK_DOWN, false, false, 0, 1},
-        {"Ctrl+left", VK_LEFT, true, false, -10, 0},   {"Ctrl+down", VK_DOWN, true, false, 0, 10},
+        {"left", VK_LEFT, false, false, -1, 0},
+        {"right", VK_RIGHT, false, false, 1, 0},
+        {"up", VK_UP, false, false, 0, -1},
+        {"down", VK_DOWN, false, false, 0, 1},
+        {"Ctrl+left", VK_LEFT, true, false, -10, 0},
+        {"Ctrl+down", VK_DOWN, true, false, 0, 10},
         {"right on a button", VK_RIGHT, false, true, 1, 0},
         {"Ctrl+up on a button", VK_UP, true, true, 0, -10},
         {"Home moves nothing", VK_HOME, false, false, 0, 0},

@@ -18,9 +18,10 @@ constexpr std::int32_t kF5 = VK_F5, kF6 = VK_F6;
 class MainWindowKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(rig_.Open("[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=0\r\n"
-                              "[ShortCut]\r\nModeChange=00000,00000000117\r\nStStart=00000,00000000116\r\n",
-                              keys_));
+        ASSERT_TRUE(
+            rig_.Open("[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=0\r\n"
+                      "[ShortCut]\r\nModeChange=00000,00000000117\r\nStStart=00000,00000000116\r\n",
+                      keys_));
     }
     void Tick() { SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0); }
     const AppSettings& Settings() { return rig_.Form().Settings(); }

@@ -74,26 +74,25 @@ TEST_F(RunningStopwatch, WhileTheOptionsDialogIsOpenTheClockAndTheStopwatchGoOn)
     std::string clockFirst, clockLater;
     long long watchFirst = -1, watchLater = -1;
     DWORD seenAt = 0;
-    test::ModalScript script(
-        {[&] {
-             const HWND d = test::VisibleDialog();
-             if (!d) return false;
-             clockFirst = Label(ids::clockLabel);
-             watchFirst = ReadingMs(Label(ids::stopwatchLabel));
-             seenAt = GetTickCount();
-             return true;
-         },
-         [&] {
-             // A second and a half is always past the next second.
-             if (GetTickCount() - seenAt < 1500) return false;
-             clockLater = Label(ids::clockLabel);
-             watchLater = ReadingMs(Label(ids::stopwatchLabel));
-             PostMessageW(test::VisibleDialog(), WM_COMMAND, IDCANCEL, 0);
-             return true;
-         }},
-        [] {
-            if (const HWND d = test::VisibleDialog()) PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
-        });
+    test::ModalScript script({[&] {
+                                  const HWND d = test::VisibleDialog();
+                                  if (!d) return false;
+                                  clockFirst = Label(ids::clockLabel);
+                                  watchFirst = ReadingMs(Label(ids::stopwatchLabel));
+                                  seenAt = GetTickCount();
+                                  return true;
+                              },
+                              [&] {
+                                  // A second and a half is always past the next second.
+                                  if (GetTickCount() - seenAt < 1500) return false;
+                                  clockLater = Label(ids::clockLabel);
+                                  watchLater = ReadingMs(Label(ids::stopwatchLabel));
+                                  PostMessageW(test::VisibleDialog(), WM_COMMAND, IDCANCEL, 0);
+                                  return true;
+                              }},
+                             [] {
+                                 if (const HWND d = test::VisibleDialog()) PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                             });
     SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(ids::optionsButton, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(Window(), ids::optionsButton)));
     ASSERT_TRUE(script.Finished());

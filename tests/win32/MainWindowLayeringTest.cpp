@@ -17,7 +17,7 @@
 namespace quillet {
 namespace {
 
-const std::string kBase = "[Window]\r\nDoubleRun=1\r\nBackColor=16711680\r\n";  // blue, which nothing else draws
+const std::string kBase = "[Window]\r\nDoubleRun=1\r\nBackColor=16711680\r\n";     // blue, which nothing else draws
 const std::string kOptionsKey = "[ShortCut]\r\nCallOption=00000,00000000117\r\n";  // F6
 
 struct Layered {
@@ -70,23 +70,23 @@ TEST_P(MainWindowLayering, EndsWithTheAttributesTheSettingsAskFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, MainWindowLayering,
-    ::testing::Values(
-        LayeringCase{"opaque_is_no_layered_window", "", false, false, 0, 0},
-        LayeringCase{"key_alone", "Transparent=1\r\n", true, false, LWA_COLORKEY, 0},
-        LayeringCase{"half_opaque", "Opacity=50\r\n", true, false, LWA_ALPHA, 128},
-        LayeringCase{"half_opaque_over_a_key", "Opacity=50\r\nTransparent=1\r\n", true, false,
-                     LWA_ALPHA | LWA_COLORKEY, 128},
-        LayeringCase{"least_opacity", "Opacity=20\r\n", true, false, LWA_ALPHA, 51},
-        LayeringCase{"zero_is_the_least", "Opacity=0\r\n", true, false, LWA_ALPHA, 51},
-        LayeringCase{"minus_is_the_least", "Opacity=-3\r\n", true, false, LWA_ALPHA, 51},
-        LayeringCase{"beyond_is_opaque", "Opacity=500\r\n", false, false, 0, 0},
-        LayeringCase{"text_is_opaque", "Opacity=half\r\n", false, false, 0, 0},
-        LayeringCase{"a_fraction_rounds", "Opacity=99.6\r\n", false, false, 0, 0},
-        LayeringCase{"click_through", "ClickThrough=1\r\n" + kOptionsKey, true, true, LWA_ALPHA, 255},
-        LayeringCase{"click_through_over_a_key", "ClickThrough=1\r\nTransparent=1\r\nOpacity=80\r\n" + kOptionsKey,
-                     true, true, LWA_ALPHA | LWA_COLORKEY, 204},
-        LayeringCase{"no_click_through_without_a_way_back", "ClickThrough=1\r\n", false, false, 0, 0},
-        LayeringCase{"odd_flag_is_off", "ClickThrough=yes\r\n" + kOptionsKey, false, false, 0, 0}),
+    ::testing::Values(LayeringCase{"opaque_is_no_layered_window", "", false, false, 0, 0},
+                      LayeringCase{"key_alone", "Transparent=1\r\n", true, false, LWA_COLORKEY, 0},
+                      LayeringCase{"half_opaque", "Opacity=50\r\n", true, false, LWA_ALPHA, 128},
+                      LayeringCase{"half_opaque_over_a_key", "Opacity=50\r\nTransparent=1\r\n", true, false,
+                                   LWA_ALPHA | LWA_COLORKEY, 128},
+                      LayeringCase{"least_opacity", "Opacity=20\r\n", true, false, LWA_ALPHA, 51},
+                      LayeringCase{"zero_is_the_least", "Opacity=0\r\n", true, false, LWA_ALPHA, 51},
+                      LayeringCase{"minus_is_the_least", "Opacity=-3\r\n", true, false, LWA_ALPHA, 51},
+                      LayeringCase{"beyond_is_opaque", "Opacity=500\r\n", false, false, 0, 0},
+                      LayeringCase{"text_is_opaque", "Opacity=half\r\n", false, false, 0, 0},
+                      LayeringCase{"a_fraction_rounds", "Opacity=99.6\r\n", false, false, 0, 0},
+                      LayeringCase{"click_through", "ClickThrough=1\r\n" + kOptionsKey, true, true, LWA_ALPHA, 255},
+                      LayeringCase{"click_through_over_a_key",
+                                   "ClickThrough=1\r\nTransparent=1\r\nOpacity=80\r\n" + kOptionsKey, true, true,
+                                   LWA_ALPHA | LWA_COLORKEY, 204},
+                      LayeringCase{"no_click_through_without_a_way_back", "ClickThrough=1\r\n", false, false, 0, 0},
+                      LayeringCase{"odd_flag_is_off", "ClickThrough=yes\r\n" + kOptionsKey, false, false, 0, 0}),
     [](const ::testing::TestParamInfo<LayeringCase>& info) { return std::string(info.param.name); });
 
 // What WM_PRINT paints at a point of the client area: the window's own pixels,

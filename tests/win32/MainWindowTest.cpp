@@ -47,7 +47,8 @@ protected:
     // One clock tick and the repaint it causes.
     void Tick() {
         SendMessageW(form_->Window(), WM_TIMER, MainWindowIds::kClockTimer, 0);
-        for (int id : {MainWindowIds::clockLabel, MainWindowIds::stopwatchLabel}) UpdateWindow(GetDlgItem(form_->Window(), id));
+        for (int id : {MainWindowIds::clockLabel, MainWindowIds::stopwatchLabel})
+            UpdateWindow(GetDlgItem(form_->Window(), id));
     }
 
     Win32KeyStates keys_;
@@ -107,21 +108,17 @@ class ShownAtStart : public MainWindowTest {
     }
     void BeforeLoad(HWND window) override {
         g_shownWatchText.clear();
-        g_formProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-            window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordFirstShow)));
+        g_formProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordFirstShow)));
     }
 };
 
 // The window never shows its design's placeholder: the readings are in the
 // labels before anything makes it visible.
-TEST_F(ShownAtStart, TheFirstShownReadingIsTheRealOne) {
-    EXPECT_EQ(g_shownWatchText, L"00:00:12.345");
-}
+TEST_F(ShownAtStart, TheFirstShownReadingIsTheRealOne) { EXPECT_EQ(g_shownWatchText, L"00:00:12.345"); }
 
 class FramedUnmeasured : public MainWindowTest {
-    std::string Profile() const override {
-        return "[Window]\r\nDoubleRun=1\r\nWindowWaku=0\r\nWindowWakuAX=0\r\n";
-    }
+    std::string Profile() const override { return "[Window]\r\nDoubleRun=1\r\nWindowWaku=0\r\nWindowWakuAX=0\r\n"; }
 };
 
 // The frame command of either menu hides the frame and, when the framed size was

@@ -117,16 +117,17 @@ auto Fields(const AppSettings& s) {
     return std::tie(s.FontName, s.FontSize, s.FontBold, s.FontItalic, s.FontUnderline, s.FontColor, s.BackColor,
                     s.SeeThrough, s.HideButtons, s.Topmost, s.Title, s.ScreenX, s.ScreenY, s.ScreenW, s.ScreenH,
                     s.ClockFormat, s.AllowSecondCopy, s.Frameless, s.FrameOffsetX, s.FrameOffsetY, s.FrameOffsetW,
-                    s.FrameOffsetH, s.ShortCut, s.CallOption, s.LayoutMode, s.CarryStopwatch, s.StopwatchOn, s.StopwatchReading,
-                    s.Opacity, s.ClickThrough);
+                    s.FrameOffsetH, s.ShortCut, s.CallOption, s.LayoutMode, s.CarryStopwatch, s.StopwatchOn,
+                    s.StopwatchReading, s.Opacity, s.ClickThrough);
 }
 
 constexpr std::int32_t kCancelled = -1;  // a press that cancels the capture
 
 // Writes what a capture of `code` with `shift` would, and returns its display text;
 // a press of kCancelled writes nothing and returns nothing.
-OpenKeyCapture FakeCapture(AppSettings& s, ShortCutArrays& keys, std::vector<std::pair<std::int16_t, std::int32_t>> presses,
-                       std::vector<std::string>& captions, std::function<void(int call)> atCall = {}) {
+OpenKeyCapture FakeCapture(AppSettings& s, ShortCutArrays& keys,
+                           std::vector<std::pair<std::int16_t, std::int32_t>> presses,
+                           std::vector<std::string>& captions, std::function<void(int call)> atCall = {}) {
     auto calls = std::make_shared<int>(0);
     return [&s, &keys, presses, &captions, atCall, calls](HWND owner, int entry,
                                                           const std::string& caption) -> std::optional<std::string> {
@@ -270,7 +271,7 @@ TEST(OptionsDialog, ACancelledCaptureLeavesTheEntryItsButtonAndItsColourAsTheyWe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AppSettings s = Record();  // entry 0 F5, 1 unset, 2 SHIFT + A
+        AppSettings s = Record();              // entry 0 F5, 1 unset, 2 SHIFT + A
         s.ShortCut[2] = "00100,00000000065 ";  // hand-edited: kept to the byte
         ShortCutArrays keys = KeysOf(s);
         keys.ShortCutLatch[c.entry] = true;
@@ -588,7 +589,8 @@ TEST(OptionsDialog, ClickThroughIsOfferedOnlyWithTheOptionsShortcutAsTheWayBack)
             enabledAfterDelete = IsWindowEnabled(Item(ids::chkClickThrough)) != FALSE;
             Click(c.ok ? ids::cmdOK : ids::cmdCancel);
         })});
-        EXPECT_EQ(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"), c.ok) << c.what;
+        EXPECT_EQ(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"), c.ok)
+            << c.what;
         EXPECT_FALSE(script.TimedOut()) << c.what;
         EXPECT_EQ(enabled, c.enabled) << c.what;
         EXPECT_EQ(enabledAfterDelete, c.enabledAfterDelete) << c.what;

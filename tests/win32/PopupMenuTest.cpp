@@ -125,9 +125,9 @@ TEST_F(Menu, ACommandRaisesOneClickPerItemWithItsKey) {
     };
     const Case cases[] = {
         {10, 0, {10}},
-        {20, 0, {20, 20}},                     // two items with the key: two clicks
-        {40000, 0, {}},                        // the signed low word never matches
-        {MAKEWPARAM(10, 1), 0, {}},            // an accelerator
+        {20, 0, {20, 20}},                                  // two items with the key: two clicks
+        {40000, 0, {}},                                     // the signed low word never matches
+        {MAKEWPARAM(10, 1), 0, {}},                         // an accelerator
         {10, reinterpret_cast<LPARAM>(window_.get()), {}},  // a control's notification
         {11, 0, {}},
     };
@@ -279,7 +279,7 @@ TEST_F(Menu, ReleasingTheSystemMenuObjectGivesTheWindowItsStandardMenuBack) {
     EXPECT_GT(GetMenuItemCount(sysMenu), 0);
     EXPECT_NE(GetMenuState(sysMenu, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
     for (int i = 0; i < GetMenuItemCount(sysMenu); ++i) EXPECT_NE(GetSubMenu(sysMenu, i), popupMenu) << i;
-    EXPECT_TRUE(IsMenu(popupMenu));  // the popup was its own object's, and still is
+    EXPECT_TRUE(IsMenu(popupMenu));                             // the popup was its own object's, and still is
     EXPECT_EQ(window_.CurrentProc(), &mojMessage::WindowProc);  // the popup is still a client
     popup.reset();
     EXPECT_FALSE(IsMenu(popupMenu));

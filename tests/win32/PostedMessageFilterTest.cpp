@@ -25,8 +25,8 @@ TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"QuilletFilterTest";
     RegisterClassW(&wc);
-    const HWND w = CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                                   wc.hInstance, nullptr);
+    const HWND w =
+        CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_TRUE(w);
     struct Posted {
         UINT msg;
@@ -34,11 +34,11 @@ TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
         bool arrives;
     };
     const Posted posted[] = {
-        {WM_DPICHANGED, 0x10, false}, {WM_NOTIFY, 0x10, false},   {WM_DRAWITEM, 0x10, false},
+        {WM_DPICHANGED, 0x10, false}, {WM_NOTIFY, 0x10, false},        {WM_DRAWITEM, 0x10, false},
         {WM_SETTEXT, 0x10, false},    {WM_GETMINMAXINFO, 0x10, false}, {WM_COPYDATA, 0x10, false},
-        {LVM_GETITEMW, 0x10, false},  {EM_GETLINE, 0x10, false},  {CB_GETLBTEXT, 0x10, false},
-        {WM_DPICHANGED, 0, true},     {WM_COMMAND, 0, true},      {BM_CLICK, 0, true},
-        {WM_KEYDOWN, 0, true},        {WM_APP + 1, 0x10, true},   {WM_TIMECHANGE, 0, true},
+        {LVM_GETITEMW, 0x10, false},  {EM_GETLINE, 0x10, false},       {CB_GETLBTEXT, 0x10, false},
+        {WM_DPICHANGED, 0, true},     {WM_COMMAND, 0, true},           {BM_CLICK, 0, true},
+        {WM_KEYDOWN, 0, true},        {WM_APP + 1, 0x10, true},        {WM_TIMECHANGE, 0, true},
     };
     std::vector<UINT> seen, expected;
     g_seen = &seen;

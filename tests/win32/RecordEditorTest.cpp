@@ -85,8 +85,8 @@ AppSettings ClockLook() {
 class RecordEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 120,
-                                 nullptr, nullptr, nullptr, nullptr);
+        owner_ = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 200, 120, nullptr,
+                                 nullptr, nullptr, nullptr);
         ASSERT_TRUE(owner_);
     }
     void TearDown() override { DestroyWindow(owner_); }
@@ -108,58 +108,59 @@ protected:
 
 TEST_F(RecordEditorTest, OpensOnTheDisplayedReading) {
     const std::int32_t result = Run("01:02:03.004", 12345, {[this](HWND d) {
-        EXPECT_EQ(Text(d), "レコード編集");
-        EXPECT_FALSE(IsWindowEnabled(owner_)) << "modal to its owner";
-        EXPECT_EQ(GetWindow(d, GW_OWNER), owner_);
-        const char* captions[] = {"時", "分", "秒", "ミリ秒"};
-        const char* boxes[] = {"1", "2", "3", "4"};
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(Text(Item(d, ids::Label1 + i)), captions[i]);
-            EXPECT_EQ(Text(Box(d, i)), boxes[i]);
-            EXPECT_EQ(BarValue(d, i), i + 1);
-        }
-        EXPECT_EQ(Text(Item(d, IDOK)), "OK");
-        EXPECT_EQ(Text(Item(d, IDCANCEL)), "キャンセル");
-        std::string line;
-        for (int i = 0; i < 4; ++i) {
-            line += Preview(d, i);
-            if (i < 3) line += Text(Item(d, ids::separatorLabel + i));
-        }
-        EXPECT_EQ(line, "01:02:03.004");
-        // Ranges as the units have them.
-        const int maxima[] = {99, 59, 59, 999};
-        for (int i = 0; i < 4; ++i) {
-            int lo = -1, hi = -1;
-            GetScrollRange(Bar(d, i), SB_CTL, &lo, &hi);
-            EXPECT_EQ(lo, 0);
-            EXPECT_EQ(hi, maxima[i]);
-        }
-        Click(d, IDCANCEL);
-    }});
+                                        EXPECT_EQ(Text(d), "レコード編集");
+                                        EXPECT_FALSE(IsWindowEnabled(owner_)) << "modal to its owner";
+                                        EXPECT_EQ(GetWindow(d, GW_OWNER), owner_);
+                                        const char* captions[] = {"時", "分", "秒", "ミリ秒"};
+                                        const char* boxes[] = {"1", "2", "3", "4"};
+                                        for (int i = 0; i < 4; ++i) {
+                                            EXPECT_EQ(Text(Item(d, ids::Label1 + i)), captions[i]);
+                                            EXPECT_EQ(Text(Box(d, i)), boxes[i]);
+                                            EXPECT_EQ(BarValue(d, i), i + 1);
+                                        }
+                                        EXPECT_EQ(Text(Item(d, IDOK)), "OK");
+                                        EXPECT_EQ(Text(Item(d, IDCANCEL)), "キャンセル");
+                                        std::string line;
+                                        for (int i = 0; i < 4; ++i) {
+                                            line += Preview(d, i);
+                                            if (i < 3) line += Text(Item(d, ids::separatorLabel + i));
+                                        }
+                                        EXPECT_EQ(line, "01:02:03.004");
+                                        // Ranges as the units have them.
+                                        const int maxima[] = {99, 59, 59, 999};
+                                        for (int i = 0; i < 4; ++i) {
+                                            int lo = -1, hi = -1;
+                                            GetScrollRange(Bar(d, i), SB_CTL, &lo, &hi);
+                                            EXPECT_EQ(lo, 0);
+                                            EXPECT_EQ(hi, maxima[i]);
+                                        }
+                                        Click(d, IDCANCEL);
+                                    }});
     EXPECT_EQ(result, 12345);  // Cancel: the value handed in, not the displayed one
 }
 
 TEST_F(RecordEditorTest, TypedHoursAndMinutesGiveTheirSumOnOk) {
-    const std::int32_t result = Run("01:02:03.004", 0, {
-        [](HWND d) { Type(Box(d, kHours), "99"); },
-        [](HWND d) { Type(Box(d, kMinutes), "75"); },
-        [](HWND d) {
-            EXPECT_EQ(Text(Box(d, kHours)), "99");
-            EXPECT_EQ(BarValue(d, kHours), 99);
-            EXPECT_EQ(Text(Box(d, kMinutes)), "59");
-            EXPECT_EQ(BarValue(d, kMinutes), 59);
-            EXPECT_EQ(Preview(d, kMinutes), "59");
-            // Typing goes on after the replaced text: a backspace takes its last digit.
-            SendMessageW(Box(d, kMinutes), WM_CHAR, VK_BACK, 0);
-            SendMessageW(Box(d, kMinutes), WM_CHAR, '0', 0);
-            EXPECT_EQ(Text(Box(d, kMinutes)), "50");
-            SendMessageW(Box(d, kMinutes), WM_CHAR, VK_BACK, 0);
-            SendMessageW(Box(d, kMinutes), WM_CHAR, VK_BACK, 0);
-            SendMessageW(Box(d, kMinutes), WM_CHAR, '7', 0);
-            SendMessageW(Box(d, kMinutes), WM_CHAR, '5', 0);
-            Click(d, IDOK);
-        },
-    });
+    const std::int32_t result = Run("01:02:03.004", 0,
+                                    {
+                                        [](HWND d) { Type(Box(d, kHours), "99"); },
+                                        [](HWND d) { Type(Box(d, kMinutes), "75"); },
+                                        [](HWND d) {
+                                            EXPECT_EQ(Text(Box(d, kHours)), "99");
+                                            EXPECT_EQ(BarValue(d, kHours), 99);
+                                            EXPECT_EQ(Text(Box(d, kMinutes)), "59");
+                                            EXPECT_EQ(BarValue(d, kMinutes), 59);
+                                            EXPECT_EQ(Preview(d, kMinutes), "59");
+                                            // Typing goes on after the replaced text: a backspace takes its last digit.
+                                            SendMessageW(Box(d, kMinutes), WM_CHAR, VK_BACK, 0);
+                                            SendMessageW(Box(d, kMinutes), WM_CHAR, '0', 0);
+                                            EXPECT_EQ(Text(Box(d, kMinutes)), "50");
+                                            SendMessageW(Box(d, kMinutes), WM_CHAR, VK_BACK, 0);
+                                            SendMessageW(Box(d, kMinutes), WM_CHAR, VK_BACK, 0);
+                                            SendMessageW(Box(d, kMinutes), WM_CHAR, '7', 0);
+                                            SendMessageW(Box(d, kMinutes), WM_CHAR, '5', 0);
+                                            Click(d, IDOK);
+                                        },
+                                    });
     EXPECT_EQ(result, 359'943'004);  // 99:59:03.004
 }
 
@@ -172,19 +173,19 @@ TEST_F(RecordEditorTest, TextInABoxIsClampedAndFollowedByItsBarAndPreview) {
         const char* preview;
     };
     static const Case cases[] = {
-        {kMinutes, "75", "59", 59, "59"}, {kMinutes, "-3", "0", 0, "00"},  {kMinutes, "5.9", "5.9", 5, "05"},
-        {kMinutes, "", "0", 0, "00"},     {kMinutes, "abc", "0", 0, "00"}, {kHours, "150", "99", 99, "99"},
+        {kMinutes, "75", "59", 59, "59"}, {kMinutes, "-3", "0", 0, "00"},      {kMinutes, "5.9", "5.9", 5, "05"},
+        {kMinutes, "", "0", 0, "00"},     {kMinutes, "abc", "0", 0, "00"},     {kHours, "150", "99", 99, "99"},
         {kSeconds, "7", "7", 7, "07"},    {kMilli, "1000", "999", 999, "999"}, {kMilli, "5", "5", 5, "005"},
     };
     const std::int32_t result = Run("00:00:00.000", 777, {[](HWND d) {
-        for (const Case& c : cases) {
-            SetWindowTextW(Box(d, c.unit), Utf8ToWide(c.text).c_str());
-            EXPECT_EQ(Text(Box(d, c.unit)), c.shown) << c.text;
-            EXPECT_EQ(BarValue(d, c.unit), c.bar) << c.text;
-            EXPECT_EQ(Preview(d, c.unit), c.preview) << c.text;
-        }
-        Click(d, IDOK);
-    }});
+                                        for (const Case& c : cases) {
+                                            SetWindowTextW(Box(d, c.unit), Utf8ToWide(c.text).c_str());
+                                            EXPECT_EQ(Text(Box(d, c.unit)), c.shown) << c.text;
+                                            EXPECT_EQ(BarValue(d, c.unit), c.bar) << c.text;
+                                            EXPECT_EQ(Preview(d, c.unit), c.preview) << c.text;
+                                        }
+                                        Click(d, IDOK);
+                                    }});
     // The last value of each unit: 99 hours, 0 minutes, 7 seconds, 5 ms.
     EXPECT_EQ(result, 99 * 3'600'000 + 7 * 1000 + 5);
 }
@@ -197,26 +198,27 @@ TEST_F(RecordEditorTest, ABarChangeUpdatesItsBoxAndPreview) {
         const char* preview;
     };
     static const Case cases[] = {
-        {kSeconds, SB_LINERIGHT, 4, "04"},  {kSeconds, SB_LINELEFT, 3, "03"}, {kMilli, SB_PAGERIGHT, 104, "104"},
-        {kMilli, SB_RIGHT, 999, "999"},     {kMilli, SB_LINERIGHT, 999, "999"}, {kHours, SB_LEFT, 0, "00"},
-        {kHours, SB_LINELEFT, 0, "00"},     {kMinutes, SB_PAGERIGHT, 12, "12"}, {kMinutes, SB_RIGHT, 59, "59"},
+        {kSeconds, SB_LINERIGHT, 4, "04"}, {kSeconds, SB_LINELEFT, 3, "03"},   {kMilli, SB_PAGERIGHT, 104, "104"},
+        {kMilli, SB_RIGHT, 999, "999"},    {kMilli, SB_LINERIGHT, 999, "999"}, {kHours, SB_LEFT, 0, "00"},
+        {kHours, SB_LINELEFT, 0, "00"},    {kMinutes, SB_PAGERIGHT, 12, "12"}, {kMinutes, SB_RIGHT, 59, "59"},
     };
-    const std::int32_t result = Run("01:02:03.004", 0, {[](HWND d) {
-        for (const Case& c : cases) {
-            SendMessageW(d, WM_HSCROLL, MAKEWPARAM(c.code, 0), reinterpret_cast<LPARAM>(Bar(d, c.unit)));
-            EXPECT_EQ(BarValue(d, c.unit), c.value) << c.unit << " " << c.code;
-            EXPECT_EQ(Text(Box(d, c.unit)), std::to_string(c.value)) << c.unit << " " << c.code;
-            EXPECT_EQ(Preview(d, c.unit), c.preview) << c.unit << " " << c.code;
-        }
-        // Dragging the thumb follows the track position.
-        SendMessageW(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 40), reinterpret_cast<LPARAM>(Bar(d, kSeconds)));
-        EXPECT_EQ(Preview(d, kSeconds), "40");
-        SendMessageW(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 42), reinterpret_cast<LPARAM>(Bar(d, kSeconds)));
-        EXPECT_EQ(BarValue(d, kSeconds), 42);
-        EXPECT_EQ(Text(Box(d, kSeconds)), "42");
-        EXPECT_EQ(Preview(d, kSeconds), "42");
-        Click(d, IDOK);
-    }});
+    const std::int32_t result = Run(
+        "01:02:03.004", 0, {[](HWND d) {
+            for (const Case& c : cases) {
+                SendMessageW(d, WM_HSCROLL, MAKEWPARAM(c.code, 0), reinterpret_cast<LPARAM>(Bar(d, c.unit)));
+                EXPECT_EQ(BarValue(d, c.unit), c.value) << c.unit << " " << c.code;
+                EXPECT_EQ(Text(Box(d, c.unit)), std::to_string(c.value)) << c.unit << " " << c.code;
+                EXPECT_EQ(Preview(d, c.unit), c.preview) << c.unit << " " << c.code;
+            }
+            // Dragging the thumb follows the track position.
+            SendMessageW(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 40), reinterpret_cast<LPARAM>(Bar(d, kSeconds)));
+            EXPECT_EQ(Preview(d, kSeconds), "40");
+            SendMessageW(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 42), reinterpret_cast<LPARAM>(Bar(d, kSeconds)));
+            EXPECT_EQ(BarValue(d, kSeconds), 42);
+            EXPECT_EQ(Text(Box(d, kSeconds)), "42");
+            EXPECT_EQ(Preview(d, kSeconds), "42");
+            Click(d, IDOK);
+        }});
     EXPECT_EQ(result, 0 * 3'600'000 + 59 * 60'000 + 42 * 1000 + 999);
 }
 
@@ -234,8 +236,7 @@ TEST_F(RecordEditorTest, CancelAndClosingKeepTheOldReading) {
 }
 
 TEST_F(RecordEditorTest, OkWithAllZeroGivesZero) {
-    EXPECT_EQ(Run("12:34:56.789", 45'296'789,
-                  {[](HWND d) {
+    EXPECT_EQ(Run("12:34:56.789", 45'296'789, {[](HWND d) {
                       for (int i = 0; i < 4; ++i) SetWindowTextW(Box(d, i), L"0");
                       Click(d, IDOK);
                   }}),
@@ -270,24 +271,32 @@ TEST_F(RecordEditorTest, TabMovesThroughTheControlsAndSelectsABoxsText) {
     Run("01:02:03.004", 0, std::move(steps));
 
     // Rows from the top (milliseconds first), bar then box, then OK, Cancel, and round again.
-    const std::vector<int> expected = {ids::unitScroll + 3, ids::unitBox + 3, ids::unitScroll + 2, ids::unitBox + 2,
-                                       ids::unitScroll + 1, ids::unitBox + 1, ids::unitScroll + 0, ids::unitBox + 0,
-                                       IDOK, IDCANCEL, ids::unitScroll + 3};
+    const std::vector<int> expected = {ids::unitScroll + 3,
+                                       ids::unitBox + 3,
+                                       ids::unitScroll + 2,
+                                       ids::unitBox + 2,
+                                       ids::unitScroll + 1,
+                                       ids::unitBox + 1,
+                                       ids::unitScroll + 0,
+                                       ids::unitBox + 0,
+                                       IDOK,
+                                       IDCANCEL,
+                                       ids::unitScroll + 3};
     EXPECT_EQ(order, expected);
 }
 
 TEST_F(RecordEditorTest, ClickingIntoABoxSelectsItsText) {
     Run("01:02:03.004", 0, {[](HWND d) {
-        const HWND box = Box(d, kMilli);
-        SendMessageW(box, EM_SETSEL, 1, 1);
-        SetFocus(Bar(d, kHours));
-        SetFocus(box);
-        DWORD from = 1, to = 0;
-        SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-        EXPECT_EQ(from, 0u);
-        EXPECT_EQ(to, 1u);  // "4"
-        Click(d, IDCANCEL);
-    }});
+            const HWND box = Box(d, kMilli);
+            SendMessageW(box, EM_SETSEL, 1, 1);
+            SetFocus(Bar(d, kHours));
+            SetFocus(box);
+            DWORD from = 1, to = 0;
+            SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+            EXPECT_EQ(from, 0u);
+            EXPECT_EQ(to, 1u);  // "4"
+            Click(d, IDCANCEL);
+        }});
 }
 
 void ExpectLaidOut(HWND d) {
@@ -328,40 +337,41 @@ void ExpectLaidOut(HWND d) {
 }
 
 TEST_F(RecordEditorTest, LaysOutOnOpenAndOnEveryResize) {
-    Run("01:02:03.004", 0, {
-        [](HWND d) {
-            RECT client{};
-            GetClientRect(d, &client);
-            EXPECT_EQ(client.right, 352);  // 5280 x 2520 twips at 96 dpi
-            EXPECT_EQ(client.bottom, 168);
-            ExpectLaidOut(d);
-            RECT rc{};
-            GetWindowRect(d, &rc);
-            SetWindowPos(d, nullptr, 0, 0, rc.right - rc.left + 150, rc.bottom - rc.top + 40,
-                         SWP_NOMOVE | SWP_NOZORDER);
-        },
-        [](HWND d) {
-            RECT client{};
-            GetClientRect(d, &client);
-            EXPECT_EQ(client.right, 502);
-            ExpectLaidOut(d);
-            // A longer preview text moves what follows it.
-            SetWindowTextW(Box(d, kHours), L"88");
-            ExpectLaidOut(d);
-            Click(d, IDCANCEL);
-        },
-    });
+    Run("01:02:03.004", 0,
+        {
+            [](HWND d) {
+                RECT client{};
+                GetClientRect(d, &client);
+                EXPECT_EQ(client.right, 352);  // 5280 x 2520 twips at 96 dpi
+                EXPECT_EQ(client.bottom, 168);
+                ExpectLaidOut(d);
+                RECT rc{};
+                GetWindowRect(d, &rc);
+                SetWindowPos(d, nullptr, 0, 0, rc.right - rc.left + 150, rc.bottom - rc.top + 40,
+                             SWP_NOMOVE | SWP_NOZORDER);
+            },
+            [](HWND d) {
+                RECT client{};
+                GetClientRect(d, &client);
+                EXPECT_EQ(client.right, 502);
+                ExpectLaidOut(d);
+                // A longer preview text moves what follows it.
+                SetWindowTextW(Box(d, kHours), L"88");
+                ExpectLaidOut(d);
+                Click(d, IDCANCEL);
+            },
+        });
 }
 
 TEST_F(RecordEditorTest, OpensCentredOnItsOwner) {
     Run("00:00:00.000", 0, {[this](HWND d) {
-        RECT o{}, w{};
-        GetWindowRect(owner_, &o);
-        GetWindowRect(d, &w);
-        EXPECT_NEAR((w.left + w.right) / 2, (o.left + o.right) / 2, 1);
-        EXPECT_NEAR((w.top + w.bottom) / 2, (o.top + o.bottom) / 2, 1);
-        Click(d, IDCANCEL);
-    }});
+            RECT o{}, w{};
+            GetWindowRect(owner_, &o);
+            GetWindowRect(d, &w);
+            EXPECT_NEAR((w.left + w.right) / 2, (o.left + o.right) / 2, 1);
+            EXPECT_NEAR((w.top + w.bottom) / 2, (o.top + o.bottom) / 2, 1);
+            Click(d, IDCANCEL);
+        }});
 }
 
 TEST_F(RecordEditorTest, ThePreviewHasTheClocksFontAndColours) {
@@ -389,10 +399,10 @@ TEST_F(RecordEditorTest, ThePreviewHasTheClocksFontAndColours) {
         s.FontItalic = c.italic;
         s.FontColor = c.fontColor;
         s.BackColor = c.backColor;
-        Run("00:00:00.000", 0,
-            {[&c](HWND d) {
+        Run("00:00:00.000", 0, {[&c](HWND d) {
                 const HDC dc = CreateCompatibleDC(nullptr);
-                for (const int id : {ids::unitPreview, ids::separatorLabel, ids::unitPreview + 3, ids::separatorLabel + 2}) {
+                for (const int id :
+                     {ids::unitPreview, ids::separatorLabel, ids::unitPreview + 3, ids::separatorLabel + 2}) {
                     const HWND label = Item(d, id);
                     LOGFONTW lf{};
                     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), sizeof lf, &lf);
@@ -402,8 +412,8 @@ TEST_F(RecordEditorTest, ThePreviewHasTheClocksFontAndColours) {
                     EXPECT_EQ(lf.lfItalic != 0, std::string(c.italic) == "True") << id;
                     EXPECT_FALSE(lf.lfUnderline) << id;
 
-                    const auto brush = reinterpret_cast<HBRUSH>(
-                        SendMessageW(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
+                    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+                        d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
                     ASSERT_TRUE(brush) << id;
                     LOGBRUSH lb{};
                     GetObjectW(brush, sizeof lb, &lb);
@@ -452,18 +462,26 @@ TEST_F(RecordEditorTest, ThePreviewRepaintsWithoutLeavingOldText) {
     s.FontBold = "True";
     s.FontItalic = "True";
     std::vector<COLORREF> fresh, edited;
-    const auto settle = [](HWND d) { RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW); };
-    Run("11:11:11.111", 0, {settle, [&fresh](HWND d) {
-        fresh = PreviewPixels(d);
-        Click(d, IDCANCEL);
-    }}, s);
-    Run("88:48:58.888", 0, {[](HWND d) {
-        for (int i = 0; i < 4; ++i) SetWindowTextW(Box(d, i), L"11");
-        SetWindowTextW(Box(d, kMilli), L"111");
-    }, [&edited](HWND d) {
-        edited = PreviewPixels(d);
-        Click(d, IDCANCEL);
-    }}, s);
+    const auto settle = [](HWND d) {
+        RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    };
+    Run("11:11:11.111", 0,
+        {settle,
+         [&fresh](HWND d) {
+             fresh = PreviewPixels(d);
+             Click(d, IDCANCEL);
+         }},
+        s);
+    Run("88:48:58.888", 0,
+        {[](HWND d) {
+             for (int i = 0; i < 4; ++i) SetWindowTextW(Box(d, i), L"11");
+             SetWindowTextW(Box(d, kMilli), L"111");
+         },
+         [&edited](HWND d) {
+             edited = PreviewPixels(d);
+             Click(d, IDCANCEL);
+         }},
+        s);
     ASSERT_FALSE(fresh.empty());
     EXPECT_EQ(edited, fresh);
     // Something of the text is there, on the clock's background.
@@ -476,15 +494,16 @@ TEST_F(RecordEditorTest, PaintingAndEditingCreateNoGdiObjects) {
         GTEST_SKIP() << "the GDI object count cannot be read here (Wine reports 0)";
     }
     Run("01:02:03.004", 0, {[](HWND d) {
-        RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-        for (int n = 0; n < 50; ++n) {
-            SendMessageW(d, WM_HSCROLL, n % 2 ? SB_LINELEFT : SB_LINERIGHT, reinterpret_cast<LPARAM>(Bar(d, kMilli)));
             RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        }
-        EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
-        Click(d, IDCANCEL);
-    }});
+            const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+            for (int n = 0; n < 50; ++n) {
+                SendMessageW(d, WM_HSCROLL, n % 2 ? SB_LINELEFT : SB_LINERIGHT,
+                             reinterpret_cast<LPARAM>(Bar(d, kMilli)));
+                RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            }
+            EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+            Click(d, IDCANCEL);
+        }});
 }
 
 }  // namespace

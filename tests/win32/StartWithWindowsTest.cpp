@@ -40,10 +40,10 @@ TEST(StartWithWindows, IsOnOnlyWhenTheValueStartsThisVeryProgram) {
         const wchar_t* stored;
         bool on;
     };
-    for (const Case& c : {Case{L"\"C:\\Tools\\Quillet.exe\"", true}, Case{L"\"c:\\tools\\QUILLET.EXE\"", true},
-                          Case{L"C:\\Tools\\Quillet.exe", true}, Case{L"  \"C:\\Tools\\Quillet.exe\" /min", true},
-                          Case{L"\"D:\\Old\\Quillet.exe\"", false}, Case{L"\"C:\\Tools\\Quillet.exe.bak\"", false},
-                          Case{L"", false}}) {
+    for (const Case& c :
+         {Case{L"\"C:\\Tools\\Quillet.exe\"", true}, Case{L"\"c:\\tools\\QUILLET.EXE\"", true},
+          Case{L"C:\\Tools\\Quillet.exe", true}, Case{L"  \"C:\\Tools\\Quillet.exe\" /min", true},
+          Case{L"\"D:\\Old\\Quillet.exe\"", false}, Case{L"\"C:\\Tools\\Quillet.exe.bak\"", false}, Case{L"", false}}) {
         ASSERT_TRUE(value.Write(c.stored));
         EXPECT_EQ(startUp.IsOn(), c.on) << std::wstring(c.stored).size();
     }

@@ -18,8 +18,8 @@ public:
 };
 
 UniqueFile OpenExclusive(const std::string& path) {
-    return UniqueFile(CreateFileW(Utf8ToWide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    return UniqueFile(
+        CreateFileW(Utf8ToWide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 TEST(Cp932Codec, UsesCodePage932WhateverTheSystemCodePage) {
@@ -140,8 +140,8 @@ TEST(Win32ProfileStorage, RemovesWhatAKilledReplaceLeftAndNothingElse) {
     Win32ProfileStorage storage;
     const std::string path = dir.File("Quillet.ini");
     ASSERT_TRUE(storage.ReplaceAll(path, "kept"));
-    for (const char* name : {"Quillet.ini.tmp", "Quillet.ini.part", "Quillet.ini.4242.tmp", "Quillet.ini.mine.tmp",
-                             "Other.ini.tmp"}) {
+    for (const char* name :
+         {"Quillet.ini.tmp", "Quillet.ini.part", "Quillet.ini.4242.tmp", "Quillet.ini.mine.tmp", "Other.ini.tmp"}) {
         ASSERT_TRUE(storage.ReplaceAll(dir.File(name), "x")) << name;
     }
     SetFileAttributesW(Utf8ToWide(dir.File("Quillet.ini.tmp")).c_str(), FILE_ATTRIBUTE_HIDDEN);

@@ -39,11 +39,11 @@ constexpr ControlDesign kLabel1{L"Static", ids::Label1, SS_CENTER | SS_NOPREFIX,
 constexpr ControlDesign kLblInputString{L"Static", ids::promptLabel, SS_CENTER | SS_NOPREFIX, 0, 480, 3615, 255};
 // Centred under the labels, as tall as the options dialog's buttons.
 constexpr int kCancelWidth = 1215;
-constexpr ControlDesign kCmdCancel{L"Button", ids::cmdCancel, BS_PUSHBUTTON, (kClientWidthTwips - kCancelWidth) / 2,
-                                   855, kCancelWidth, 375};
+constexpr ControlDesign kCmdCancel{
+    L"Button", ids::cmdCancel, BS_PUSHBUTTON, (kClientWidthTwips - kCancelWidth) / 2, 855, kCancelWidth, 375};
 // Below the visible client area: it holds the focus and shows nothing.
 constexpr ControlDesign kKeySink{L"Edit", ids::keySink, WS_TABSTOP | ES_AUTOHSCROLL, 960, kClientHeightTwips + 105,
-                                 375, 375};
+                                 375,     375};
 
 bool IsKeyMessage(UINT msg) {
     switch (msg) {
@@ -54,10 +54,8 @@ bool IsKeyMessage(UINT msg) {
         case WM_CHAR:
         case WM_SYSCHAR:
         case WM_DEADCHAR:
-        case WM_SYSDEADCHAR:
-            return true;
-        default:
-            return false;
+        case WM_SYSDEADCHAR: return true;
+        default: return false;
     }
 }
 
@@ -81,8 +79,8 @@ bool RegisterDialogClass(HINSTANCE instance) {
 }  // namespace
 
 std::optional<std::string> KeyCaptureDialog::Show(HWND owner, int entry, const std::string& caption,
-                                             AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
-                                             int dpi) {
+                                                  AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                                                  int dpi) {
     KeyCaptureDialog form(entry, settings, keys, keyStates, caption);
     form.dpi_ = OpeningDpi(owner, dpi);
     // Form load: a key pressed before the dialog opened must not count.
@@ -94,7 +92,7 @@ std::optional<std::string> KeyCaptureDialog::Show(HWND owner, int entry, const s
 }
 
 KeyCaptureDialog::KeyCaptureDialog(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
-                         const std::string& caption)
+                                   const std::string& caption)
     : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates), caption_(caption) {}
 
 int KeyCaptureDialog::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
@@ -122,10 +120,10 @@ bool KeyCaptureDialog::CreateControls() {
     font_ = CreatePointFont(MainWindowDesign::kFontName, kFontPoints, dpi_, false, false, false, SHIFTJIS_CHARSET);
 
     const auto make = [this](const ControlDesign& d, const char* text) {
-        const HWND control = CreateWindowExW(
-            0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, Px(d.x),
-            Px(d.y), Px(d.width), Px(d.height), hwnd_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), GetModuleHandleW(nullptr), nullptr);
+        const HWND control =
+            CreateWindowExW(0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, Px(d.x), Px(d.y),
+                            Px(d.width), Px(d.height), hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)),
+                            GetModuleHandleW(nullptr), nullptr);
         if (control && font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return control;
     };
@@ -163,27 +161,22 @@ INT_PTR KeyCaptureDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
             if (LOWORD(wp) == ids::cmdCancel && HIWORD(wp) == BN_CLICKED) cmdCancel_Click();
             return TRUE;
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            Form_KeyDown(static_cast<int>(wp));
-            return TRUE;
+        case WM_SYSKEYDOWN: Form_KeyDown(static_cast<int>(wp)); return TRUE;
         case WM_KEYUP:
         case WM_SYSKEYUP:
-        case WM_SYSCHAR:
-            return TRUE;
+        case WM_SYSCHAR: return TRUE;
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE && keySink_) SetFocus(keySink_);
             return TRUE;
         case WM_SETFOCUS:
             if (keySink_) SetFocus(keySink_);
             return TRUE;
-        case WM_CLOSE:
-            return TRUE;  // no control box: the ways out are a key, Escape and the button
+        case WM_CLOSE: return TRUE;  // no control box: the ways out are a key, Escape and the button
         case WM_DESTROY:
             KillTimer(hwnd_, ids::modifierPoll);
             KillTimer(hwnd_, ids::finishTimer);
             return FALSE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 

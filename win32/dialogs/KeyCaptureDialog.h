@@ -33,13 +33,12 @@ public:
     // dialog's whole caption. Nothing when the user cancelled (Escape or the
     // button) or the dialog could not open: the entry is then as it was.
     // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
-    static std::optional<std::string> Show(HWND owner, int entry, const std::string& caption,
-                                           AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
-                                           int dpi = 0);
+    static std::optional<std::string> Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
+                                           ShortCutArrays& keys, KeyStates& keyStates, int dpi = 0);
 
 private:
     KeyCaptureDialog(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
-                const std::string& caption);
+                     const std::string& caption);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     bool Form_Load();

@@ -26,15 +26,27 @@ constexpr int kClientHeightTwips = 4335;
 constexpr std::int32_t kSystemWindowColour = static_cast<std::int32_t>(0x80000009);
 constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::array<std::string_view, ids::kTabCount> kTabs = {"フォント・色", "ウィンドウ", "ショートカットキー",
-                                                               "オプション画面", "ストップウォッチ", "時計"};
+constexpr std::array<std::string_view, ids::kTabCount> kTabs = {
+    "フォント・色", "ウィンドウ", "ショートカットキー", "オプション画面", "ストップウォッチ", "時計"};
 constexpr std::array<std::string_view, kShortCutCount> kShortCutLabels = {"機能変更", "開始・停止", "リセット",
                                                                           "オプション画面", "ラップ"};
 // The lap is a stopwatch key: its row follows reset, and the options row moves down.
 constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 3060, 2640};
 
 enum class Kind {
-    Button, DefButton, OwnerButton, Check, FirstOption, Option, Label, RowLabel, BorderLabel, Frame, List, Sample, Slider
+    Button,
+    DefButton,
+    OwnerButton,
+    Check,
+    FirstOption,
+    Option,
+    Label,
+    RowLabel,
+    BorderLabel,
+    Frame,
+    List,
+    Sample,
+    Slider
 };
 
 // One child control: the tab it lives on (-1: outside the tabs) and its place in
@@ -67,10 +79,10 @@ constexpr Control kControls[] = {
     {ids::Label1, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
     {ids::layoutChoice0, 1, Kind::FirstOption, "時計・ストップウォッチを切り替えて表示", kFrame1X + 240, kFrame1Y + 360,
      2295, 375},
-    {ids::layoutChoice0 + 1, 1, Kind::Option, "時計・ストップウォッチの順番で表示", kFrame1X + 240, kFrame1Y + 840, 2295,
-     375},
-    {ids::layoutChoice0 + 2, 1, Kind::Option, "ストップウォッチ・時計の順番で表示", kFrame1X + 240, kFrame1Y + 1320, 2295,
-     375},
+    {ids::layoutChoice0 + 1, 1, Kind::Option, "時計・ストップウォッチの順番で表示", kFrame1X + 240, kFrame1Y + 840,
+     2295, 375},
+    {ids::layoutChoice0 + 2, 1, Kind::Option, "ストップウォッチ・時計の順番で表示", kFrame1X + 240, kFrame1Y + 1320,
+     2295, 375},
     {ids::Frame1, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
     // The window's behaviour under the title list, its opacity under the layout.
     {ids::chkClickThrough, 1, Kind::Check, "クリック透過", 120, 2790, 2415, 255},
@@ -162,19 +174,14 @@ void SelectRadio(HWND dialog, int firstId, int count, int index) {
 }  // namespace
 
 bool OptionsDialog::Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
-                  std::string_view clockText, const StartWithWindows* startUp, int dpi) {
+                         std::string_view clockText, const StartWithWindows* startUp, int dpi) {
     OptionsDialog form(settings, keys, capture, clockText, startUp, OpeningDpi(owner, dpi));
     return form.Run(owner);
 }
 
-OptionsDialog::OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture, std::string_view clockText,
-               const StartWithWindows* startUp, int dpi)
-    : settings_(settings),
-      keys_(keys),
-      capture_(capture),
-      clockText_(clockText),
-      startUp_(startUp),
-      dpi_(dpi) {}
+OptionsDialog::OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+                             std::string_view clockText, const StartWithWindows* startUp, int dpi)
+    : settings_(settings), keys_(keys), capture_(capture), clockText_(clockText), startUp_(startUp), dpi_(dpi) {}
 
 int OptionsDialog::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
@@ -211,9 +218,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 return FALSE;
             }
             return FALSE;  // the focus is set once the window shows
-        case WM_COMMAND:
-            OnCommand(LOWORD(wp), HIWORD(wp));
-            return TRUE;
+        case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return TRUE;
         case WM_NOTIFY: {
             const auto& header = *reinterpret_cast<const NMHDR*>(lp);
             if (header.idFrom == static_cast<UINT_PTR>(ids::SSTab1) && header.code == TCN_SELCHANGE) {
@@ -240,14 +245,12 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             EraseBackground(reinterpret_cast<HDC>(wp));
             SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
             return TRUE;
-        case WM_DRAWITEM:
-            return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
+        case WM_DRAWITEM: return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
         case WM_HSCROLL:
             // Dragged, clicked or moved by the keys: the number follows at once.
             if (reinterpret_cast<HWND>(lp) == Item(ids::sldOpacity)) ShowOpacity();
             return TRUE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 
@@ -267,8 +270,7 @@ bool OptionsDialog::OnInitDialog() {
     GetMonitorInfoW(MonitorFromWindow(GetWindow(hwnd_, GW_OWNER), MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& screen = monitor.rcMonitor;
     SetWindowPos(hwnd_, nullptr, screen.left + (screen.right - screen.left - width) / 2,
-                 screen.top + (screen.bottom - screen.top - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 screen.top + (screen.bottom - screen.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
     if (!CreateControls()) return false;
     Form_Load();
@@ -507,8 +509,7 @@ void OptionsDialog::SetShortCutBack(int i, COLORREF colour) {
 }
 
 void OptionsDialog::cmdFont_Click() {
-    LOGFONTW lf =
-        PointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
+    LOGFONTW lf = PointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
 
     // Screen and printer fonts, no effects; the flags stay with the one common dialog.
     dlgFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;

@@ -35,8 +35,8 @@ public:
                      std::string_view clockText, const StartWithWindows* startUp = nullptr, int dpi = 0);
 
 private:
-    OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture, std::string_view clockText,
-           const StartWithWindows* startUp, int dpi);
+    OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+                  std::string_view clockText, const StartWithWindows* startUp, int dpi);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void ModalShown() override;

@@ -53,7 +53,7 @@ RecordEditor::RecordEditor(const std::string& displayedReading, std::int32_t edi
     : settings_(settings), displayed_(displayedReading), editedReading_(editedReading) {}
 
 std::int32_t RecordEditor::Show(HWND owner, const std::string& displayedReading, std::int32_t editedReading,
-                          const AppSettings& settings, int dpi) {
+                                const AppSettings& settings, int dpi) {
     RecordEditor form(displayedReading, editedReading, settings);
     form.dpi_ = OpeningDpi(owner, dpi);
     // A dialog that could not be made counts as cancelled.
@@ -81,15 +81,14 @@ INT_PTR RecordEditor::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             return TRUE;
         case WM_SYSCOLORCHANGE:
-        case WM_THEMECHANGED:
-            ApplyPreviewColours();
-            return TRUE;
+        case WM_THEMECHANGED: ApplyPreviewColours(); return TRUE;
         case WM_CTLCOLORDLG: return reinterpret_cast<INT_PTR>(backBrush_.get());
         case WM_CTLCOLORSTATIC: {
             const HWND control = reinterpret_cast<HWND>(lp);
             const int id = GetDlgCtrlID(control);
-            const bool preview = (id >= ids::unitPreview && id < ids::unitPreview + kReadingUnits) ||
-                                 (id >= ids::separatorLabel && id < ids::separatorLabel + static_cast<int>(separatorLabels_.size()));
+            const bool preview =
+                (id >= ids::unitPreview && id < ids::unitPreview + kReadingUnits) ||
+                (id >= ids::separatorLabel && id < ids::separatorLabel + static_cast<int>(separatorLabels_.size()));
             if (!preview) return FALSE;  // the captions keep the system's look
             const HDC dc = reinterpret_cast<HDC>(wp);
             SetTextColor(dc, textColor_);
@@ -150,7 +149,7 @@ bool RecordEditor::CreateControls() {
                                ids::Label1 + i, i == 3 ? milliCaptionFont_.get() : captionFont_.get());
         unitScrolls_[u] = MakeChild(hwnd_, 0, L"SCROLLBAR", "", SBS_HORZ | WS_TABSTOP, ids::unitScroll + i, nullptr);
         unitBoxes_[u] = MakeChild(hwnd_, WS_EX_CLIENTEDGE, L"EDIT", "0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP,
-                               ids::unitBox + i, boxFont_.get());
+                                  ids::unitBox + i, boxFont_.get());
         if (!Label1_[u] || !unitScrolls_[u] || !unitBoxes_[u]) return false;
         SCROLLINFO si{sizeof si, SIF_RANGE | SIF_POS, 0, unit.max, 0, 0, 0};
         SetScrollInfo(unitScrolls_[u], SB_CTL, &si, FALSE);
@@ -162,12 +161,12 @@ bool RecordEditor::CreateControls() {
     // The preview line, left to right.
     for (int i = 0; i < kReadingUnits; ++i) {
         const auto u = static_cast<std::size_t>(i);
-        unitPreviews_[u] = MakeChild(hwnd_, 0, L"STATIC", ReadingPreviewText(i, 0), SS_LEFT | SS_NOPREFIX, ids::unitPreview + i,
-                               previewFont_.get());
+        unitPreviews_[u] = MakeChild(hwnd_, 0, L"STATIC", ReadingPreviewText(i, 0), SS_LEFT | SS_NOPREFIX,
+                                     ids::unitPreview + i, previewFont_.get());
         if (!unitPreviews_[u]) return false;
         if (u < separatorLabels_.size()) {
-            separatorLabels_[u] = MakeChild(hwnd_, 0, L"STATIC", kUnitSeparator[u], SS_LEFT | SS_NOPREFIX, ids::separatorLabel + i,
-                                     previewFont_.get());
+            separatorLabels_[u] = MakeChild(hwnd_, 0, L"STATIC", kUnitSeparator[u], SS_LEFT | SS_NOPREFIX,
+                                            ids::separatorLabel + i, previewFont_.get());
             if (!separatorLabels_[u]) return false;
         }
     }
@@ -257,7 +256,9 @@ void RecordEditor::RecordEditorLayout() {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-void RecordEditor::SelectAllOfUnit(int unit) { SendMessageW(unitBoxes_[static_cast<std::size_t>(unit)], EM_SETSEL, 0, -1); }
+void RecordEditor::SelectAllOfUnit(int unit) {
+    SendMessageW(unitBoxes_[static_cast<std::size_t>(unit)], EM_SETSEL, 0, -1);
+}
 
 void RecordEditor::OnUnitScroll(int unit, std::int32_t value) {
     const auto u = static_cast<std::size_t>(unit);

@@ -8,8 +8,7 @@
 
 namespace quillet {
 
-LOGFONTW PointFont(std::string_view face, float points, int dpi, bool bold, bool italic, bool underline,
-                   BYTE charSet) {
+LOGFONTW PointFont(std::string_view face, float points, int dpi, bool bold, bool italic, bool underline, BYTE charSet) {
     LOGFONTW lf{};
     lf.lfHeight = -static_cast<LONG>(std::lround(points * static_cast<float>(dpi) / 72.0f));
     lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;

@@ -9,11 +9,10 @@ constexpr UINT kGetDpiScaledSize = 0x02E4;  // kGetDpiScaledSize, newer than the
 
 // Window messages whose wParam or lParam the system fills with a pointer.
 constexpr UINT kPointerMessages[] = {
-    WM_CREATE,          WM_SETTEXT,        WM_GETTEXT,         WM_SETTINGCHANGE,  WM_DEVMODECHANGE,
-    WM_GETMINMAXINFO,   WM_DRAWITEM,       WM_MEASUREITEM,     WM_DELETEITEM,     WM_COMPAREITEM,
-    WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_COPYDATA,   WM_NOTIFY,         WM_HELP,
-    WM_STYLECHANGING,   WM_STYLECHANGED,   WM_NCCREATE,        WM_NCCALCSIZE,     WM_NEXTMENU,
-    WM_SIZING,          WM_MOVING,         kGetDpiScaledSize, WM_MENUGETOBJECT,
+    WM_CREATE,     WM_SETTEXT,     WM_GETTEXT,    WM_SETTINGCHANGE, WM_DEVMODECHANGE,     WM_GETMINMAXINFO,
+    WM_DRAWITEM,   WM_MEASUREITEM, WM_DELETEITEM, WM_COMPAREITEM,   WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED,
+    WM_COPYDATA,   WM_NOTIFY,      WM_HELP,       WM_STYLECHANGING, WM_STYLECHANGED,      WM_NCCREATE,
+    WM_NCCALCSIZE, WM_NEXTMENU,    WM_SIZING,     WM_MOVING,        kGetDpiScaledSize,    WM_MENUGETOBJECT,
 };
 
 bool InRange(UINT msg, UINT first, UINT last) noexcept { return msg >= first && msg <= last; }

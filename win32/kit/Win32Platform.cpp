@@ -70,7 +70,8 @@ std::optional<std::string> Win32ProfileStorage::ReadAll(const std::string& path)
         return std::nullopt;
     }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size) || static_cast<ULONGLONG>(size.QuadPart) > kMaxKeptFileBytes) return std::nullopt;
+    if (!GetFileSizeEx(file.get(), &size) || static_cast<ULONGLONG>(size.QuadPart) > kMaxKeptFileBytes)
+        return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -173,8 +174,8 @@ std::string Cp932Codec::FromUtf8(std::string_view utf8) const {
     const int n = WideCharToMultiByte(kProfileCodePage, WC_NO_BEST_FIT_CHARS, wide.data(),
                                       static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(kProfileCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
-                        out.data(), n, nullptr, nullptr);
+    WideCharToMultiByte(kProfileCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), out.data(),
+                        n, nullptr, nullptr);
     return out;
 }
 

@@ -63,8 +63,8 @@ WindowSubclass* WindowSubclass::SharedFor(HWND lngDesthWnd) {
 
 bool WindowSubclass::AddMessage(MessageClient* objDest, HWND lngDesthWnd, bool booMessage) {
     // One hook object serves one window.
-    const bool otherWindow = std::any_of(messages_.begin(), messages_.end(),
-                                         [&](const Entry& e) { return e.window != lngDesthWnd; });
+    const bool otherWindow =
+        std::any_of(messages_.begin(), messages_.end(), [&](const Entry& e) { return e.window != lngDesthWnd; });
     if (otherWindow) return false;
     messages_.push_back({objDest, lngDesthWnd, booMessage});
     if (messages_.size() == 1) Attach(lngDesthWnd);
@@ -89,8 +89,7 @@ bool WindowSubclass::DeleteChildMessage(MessageClient* /*objDest*/, HWND lngDest
 }
 
 bool WindowSubclass::AddChildMessage(MessageClient* objDest, HWND lngDestChildhWnd, bool booMessage) {
-    if (std::any_of(children_.begin(), children_.end(),
-                    [&](const Entry& e) { return e.window == lngDestChildhWnd; }))
+    if (std::any_of(children_.begin(), children_.end(), [&](const Entry& e) { return e.window == lngDestChildhWnd; }))
         return false;
     children_.push_back({objDest, lngDestChildhWnd, booMessage});
     return true;
@@ -188,7 +187,8 @@ LRESULT WindowSubclass::CallBackWindow(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
 namespace mojMessage {
 
 LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
-    if (WindowSubclass* hook = WindowSubclass::MessageClass(hWnd)) return hook->CallBackWindow(hWnd, uMsg, wParam, lParam);
+    if (WindowSubclass* hook = WindowSubclass::MessageClass(hWnd))
+        return hook->CallBackWindow(hWnd, uMsg, wParam, lParam);
     return DefWindowProcW(hWnd, uMsg, wParam, lParam);
 }
 

@@ -62,8 +62,8 @@ private:
     std::vector<Entry> messages_;
     std::vector<Entry> children_;
     bool busy_ = false;
-    int depth_ = 0;            // calls of CallBackWindow on the stack
-    bool selfOwned_ = false;   // made by SharedFor
+    int depth_ = 0;           // calls of CallBackWindow on the stack
+    bool selfOwned_ = false;  // made by SharedFor
     bool deletePending_ = false;
 };
 

@@ -17,8 +17,7 @@ void AddSpecItem(PopupMenu& menu, const MenuItemSpec& item, HMENU dropDown) {
 
 }  // namespace
 
-MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string programFolder,
-                     MainMenuCommands& commands)
+MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string programFolder, MainMenuCommands& commands)
     : hwnd_(hwnd), settings_(settings), programFolder_(std::move(programFolder)), commands_(commands) {
     MakeMenu();
 }
@@ -111,12 +110,12 @@ void MainMenus::RunCommand(std::int32_t key) {
 void MainMenus::OpenHelp() {
     const std::wstring path = Utf8ToWide(PathJoin(programFolder_, std::string(kHelpFileName)));
     const auto shellExecute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
-    const auto result = shellExecute ? reinterpret_cast<INT_PTR>(
-                                           shellExecute(hwnd_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL))
-                                     : 0;
+    const auto result =
+        shellExecute
+            ? reinterpret_cast<INT_PTR>(shellExecute(hwnd_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL))
+            : 0;
     if (result <= 32) {
-        MessageBoxW(hwnd_, Utf8ToWide(kHelpErrorText).c_str(), Utf8ToWide(kHelpErrorCaption).c_str(),
-                    kHelpErrorStyle);
+        MessageBoxW(hwnd_, Utf8ToWide(kHelpErrorText).c_str(), Utf8ToWide(kHelpErrorCaption).c_str(), kHelpErrorStyle);
     }
 }
 

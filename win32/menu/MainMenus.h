@@ -13,20 +13,20 @@ namespace quillet {
 // What the menus run on the main window; MainWindow implements it.
 class MainMenuCommands {
 public:
-    virtual void CloseMainWindow() = 0;     // kKeyClose: a close request
-    virtual void OnOptions() = 0;        // kKeyOptions: the options action
-    virtual void ToggleTopmost() = 0;         // kKeyFore
-    virtual void ToggleButtonsHidden() = 0;    // kKeyNotButton
-    virtual void ToggleFrameless() = 0;   // kKeyFrameless, and the frame measurement it may start
-    virtual void ToggleSeeThrough() = 0;  // kKeyTransparent
-    virtual void RecordEdit() = 0;          // kKeyRecordEdit
-    virtual void OnLap() = 0;        // kKeyLap: a lap of the running stopwatch
-    virtual void ShowLapList() = 0;         // kKeyLapList
-    virtual void OnStartStop() = 0;         // kKeyStartStop: the start/stop button's action
-    virtual void OnReset() = 0;      // kKeyReset
-    virtual void OnMode() = 0;       // kKeyModeChange
-    virtual void RecordFramedPlace() = 0;       // whenever either menu opens
-    virtual void ExitSave() = 0;            // SC_CLOSE from the system menu
+    virtual void CloseMainWindow() = 0;      // kKeyClose: a close request
+    virtual void OnOptions() = 0;            // kKeyOptions: the options action
+    virtual void ToggleTopmost() = 0;        // kKeyFore
+    virtual void ToggleButtonsHidden() = 0;  // kKeyNotButton
+    virtual void ToggleFrameless() = 0;      // kKeyFrameless, and the frame measurement it may start
+    virtual void ToggleSeeThrough() = 0;     // kKeyTransparent
+    virtual void RecordEdit() = 0;           // kKeyRecordEdit
+    virtual void OnLap() = 0;                // kKeyLap: a lap of the running stopwatch
+    virtual void ShowLapList() = 0;          // kKeyLapList
+    virtual void OnStartStop() = 0;          // kKeyStartStop: the start/stop button's action
+    virtual void OnReset() = 0;              // kKeyReset
+    virtual void OnMode() = 0;               // kKeyModeChange
+    virtual void RecordFramedPlace() = 0;    // whenever either menu opens
+    virtual void ExitSave() = 0;             // SC_CLOSE from the system menu
 
 protected:
     ~MainMenuCommands() = default;

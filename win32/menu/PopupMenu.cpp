@@ -69,8 +69,7 @@ LRESULT PopupMenu::CallBackWindow(HWND& /*hWnd*/, UINT& uMsg, WPARAM& wParam, LP
                 menu_ = nullptr;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return 0;
 }
@@ -132,7 +131,7 @@ bool PopupMenu::RemoveItem(std::int32_t lngPosition, std::int32_t enumPosition) 
 }
 
 bool PopupMenu::AddItem(std::int32_t lngNewKey, std::int32_t lngPosition, std::string_view strCaption,
-                      std::string_view strAccessCaption, HBITMAP lngPicture, UINT enumType, HMENU lngDropDownMenu) {
+                        std::string_view strAccessCaption, HBITMAP lngPicture, UINT enumType, HMENU lngDropDownMenu) {
     MENUITEMINFOW info = Info(MIIM_ID);
     info.wID = static_cast<UINT>(lngNewKey);
     if (lngDropDownMenu) {
@@ -165,8 +164,7 @@ bool PopupMenu::Create(HWND lngOwner, std::int32_t enumType) {
             owned_.reset();
             menu_ = GetSystemMenu(lngOwner, FALSE);
             break;
-        default:
-            break;
+        default: break;
     }
     owner_ = lngOwner;
     kind_ = enumType;

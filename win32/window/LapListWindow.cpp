@@ -90,11 +90,8 @@ bool LapListWindow::Create(HWND owner, const PixelRect& place, int dpi) {
 
 LRESULT LapListWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_CREATE:
-            return OnCreate() ? 0 : -1;
-        case WM_SIZE:
-            Layout();
-            return 0;
+        case WM_CREATE: return OnCreate() ? 0 : -1;
+        case WM_SIZE: Layout(); return 0;
         case WM_GETMINMAXINFO: {
             auto& info = *reinterpret_cast<MINMAXINFO*>(lp);
             info.ptMinTrackSize = {Px(kMinimumSize.cx), Px(kMinimumSize.cy)};
@@ -103,18 +100,14 @@ LRESULT LapListWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_COMMAND:
             if (HIWORD(wp) == BN_CLICKED) OnCommand(LOWORD(wp));
             return 0;
-        case WM_NOTIFY:
-            return OnNotify(*reinterpret_cast<const NMHDR*>(lp));
-        case WM_DPICHANGED:
-            OnDpiChanged(HIWORD(wp), reinterpret_cast<const RECT*>(lp));
-            return 0;
+        case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lp));
+        case WM_DPICHANGED: OnDpiChanged(HIWORD(wp), reinterpret_cast<const RECT*>(lp)); return 0;
         case WM_CLOSE:
             // Hidden now, destroyed by the owner after this message.
             ShowWindow(hwnd_, SW_HIDE);
             actions_.LapListClosed();
             return 0;
-        default:
-            return DefWindowProcW(hwnd_, msg, wp, lp);
+        default: return DefWindowProcW(hwnd_, msg, wp, lp);
     }
 }
 
@@ -142,9 +135,8 @@ void LapListWindow::OnDpiChanged(int dpi, const RECT* suggested) {
 bool LapListWindow::OnCreate() {
     font_ = CreatePointFont(MainWindowDesign::kFontName, kFontPoints, dpi_);
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0,
-                            0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::lapView)), nullptr,
-                            nullptr);
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0,
+                            0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::lapView)), nullptr, nullptr);
     if (!list_) return false;
     SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     const DWORD ex = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP;
@@ -204,11 +196,8 @@ void LapListWindow::OnCommand(int id) {
 LRESULT LapListWindow::OnNotify(const NMHDR& header) {
     if (header.hwndFrom != list_) return 0;
     switch (header.code) {
-        case LVN_GETDISPINFOW:
-            GetDispInfo(*reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header)));
-            return 0;
-        case NM_CUSTOMDRAW:
-            return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header)));
+        case LVN_GETDISPINFOW: GetDispInfo(*reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header))); return 0;
+        case NM_CUSTOMDRAW: return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header)));
         case LVN_KEYDOWN: {
             const auto& key = reinterpret_cast<const NMLVKEYDOWN&>(header);
             if (CtrlHeld() && key.wVKey == 'C') Copy();
@@ -219,10 +208,8 @@ LRESULT LapListWindow::OnNotify(const NMHDR& header) {
             }
             return 0;
         }
-        case LVN_ODFINDITEMW:
-            return -1;  // typing finds nothing: every row starts with a number
-        default:
-            return 0;
+        case LVN_ODFINDITEMW: return -1;  // typing finds nothing: every row starts with a number
+        default: return 0;
     }
 }
 
@@ -247,8 +234,10 @@ LRESULT LapListWindow::CustomDraw(NMLVCUSTOMDRAW& draw) const {
         case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
         case CDDS_ITEMPREPAINT: {
             const std::size_t row = draw.nmcd.dwItemSpec;
-            if (laps_.Fastest() == row) draw.clrText = kFastestColour;
-            else if (laps_.Slowest() == row) draw.clrText = kSlowestColour;
+            if (laps_.Fastest() == row)
+                draw.clrText = kFastestColour;
+            else if (laps_.Slowest() == row)
+                draw.clrText = kSlowestColour;
             return CDRF_NEWFONT;
         }
         default: return CDRF_DODEFAULT;
@@ -297,8 +286,8 @@ void LapListWindow::BringForward() {
 
 std::string LapListWindow::SelectedText() const {
     std::vector<std::size_t> rows;
-    for (int i = -1; (i = static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(i),
-                                                          LVNI_SELECTED))) >= 0;) {
+    for (int i = -1;
+         (i = static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;) {
         rows.push_back(static_cast<std::size_t>(i));
     }
     return LapsClipboardText(laps_.Laps(), rows);

@@ -21,7 +21,7 @@ namespace quillet {
 // What the list asks of the main window.
 class LapListActions {
 public:
-    virtual void OnLap() = 0;   // the "ラップ" button
+    virtual void OnLap() = 0;          // the "ラップ" button
     virtual void ClearLaps() = 0;      // the "クリア" button
     virtual void LapListClosed() = 0;  // the user closed the list; it is destroyed after this returns
 

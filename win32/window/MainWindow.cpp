@@ -56,7 +56,7 @@ bool MainWindow::RegisterWindowClass(HINSTANCE instance) {
     wc.hInstance = instance;
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QUILLET));
     wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_QUILLET), IMAGE_ICON,
-                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = ids::kWindowClass;
     return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
@@ -75,47 +75,32 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     const int height = rc.bottom - rc.top;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    CreateWindowExW(exStyle, ids::kWindowClass, Utf8ToWide(design::kCaption).c_str(), kFramedStyle, x, y, width,
-                    height, nullptr, nullptr, instance, this);
+    CreateWindowExW(exStyle, ids::kWindowClass, Utf8ToWide(design::kCaption).c_str(), kFramedStyle, x, y, width, height,
+                    nullptr, nullptr, instance, this);
     return hwnd_ != nullptr;
 }
 
 LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_CREATE:
-            return OnCreate() ? 0 : -1;
-        case WM_TIMER:
-            OnTimer(wp);
-            return 0;
-        case WM_COMMAND:
-            OnCommand(LOWORD(wp), HIWORD(wp));
-            return 0;
-        case WM_DRAWITEM:
-            return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
-        case WM_ERASEBKGND:
-            return OnEraseBackground(reinterpret_cast<HDC>(wp)) ? 1 : 0;
+        case WM_CREATE: return OnCreate() ? 0 : -1;
+        case WM_TIMER: OnTimer(wp); return 0;
+        case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return 0;
+        case WM_DRAWITEM: return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
+        case WM_ERASEBKGND: return OnEraseBackground(reinterpret_cast<HDC>(wp)) ? 1 : 0;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            OnLeftButtonDown(PointOf(lp), msg == WM_LBUTTONDBLCLK);
-            return 0;
-        case WM_MOUSEMOVE:
-            OnMouseMove(PointOf(lp), wp);
-            return 0;
+        case WM_LBUTTONDBLCLK: OnLeftButtonDown(PointOf(lp), msg == WM_LBUTTONDBLCLK); return 0;
+        case WM_MOUSEMOVE: OnMouseMove(PointOf(lp), wp); return 0;
         case WM_LBUTTONUP:
             if (GetCapture() == hwnd_) ReleaseCapture();
             return 0;
-        case WM_RBUTTONDOWN:
-            OnRightButtonDown();
-            return 0;
+        case WM_RBUTTONDOWN: OnRightButtonDown(); return 0;
         case WM_SIZE:
             // The Resize event: the layout, and on coming back from the taskbar the
             // readings at once rather than at the next tick.
             ApplyLayout();
             if (started_ && wp != SIZE_MINIMIZED && IsWindowVisible(hwnd_)) ClockTick();
             return 0;
-        case WM_DPICHANGED:
-            OnDpiChanged(LOWORD(wp), reinterpret_cast<const RECT*>(lp));
-            return 0;
+        case WM_DPICHANGED: OnDpiChanged(LOWORD(wp), reinterpret_cast<const RECT*>(lp)); return 0;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             if (OnKeyDown(msg == WM_SYSKEYDOWN, wp)) return 0;
@@ -130,9 +115,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SYSCOMMAND:
             if ((wp & 0xFFF0) == SC_KEYMENU && lp == ' ' && OpenSystemMenuAtWindow()) return 0;
             return DefWindowProcW(hwnd_, msg, wp, lp);
-        case WM_CLOSE:
-            OnClose();
-            return 0;
+        case WM_CLOSE: OnClose(); return 0;
         case WM_SHOWWINDOW:
             // Shown again after being hidden: the labels held their texts meanwhile; the
             // tick that follows the show rewrites them at once.
@@ -147,9 +130,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
-        case WM_SETTINGCHANGE:
-            OnSystemColours();
-            return 0;
+        case WM_SETTINGCHANGE: OnSystemColours(); return 0;
         case ids::kOpenLapList:
             if (!lapList_) OpenLapList();
             return 0;
@@ -157,16 +138,13 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             // Unless the menu opened it again meanwhile.
             if (lapList_ && !IsWindowVisible(lapList_->Window())) lapList_.reset();
             return 0;
-        case WM_QUERYENDSESSION:
-            return TRUE;  // never hold up logging off
-        case WM_ENDSESSION:
-            OnEndSession(wp != FALSE);
-            return 0;
+        case WM_QUERYENDSESSION: return TRUE;  // never hold up logging off
+        case WM_ENDSESSION: OnEndSession(wp != FALSE); return 0;
         case WM_DESTROY:
             lapList_.reset();  // an owned window goes before its owner
             menus_.reset();    // unhooks while the window still exists
-            for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer, ids::kSizeReadTimer,
-                            ids::kSizeApplyTimer}) {
+            for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
+                            ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
                 KillTimer(hwnd_, id);
             }
             PostQuitMessage(0);
@@ -200,7 +178,8 @@ bool MainWindow::CreateControls() {
     bool ok = timeLabels_[0].Create(hwnd_, ids::clockLabel, design::kClockText, px(0, 120, 1800, 240),
                                     appearance_.LabelFont());
     ok = timeLabels_[1].Create(hwnd_, ids::stopwatchLabel, design::kWatchText, px(0, 360, 1800, 240),
-                               appearance_.LabelFont()) && ok;
+                               appearance_.LabelFont()) &&
+         ok;
 
     struct Button {
         HWND* hwnd;
@@ -210,12 +189,22 @@ bool MainWindow::CreateControls() {
         bool visible;
     };
     const Button buttons[] = {
-        {&optionsButton_, ids::optionsButton, design::kOptionsCaption, {0, 660, 1095, design::kButtonHeightTwips}, true},
+        {&optionsButton_,
+         ids::optionsButton,
+         design::kOptionsCaption,
+         {0, 660, 1095, design::kButtonHeightTwips},
+         true},
         {&modeButton_, ids::modeButton, design::kModeCaption, {0, 915, 1815, design::kButtonHeightTwips}, true},
-        {&startStopButton_, ids::startStopButton, design::kStartStopCaption,
-         {1050, 660, design::kSmallButtonWidthTwips, design::kButtonHeightTwips}, false},
-        {&resetButton_, ids::resetButton, design::kResetCaption,
-         {1425, 660, design::kSmallButtonWidthTwips, design::kButtonHeightTwips}, false},
+        {&startStopButton_,
+         ids::startStopButton,
+         design::kStartStopCaption,
+         {1050, 660, design::kSmallButtonWidthTwips, design::kButtonHeightTwips},
+         false},
+        {&resetButton_,
+         ids::resetButton,
+         design::kResetCaption,
+         {1425, 660, design::kSmallButtonWidthTwips, design::kButtonHeightTwips},
+         false},
     };
     for (const Button& b : buttons) {
         const RECT rc = px(b.twips.left, b.twips.top, b.twips.right, b.twips.bottom);
@@ -281,19 +270,14 @@ void MainWindow::OnTimer(UINT_PTR id) {
             // other programs still get the keys.
             PollShortcuts(settings_, shortcuts_, context_.keys, *this);
             break;
-        case ids::kSizeReadTimer:
-            OnSizeReadTimer();
-            break;
-        case ids::kSizeApplyTimer:
-            OnSizeApplyTimer();
-            break;
+        case ids::kSizeReadTimer: OnSizeReadTimer(); break;
+        case ids::kSizeApplyTimer: OnSizeApplyTimer(); break;
         case ids::kExitTimer:
             // The closing save has run: end without raising anything more.
             KillTimer(hwnd_, ids::kExitTimer);
             PostQuitMessage(0);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -514,9 +498,7 @@ void MainWindow::ExitSave(SaveProblems problems) {
     SetTimer(hwnd_, ids::kExitTimer, kEndMs, nullptr);
 }
 
-int MainWindow::TwipsToPixels(float twips) const noexcept {
-    return quillet::TwipsToPixels(twips, dpi_);
-}
+int MainWindow::TwipsToPixels(float twips) const noexcept { return quillet::TwipsToPixels(twips, dpi_); }
 
 float MainWindow::PixelsToTwips(int pixels) const noexcept { return quillet::PixelsToTwips(pixels, dpi_); }
 

@@ -29,12 +29,12 @@
 namespace quillet {
 
 class MainWindow : public BaseWindow<MainWindow>,
-                private ShortCutActions,
-                private MainMenuCommands,
-                private LapListActions {
+                   private ShortCutActions,
+                   private MainMenuCommands,
+                   private LapListActions {
 public:
     struct Options {
-        bool taskbarButton = true;  // false in Quillet_notaskbar
+        bool taskbarButton = true;                // false in Quillet_notaskbar
         const wchar_t* programName = L"Quillet";  // its value in the registry's Run key
     };
 
@@ -185,11 +185,11 @@ private:
     POINT DragPos{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
     bool lapLimitTold_ = false;
-    bool started_ = false;  // the start sequence has run
-    bool refused_ = false;  // another copy runs: this one keeps nothing
+    bool started_ = false;       // the start sequence has run
+    bool refused_ = false;       // another copy runs: this one keeps nothing
     bool inDialog_ = false;      // an action's dialog is open over the window
     bool closePending_ = false;  // a close came meanwhile
-    bool clockTickOn_ = false;  // kClockTimer is enabled
+    bool clockTickOn_ = false;   // kClockTimer is enabled
     ClockCadence cadence_;
     const UINT bringForwardMessage_ = BringForwardMessage();
     // Built at the end of start-up; gone before the window is.

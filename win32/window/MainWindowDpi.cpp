@@ -27,8 +27,9 @@ void MainWindow::OnDpiChanged(int dpi, const RECT* suggested) {
     const int old = dpi_;
     ApplyDpi(UsableDpi(dpi, dpi_));
     if (!placing_) {
-        SetWindowPixels(hwnd_, suggested ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
-                                         : ScaledAboutTopLeft(WindowPixels(hwnd_), old, dpi_));
+        SetWindowPixels(hwnd_, suggested
+                                   ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
+                                   : ScaledAboutTopLeft(WindowPixels(hwnd_), old, dpi_));
     }
     framed_ = FramedPlaceAfterDpiChange(framed_, settings_, WindowTwips());
     ApplyLayout();
@@ -75,8 +76,6 @@ void MainWindow::PlaceAt(const TwipsRect& saved) {
     FollowWindowDpi();
 }
 
-TwipsRect MainWindow::SavedPlace() const {
-    return quillet::SavedPlace(WindowPixels(hwnd_), systemDpi_, dpi_);
-}
+TwipsRect MainWindow::SavedPlace() const { return quillet::SavedPlace(WindowPixels(hwnd_), systemDpi_, dpi_); }
 
 }  // namespace quillet

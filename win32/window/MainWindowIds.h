@@ -8,7 +8,7 @@ inline constexpr wchar_t kWindowClass[] = L"Quillet.frmMain";
 inline constexpr wchar_t kBringForwardMessage[] = L"Quillet.frmMain.BringForward";
 
 // Child controls.
-inline constexpr int clockLabel = 100;  // clock reading
+inline constexpr int clockLabel = 100;      // clock reading
 inline constexpr int stopwatchLabel = 101;  // stopwatch reading
 inline constexpr int modeButton = 110;
 inline constexpr int startStopButton = 111;

@@ -85,7 +85,8 @@ void MainWindow::RecordFramedPlace() { framed_ = quillet::RecordFramedPlace(sett
 
 // After a frame change: measure the hidden frame's offsets once the change has settled.
 void MainWindow::StartGetSizeIfSaved() {
-    if (StartSizeReadAfterFrameToggle(settings_, framed_.FramedRecorded)) SetTimer(hwnd_, ids::kSizeReadTimer, ids::kSizeMs, nullptr);
+    if (StartSizeReadAfterFrameToggle(settings_, framed_.FramedRecorded))
+        SetTimer(hwnd_, ids::kSizeReadTimer, ids::kSizeMs, nullptr);
 }
 
 void MainWindow::OnSizeReadTimer() {

@@ -9,9 +9,8 @@ namespace {
 constexpr int kMaxChars = 64;
 
 int ToWide(std::string_view utf8, wchar_t (&out)[kMaxChars + 1]) {
-    const int n = utf8.empty() ? 0
-                               : MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out,
-                                                     kMaxChars);
+    const int n =
+        utf8.empty() ? 0 : MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out, kMaxChars);
     out[n] = L'\0';
     return n;
 }

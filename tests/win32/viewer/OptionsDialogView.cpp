@@ -80,7 +80,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     quillet::Win32KeyStates keyStates;
     const quillet::OpenKeyCapture capture = [&](HWND owner, int entry,
-                                            const std::string& caption) -> std::optional<std::string> {
+                                                const std::string& caption) -> std::optional<std::string> {
         if (g_capture) return quillet::KeyCaptureDialog::Show(owner, entry, caption, s, keys, keyStates);
         keys.ShortCutKeyCode[static_cast<std::size_t>(entry)] = 116;
         keys.ShortCutShift[static_cast<std::size_t>(entry)] = 0;
