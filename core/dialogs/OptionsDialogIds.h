@@ -28,6 +28,7 @@ inline constexpr int sldOpacity = 1101;
 inline constexpr int lblOpacity = 1102;
 inline constexpr int lblOpacityValue = 1103;  // the slider's number
 inline constexpr int chkStartUp = 1104;
+inline constexpr int trayIconCheck = 1105;
 // Tab 2
 inline constexpr int lblShortCut0 = 1030;     // + entry
 inline constexpr int cmdDelShortCut0 = 1040;  // + entry

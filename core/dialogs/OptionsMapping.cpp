@@ -58,6 +58,7 @@ OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys) {
     v.optTime = ClockShowsSeconds(s) ? 0 : 1;
     v.sldOpacity = OpacityPercent(s.Opacity);
     v.chkClickThrough = ClickThroughChosen(s);
+    v.trayIconCheck = TrayIconShown(s);
     return v;
 }
 
@@ -85,6 +86,7 @@ void OptionsStore(const OptionsValues& v, AppSettings& s) {
     const int opacity = std::clamp(v.sldOpacity, kMinOpacity, kMaxOpacity);
     if (OpacityPercent(s.Opacity) != opacity) s.Opacity = std::to_string(opacity);
     StoreFlag(s.ClickThrough, ClickThroughChosen(s), v.chkClickThrough);
+    StoreFlag(s.TrayIcon, TrayIconShown(s), v.trayIconCheck);
 }
 
 std::string OpacityText(int percent) { return std::to_string(percent) + "%"; }

@@ -32,6 +32,7 @@ struct OptionsValues {
     int optTime = 0;       // 0 h:m:s, 1 h:m
     int sldOpacity = 100;  // percent
     bool chkClickThrough = false;
+    bool trayIconCheck = false;
     std::array<std::string, kShortCutCount> cmdShortCut;  // button captions
 };
 

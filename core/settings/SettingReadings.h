@@ -15,6 +15,11 @@ inline bool AlwaysOnTop(const AppSettings& s) { return FlagOn(s.Topmost); }
 inline bool BackgroundSeeThrough(const AppSettings& s) { return FlagOn(s.SeeThrough); }
 inline bool ClickThroughChosen(const AppSettings& s) { return FlagOn(s.ClickThrough); }
 
+// The notification-area icon: as chosen once the user chose, else the program's default.
+inline bool TrayIconShown(const AppSettings& s) {
+    return s.TrayIcon.empty() ? s.trayIconByDefault : FlagOn(s.TrayIcon);
+}
+
 // These go by their exact texts, as they always have: a hand-edited value
 // other than the ones named reads as the rest of the program expects.
 inline bool OneCopyOnly(const AppSettings& s) { return s.AllowSecondCopy == "0"; }  // anything else allows more

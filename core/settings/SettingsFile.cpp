@@ -102,6 +102,7 @@ constexpr SettingRow kSettings[] = {
     {"Window", "WindowWakuAH", &Field<&AppSettings::FrameOffsetH>, {"0"}, {"0"}, Reading::Number},
     {"Window", "Opacity", &Field<&AppSettings::Opacity>, {"100"}, {"100"}, Reading::Number, "100"},
     {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, {"0"}, {"0"}, Reading::Flag, "0"},
+    {"Window", "TrayIcon", &Field<&AppSettings::TrayIcon>, {""}, {""}, Reading::Flag, ""},
     {"ShortCut", "ModeChange", &ShortCutField<0>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
     {"ShortCut", "StStart", &ShortCutField<1>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
     {"ShortCut", "StReset", &ShortCutField<2>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},

@@ -32,10 +32,14 @@ struct AppSettings {
     // its place and size in twips, empty until it was shown.
     std::string LapListShow, LapListX, LapListY, LapListW, LapListH;
     std::string Opacity, ClickThrough;  // Window: percent, and the mouse passing through
+    std::string TrayIcon;               // Window: "1" / "0" as chosen; empty: the program's own default
 
     std::string ProfilePath;      // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began
     ProfileLoad Loaded = ProfileLoad::Missing;
+    // Not stored: the icon's default, on for the program without a taskbar button,
+    // whose only other way back is a second start.
+    bool trayIconByDefault = false;
 };
 
 // How a save ended.

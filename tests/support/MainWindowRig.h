@@ -27,14 +27,15 @@ public:
     // Writes `profile` (UTF-8; none: the first start), creates the window and runs
     // the start sequence; `beforeLoad` runs between the two. The window is shown.
     ::testing::AssertionResult Open(const std::optional<std::string>& profile, KeyStates& keys,
-                                    const std::function<void(HWND)>& beforeLoad = {}) {
+                                    const std::function<void(HWND)>& beforeLoad = {},
+                                    const MainWindow::Options& options = {}) {
         if (profile) storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), codec_.FromUtf8(*profile));
         context_ = std::make_unique<SettingsContext>(
             SettingsContext{{storage_, codec_}, ticks_, keys, WideToUtf8(folder_.Path())});
         if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr)))
             return ::testing::AssertionFailure() << "class";
         form_ = std::make_unique<MainWindow>(*context_, instance_);
-        if (!form_->Create(GetModuleHandleW(nullptr), MainWindow::Options{})) {
+        if (!form_->Create(GetModuleHandleW(nullptr), options)) {
             return ::testing::AssertionFailure() << "the window could not be made";
         }
         if (beforeLoad) beforeLoad(form_->Window());

@@ -90,6 +90,7 @@ constexpr Control kControls[] = {
     {ids::lblOpacity, 1, Kind::RowLabel, "不透明度", 3000, 2790, 780, 255},
     {ids::lblOpacityValue, 1, Kind::RowLabel, "100%", 5340, 2790, 555, 255},
     {ids::chkDoubleStart, 1, Kind::Check, "２重起動を許可する(次回起動時に有効)", 120, 3120, 3615, 255},
+    {ids::trayIconCheck, 1, Kind::Check, "通知領域にアイコンを表示", 3840, 3120, 2415, 255},
     {ids::chkStartUp, 1, Kind::Check, "Windowsの起動時に開始", 120, 3420, 3615, 255},
 
     {ids::lblShortCut0, 2, Kind::BorderLabel, kShortCutLabels[0], 120, kShortCutRows[0], 1335, 255},
@@ -383,6 +384,7 @@ void OptionsDialog::Form_Load() {
     Check(Item(ids::framelessCheck), v.framelessCheck);
     SendMessageW(Item(ids::cmbTitle), CB_SETCURSEL, static_cast<WPARAM>(v.cmbTitle), 0);
     Check(Item(ids::chkClickThrough), v.chkClickThrough);
+    Check(Item(ids::trayIconCheck), v.trayIconCheck);
     HWND slider = Item(ids::sldOpacity);
     SendMessageW(slider, TBM_SETRANGE, FALSE, MAKELPARAM(kMinOpacity, kMaxOpacity));
     SendMessageW(slider, TBM_SETLINESIZE, 0, 1);
@@ -611,6 +613,7 @@ void OptionsDialog::cmdOK_Click() {
     v.cmdShortCut = captions_;
     v.sldOpacity = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0));
     v.chkClickThrough = Checked(Item(ids::chkClickThrough));
+    v.trayIconCheck = Checked(Item(ids::trayIconCheck));
     OptionsStore(v, settings_);
     // The registry only when the user changed what the box showed.
     const bool startUp = Checked(Item(ids::chkStartUp));

@@ -59,6 +59,7 @@ using UniqueBrush = UniqueHandle<HBRUSH, GdiTraits<HBRUSH>>;
 using UniqueBitmap = UniqueHandle<HBITMAP, GdiTraits<HBITMAP>>;
 using UniqueMemoryDC = UniqueHandle<HDC, MemoryDCTraits>;  // from CreateCompatibleDC
 using UniqueMenu = UniqueHandle<HMENU, MenuTraits>;
+using UniqueIcon = UniqueHandle<HICON, NullHandleTraits<HICON, &DestroyIcon>>;  // from LoadImageW
 
 // A device context of a window, released to that very window.
 class WindowDC {

@@ -67,6 +67,8 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     // the monitor it lands on.
     dpi_ = systemDpi_ = ScreenDpi();
     startUp_ = StartWithWindows::ThisProgram(options.programName);
+    trayIcon_.emplace(options.shell ? *options.shell : systemShell_);
+    settings_.trayIconByDefault = !options.taskbarButton;
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};
@@ -140,7 +142,10 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_QUERYENDSESSION: return TRUE;  // never hold up logging off
         case WM_ENDSESSION: OnEndSession(wp != FALSE); return 0;
+        case ids::kTrayMessage: OnTrayMessage(static_cast<UINT>(LOWORD(lp))); return 0;
         case WM_DESTROY:
+            if (trayIcon_) trayIcon_->Remove();
+            KillTimer(hwnd_, ids::kTrayRetryTimer);
             lapList_.reset();  // an owned window goes before its owner
             menus_.reset();    // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
@@ -152,6 +157,12 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         default:
             if (msg == bringForwardMessage_ && msg != 0) {
                 BringForward();
+                return 0;
+            }
+            if (msg == taskbarCreatedMessage_ && msg != 0) {
+                // Explorer started again with an empty notification area.
+                if (trayIcon_) trayIcon_->Lost();
+                ApplyTrayIcon();
                 return 0;
             }
             return DefWindowProcW(hwnd_, msg, wp, lp);
@@ -272,6 +283,7 @@ void MainWindow::OnTimer(UINT_PTR id) {
             break;
         case ids::kSizeReadTimer: OnSizeReadTimer(); break;
         case ids::kSizeApplyTimer: OnSizeApplyTimer(); break;
+        case ids::kTrayRetryTimer: OnTrayRetryTimer(); break;
         case ids::kExitTimer:
             // The closing save has run: end without raising anything more.
             KillTimer(hwnd_, ids::kExitTimer);
@@ -309,14 +321,16 @@ void MainWindow::ClockTick() {
 void MainWindow::CaptionTick() {
     std::string caption = TitleText(settings_, LocalNow(), timeLabels_[1].Text());
     // An unchanged caption is not written again: the title bar would only repaint.
-    if (caption == caption_) return;
-    SetCaption(std::move(caption));
+    if (caption != caption_) SetCaption(std::move(caption));
+    // A tip held back by its pace follows within the second.
+    UpdateTrayTip();
 }
 
 // Every caption write goes through here, so the title tick knows what is shown.
 void MainWindow::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     SetText(hwnd_, caption_);
+    UpdateTrayTip();
 }
 
 void MainWindow::OnStartStop() {

@@ -20,6 +20,8 @@
 #include "win32/menu/MainMenus.h"
 #include "win32/kit/BaseWindow.h"
 #include "win32/kit/Handles.h"
+#include "win32/kit/NotifyIcon.h"
+#include "core/layout/TrayTip.h"
 #include "win32/kit/StartWithWindows.h"
 #include "core/settings/SettingsFile.h"
 #include "win32/window/MainAppearance.h"
@@ -36,6 +38,7 @@ public:
     struct Options {
         bool taskbarButton = true;                // false in Quillet_notaskbar
         const wchar_t* programName = L"Quillet";  // its value in the registry's Run key
+        ShellNotify* shell = nullptr;             // the notification area; null: the system's
     };
 
     // `context` and `instance` outlive the window.
@@ -74,6 +77,12 @@ private:
     void OnMouseMove(POINT client, WPARAM buttons);
     void OnRightButtonDown();
     void OnSystemColours();
+    // The notification-area icon: shown as the settings say, its tip the caption's.
+    void ApplyTrayIcon();
+    void AddTrayIcon();
+    void UpdateTrayTip();
+    void OnTrayMessage(UINT mouseMessage);
+    void OnTrayRetryTimer();
     // Another start was refused: restored, on the screen and in front.
     void BringForward();
 
@@ -178,6 +187,12 @@ private:
     std::string caption_;
 
     std::optional<StartWithWindows> startUp_;  // from Create on
+    SystemShellNotify systemShell_;
+    std::optional<NotifyIcon> trayIcon_;  // from Create on
+    UniqueIcon trayIconImage_;
+    TrayTipPacer trayTip_;
+    int trayRetriesLeft_ = 0;
+    const UINT taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
     MainAppearance appearance_;
     UniqueFont buttonFont_;
     ShortCutArrays shortcuts_;

@@ -55,6 +55,7 @@ void MainWindow::OnSystemColours() {
 // pressed meanwhile fires late.
 void MainWindow::ReapplySettings(const Reapply& what) {
     ApplyLook();
+    ApplyTrayIcon();
     if (what.mode) ApplyMode();
     ApplyLayout();
     StartClockTick();

@@ -18,6 +18,7 @@ inline constexpr int optionsButton = 113;
 // The window's own messages (WM_APP and up).
 inline constexpr unsigned kOpenLapList = 0x8000 + 10;  // the lap list left open at the last exit
 inline constexpr unsigned kDropLapList = 0x8000 + 11;  // the user closed it: destroyed outside its own message
+inline constexpr unsigned kTrayMessage = 0x8000 + 12;  // the notification-area icon: the mouse on it
 
 // Timers.
 inline constexpr unsigned kClockTimer = 1;
@@ -26,10 +27,13 @@ inline constexpr unsigned kShortcutTimer = 3;
 inline constexpr unsigned kExitTimer = 4;
 inline constexpr unsigned kSizeReadTimer = 5;
 inline constexpr unsigned kSizeApplyTimer = 6;
+inline constexpr unsigned kTrayRetryTimer = 7;  // the shell was not ready for the icon
 
 // Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
 inline constexpr unsigned kShortCutMs = 100;
 inline constexpr unsigned kEndMs = 100;
+inline constexpr unsigned kTrayRetryMs = 2000;
+inline constexpr int kTrayRetries = 60;  // two minutes of a slow logon
 inline constexpr unsigned kSizeMs = 10;  // kSizeReadTimer, kSizeApplyTimer: one run each
 
 }  // namespace quillet::MainWindowIds

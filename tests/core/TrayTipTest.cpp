@@ -1,0 +1,51 @@
+// The notification-area icon: when it shows, and how often its tip is written.
+#include "core/layout/TrayTip.h"
+
+#include <gtest/gtest.h>
+
+#include "core/dialogs/OptionsMapping.h"
+#include "core/settings/SettingReadings.h"
+#include "tests/support/SettingsBuilder.h"
+
+namespace quillet {
+namespace {
+
+TEST(TrayTipPacer, WritesAChangedTipAtMostOnceASecond) {
+    TrayTipPacer pacer;
+    EXPECT_TRUE(pacer.Due("12:00:00", 5000));  // nothing shown yet
+    pacer.Written("12:00:00", 5000);
+    EXPECT_FALSE(pacer.Due("12:00:00", 9000));  // unchanged
+    EXPECT_FALSE(pacer.Due("12:00:01", 5999));  // changed, too soon
+    EXPECT_TRUE(pacer.Due("12:00:01", 6000));
+    pacer.Written("12:00:01", 6000);
+    EXPECT_TRUE(pacer.Due("12:00:02", 100));  // a clock that went back never holds the tip for good
+    pacer.Forget();
+    EXPECT_TRUE(pacer.Due("12:00:01", 6001));  // a new icon shows nothing yet
+}
+
+TEST(TrayIcon, ShowsAsChosenElseAsTheProgramsDefaultAndOkKeepsAnUntouchedKeyEmpty) {
+    struct Case {
+        const char* text;
+        bool byDefault;
+        bool shown;
+    };
+    const Case cases[] = {{"", false, false}, {"", true, true},     {"1", false, true},
+                          {"0", true, false}, {"1.0", false, true}, {"x", true, false}};
+    for (const Case& c : cases) {
+        AppSettings s = test::SettingsWith({{&AppSettings::TrayIcon, c.text}});
+        s.trayIconByDefault = c.byDefault;
+        EXPECT_EQ(TrayIconShown(s), c.shown) << c.text << c.byDefault;
+        // The dialog shows it so; OK without a change keeps the text, a change stores the choice.
+        OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        EXPECT_EQ(v.trayIconCheck, c.shown);
+        AppSettings kept = s;
+        OptionsStore(v, kept);
+        EXPECT_EQ(kept.TrayIcon, c.text);
+        v.trayIconCheck = !v.trayIconCheck;
+        OptionsStore(v, kept);
+        EXPECT_EQ(kept.TrayIcon, c.shown ? "0" : "1");
+    }
+}
+
+}  // namespace
+}  // namespace quillet
