@@ -98,6 +98,16 @@ bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int
     return true;
 }
 
+std::string DuplicateShortCutText(const std::array<std::string, kShortCutCount>& captions, int i) {
+    std::string text = "同一キーがあります。";
+    for (int k = 0; k < kShortCutCount; ++k) {
+        if (k == i || captions[static_cast<std::size_t>(k)] != captions[static_cast<std::size_t>(i)]) continue;
+        text += "\r\n「" + std::string(kShortCutLabels[static_cast<std::size_t>(k)]) + "」で使われています。";
+        break;
+    }
+    return text;
+}
+
 std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i) {
     const auto j = static_cast<std::size_t>(i);
     keys.ShortCutKeyCode[j] = 0;

@@ -49,8 +49,19 @@ std::string ShortCutCaption(const ShortCutArrays& keys, int i);
 // touched here, and a value the user left as it was keeps its text.
 void OptionsStore(const OptionsValues& v, AppSettings& s);
 
+// Why click-through may be greyed: the way back from it is the options shortcut.
+inline constexpr std::string_view kClickThroughTip =
+    "「オプション画面」のショートカットキーを設定すると選べます。"
+    "マウスが時計を通り抜けている間は、そのキーでこの画面を開いて元に戻します。";
+
+// The shortcut tab's row labels, entry by entry.
+inline constexpr std::array<std::string_view, kShortCutCount> kShortCutLabels = {"機能変更", "開始・停止", "リセット",
+                                                                                 "オプション画面", "ラップ"};
+
 // False when another entry's caption is the same text as entry i's.
 bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int i);
+// What the user is told then: that the key is taken, and by which entry.
+std::string DuplicateShortCutText(const std::array<std::string, kShortCutCount>& captions, int i);
 
 // The delete button: the entry cleared in the arrays and in the record; returns the new caption.
 std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i);

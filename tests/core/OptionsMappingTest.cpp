@@ -292,6 +292,16 @@ TEST(OptionsStore, WritesTheControlsValues) {
     EXPECT_EQ(s.ClockFormat, "0");
 }
 
+// The refusal names the entry that holds the key already.
+TEST(ShortCutUnique, TheRefusalNamesTheEntryThatHasTheKey) {
+    std::array<std::string, kShortCutCount> captions = {"F5", "未設定", "F6", "未設定", "F6"};
+    EXPECT_EQ(DuplicateShortCutText(captions, 4), "同一キーがあります。\r\n「リセット」で使われています。");
+    EXPECT_EQ(DuplicateShortCutText(captions, 2), "同一キーがあります。\r\n「ラップ」で使われています。");
+    captions[0] = "F6";
+    EXPECT_EQ(DuplicateShortCutText(captions, 4), "同一キーがあります。\r\n「機能変更」で使われています。");
+    EXPECT_EQ(DuplicateShortCutText(captions, 1), "同一キーがあります。\r\n「オプション画面」で使われています。");
+}
+
 TEST(ShortCutUnique, ComparesTheDisplayTexts) {
     // One pair per entry, unset past the ones a case names: never read past its end.
     using Entries = std::array<std::pair<std::int16_t, std::int32_t>, kShortCutCount>;

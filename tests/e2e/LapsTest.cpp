@@ -99,6 +99,9 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
         Sleep(250);
     }
     ASSERT_TRUE(c.WaitForCount(1)) << "the first lap opens the list";
+    // It has the clock's own icon, not the default window's.
+    EXPECT_NE(GetClassLongPtrW(c.List(), GCLP_HICON), 0u);
+    EXPECT_NE(GetClassLongPtrW(c.List(), GCLP_HICONSM), 0u);
     stillCounting();
     PostMessageW(c.Window(), WM_COMMAND, kKeyLap, 0);
     ASSERT_TRUE(c.WaitForCount(2));
@@ -196,7 +199,7 @@ TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     }));
     wchar_t text[128] = L"";
     GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 128);
-    EXPECT_STREQ(text, L"同一キーがあります。");
+    EXPECT_STREQ(text, L"同一キーがあります。\r\n「機能変更」で使われています。");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
     SetForegroundWindow(capture());

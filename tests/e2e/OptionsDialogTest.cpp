@@ -108,7 +108,7 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
     }));
     wchar_t text[128] = L"";
     GetWindowTextW(GetDlgItem(box, 0xFFFF), text, 128);
-    EXPECT_STREQ(text, L"同一キーがあります。");
+    EXPECT_STREQ(text, L"同一キーがあります。\r\n「機能変更」で使われています。");
     EXPECT_EQ(GetWindowLongPtrW(row1, GWLP_USERDATA), 0x0000FF);  // red
     PostMessageW(box, WM_COMMAND, IDOK, 0);
 

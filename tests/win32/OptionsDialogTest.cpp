@@ -243,7 +243,7 @@ TEST(OptionsDialog, ADuplicateShortCutTurnsItsButtonRedUntilAUniqueKeyIsGiven) {
     EXPECT_FALSE(OptionsDialog::Show(nullptr, s, keys, capture, "12:34:56"));
     EXPECT_FALSE(script.TimedOut());
     EXPECT_EQ(captured, (std::vector<std::string>{"キー入力画面 開始・停止", "キー入力画面 開始・停止"}));
-    EXPECT_EQ(boxes, std::vector<std::string>{"同一キーがあります。"});
+    EXPECT_EQ(boxes, std::vector<std::string>{"同一キーがあります。\r\n「機能変更」で使われています。"});
     EXPECT_EQ(static_cast<DWORD>(backAtLoad), 0x80000009u);
     EXPECT_EQ(backWhileDuplicate, 0x0000FF);
     EXPECT_EQ(captionWhileDuplicate, "F5");
@@ -596,6 +596,55 @@ TEST(OptionsDialog, ClickThroughIsOfferedOnlyWithTheOptionsShortcutAsTheWayBack)
         EXPECT_EQ(enabledAfterDelete, c.enabledAfterDelete) << c.what;
         EXPECT_EQ(s.ClickThrough, c.stored) << c.what;
     }
+}
+
+// A greyed click-through box says what it waits for, in a tip over its place.
+TEST(OptionsDialog, TheClickThroughBoxHasATipThatSaysItNeedsTheOptionsShortcut) {
+    AppSettings s = Record();
+    s.ShortCut[3] = "00000,00000000000";
+    ShortCutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    std::string tipText;
+    UINT_PTR toolId = 0;
+    bool insideTheBox = false;
+    Script script({OnDialog([&] {
+        ShowTab(1);
+        struct Found {
+            HWND dialog, tip;
+        } found{Dialog(), nullptr};
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND w, LPARAM lp) -> BOOL {
+                auto& f = *reinterpret_cast<Found*>(lp);
+                wchar_t cls[64] = {};
+                GetClassNameW(w, cls, 64);
+                if (GetWindow(w, GW_OWNER) != f.dialog || std::wstring(cls) != TOOLTIPS_CLASSW) return TRUE;
+                f.tip = w;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        if (found.tip) {
+            wchar_t text[512] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.lpszText = text;
+            if (SendMessageW(found.tip, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
+                toolId = tool.uId;
+                tipText = WideToUtf8(text);
+                RECT box{};
+                GetWindowRect(Item(ids::chkClickThrough), &box);
+                MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&box), 2);
+                const POINT middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+                insideTheBox = PtInRect(&tool.rect, middle) != FALSE;
+            }
+        }
+        Click(ids::cmdCancel);
+    })});
+    OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56");
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(toolId, static_cast<UINT_PTR>(ids::chkClickThrough));
+    EXPECT_EQ(tipText, kClickThroughTip);
+    EXPECT_TRUE(insideTheBox);
 }
 
 // The real registry of the test prefix, under a name of the test's own.

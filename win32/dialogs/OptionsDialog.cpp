@@ -28,8 +28,6 @@ constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::array<std::string_view, ids::kTabCount> kTabs = {
     "フォント・色", "ウィンドウ", "ショートカットキー", "オプション画面", "ストップウォッチ", "時計"};
-constexpr std::array<std::string_view, kShortCutCount> kShortCutLabels = {"機能変更", "開始・停止", "リセット",
-                                                                          "オプション画面", "ラップ"};
 // The lap is a stopwatch key: its row follows reset, and the options row moves down.
 constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 3060, 2640};
 
@@ -274,10 +272,33 @@ bool OptionsDialog::OnInitDialog() {
                  screen.top + (screen.bottom - screen.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
     if (!CreateControls()) return false;
+    AddClickThroughTip();
     Form_Load();
     SendMessageW(hwnd_, DM_SETDEFID, ids::cmdOK, 0);
     ShowTab(0);
     return true;
+}
+
+// A greyed box tells nothing by itself: a tip over it says what it waits for. It
+// is the dialog's own tool, over the box's place, because a disabled box gets no
+// mouse messages of its own.
+void OptionsDialog::AddClickThroughTip() {
+    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
+                           hwnd_, nullptr, nullptr, nullptr);
+    if (!tip_) return;
+    RECT box{};
+    GetWindowRect(Item(ids::chkClickThrough), &box);
+    MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&box), 2);
+    std::wstring text = Utf8ToWide(kClickThroughTip);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = hwnd_;
+    tool.uId = static_cast<UINT_PTR>(ids::chkClickThrough);
+    tool.rect = box;
+    tool.lpszText = text.data();
+    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, Px(4500));
 }
 
 bool OptionsDialog::CreateControls() {
@@ -585,7 +606,7 @@ void OptionsDialog::cmdShortCut_Click(int i) {
         if (ShortCutUnique(captions_, i)) break;
         SetShortCutBack(i, static_cast<COLORREF>(kRed));
         UpdateWindow(button);
-        MessageBoxW(hwnd_, Utf8ToWide("同一キーがあります。").c_str(), Utf8ToWide("入力エラー").c_str(),
+        MessageBoxW(hwnd_, Utf8ToWide(DuplicateShortCutText(captions_, i)).c_str(), Utf8ToWide("入力エラー").c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }
     SetShortCutBack(i, static_cast<COLORREF>(kWhite));

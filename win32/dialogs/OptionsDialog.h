@@ -45,6 +45,7 @@ private:
     bool Run(HWND owner);
     bool OnInitDialog();
     bool CreateControls();
+    void AddClickThroughTip();
     void Form_Load();
     void ShowTab(int tab);
     void ShowOpacity();
@@ -84,6 +85,7 @@ private:
     UniqueFont font_;        // the dialog's controls
     UniqueFont sampleFont_;  // lblTest
     UniqueBrush pageBrush_;  // behind the texts on the pages
+    HWND tip_ = nullptr;     // the click-through box's tip; a window of the dialog's, gone with it
     COLORREF pageColour_ = 0;
 };
 

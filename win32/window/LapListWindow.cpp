@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/clock/LapStore.h"
+#include "resource.h"
 #include "win32/window/LapListWindowIds.h"
 #include "win32/kit/Clipboard.h"
 #include "win32/kit/LocalNow.h"
@@ -60,6 +61,10 @@ bool LapListWindow::RegisterWindowClass(HINSTANCE instance) {
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = &LapListWindow::WindowProc;
     wc.hInstance = instance;
+    // The clock's own icon, as on the clock: the list is the clock's window.
+    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QUILLET));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_QUILLET), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = ids::kWindowClass;
