@@ -38,5 +38,6 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/window/PlaceControl.cpp
   win32/window/RunningCopy.cpp
   win32/window/TimeLabel.cpp
+  win32/window/TrayPresence.cpp
   win32/window/WorkArea.cpp
 )

@@ -99,9 +99,6 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
         Sleep(250);
     }
     ASSERT_TRUE(c.WaitForCount(1)) << "the first lap opens the list";
-    // It has the clock's own icon, not the default window's.
-    EXPECT_NE(GetClassLongPtrW(c.List(), GCLP_HICON), 0u);
-    EXPECT_NE(GetClassLongPtrW(c.List(), GCLP_HICONSM), 0u);
     stillCounting();
     PostMessageW(c.Window(), WM_COMMAND, kKeyLap, 0);
     ASSERT_TRUE(c.WaitForCount(2));

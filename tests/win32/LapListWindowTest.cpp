@@ -177,6 +177,27 @@ TEST_F(LapListWindowTest, CtrlCCopiesTheSelectedRowsOrAllAndCtrlASelectsAll) {
 // On a monitor of another DPI the font, the columns and the window follow; the
 // window takes the system's rectangle, which lies elsewhere and is not simply
 // half as large again.
+// The list shows its owner's icons, the clock's own, not the default window's.
+TEST_F(LapListWindowTest, ShowsTheIconsOfTheWindowThatOwnsIt) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hIcon = LoadIconW(nullptr, IDI_INFORMATION);
+    wc.hIconSm = LoadIconW(nullptr, IDI_WARNING);
+    wc.lpszClassName = L"QuilletIconOwner";
+    RegisterClassExW(&wc);
+    const HWND owner =
+        CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_TRUE(owner);
+    ASSERT_TRUE(window_.Create(owner, {100, 100, 500, 400}, 96));
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window_.Window(), WM_GETICON, ICON_SMALL, 0)), wc.hIconSm);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window_.Window(), WM_GETICON, ICON_BIG, 0)), wc.hIcon);
+    DestroyWindow(window_.Window());
+    DestroyWindow(owner);
+    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+}
+
 TEST_F(LapListWindowTest, FollowsAChangeOfDpi) {
     Open(3);
     const auto fontHeight = [&] {

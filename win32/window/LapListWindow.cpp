@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/clock/LapStore.h"
-#include "resource.h"
 #include "win32/window/LapListWindowIds.h"
 #include "win32/kit/Clipboard.h"
 #include "win32/kit/LocalNow.h"
@@ -61,10 +60,6 @@ bool LapListWindow::RegisterWindowClass(HINSTANCE instance) {
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = &LapListWindow::WindowProc;
     wc.hInstance = instance;
-    // The clock's own icon, as on the clock: the list is the clock's window.
-    wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QUILLET));
-    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_QUILLET), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = ids::kWindowClass;
@@ -78,6 +73,12 @@ bool LapListWindow::Create(HWND owner, const PixelRect& place, int dpi) {
     CreateWindowExW(WS_EX_CONTROLPARENT, ids::kWindowClass, Utf8ToWide(kLapListCaption).c_str(), kStyle, 0, 0,
                     Px(kDefaultSize.cx), Px(kDefaultSize.cy), owner, nullptr, instance, this);
     if (!hwnd_) return false;
+    // The clock's own icons, not the default window's: the list is the clock's window.
+    // The owner's class keeps them; the list only shows them.
+    if (owner) {
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICON)));
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICONSM)));
+    }
     PixelRect wanted = place;
     if (wanted.right <= wanted.left || wanted.bottom <= wanted.top) {
         wanted.right = wanted.left + Px(kDefaultSize.cx);

@@ -67,7 +67,6 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     // the monitor it lands on.
     dpi_ = systemDpi_ = ScreenDpi();
     startUp_ = StartWithWindows::ThisProgram(options.programName);
-    trayIcon_.emplace(options.shell ? *options.shell : systemShell_);
     settings_.trayIconByDefault = !options.taskbarButton;
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
@@ -79,7 +78,9 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     CreateWindowExW(exStyle, ids::kWindowClass, Utf8ToWide(design::kCaption).c_str(), kFramedStyle, x, y, width, height,
                     nullptr, nullptr, instance, this);
-    return hwnd_ != nullptr;
+    if (!hwnd_) return false;
+    tray_.emplace(options.shell, hwnd_, ids::kTrayMessage, ids::kTrayRetryTimer);
+    return true;
 }
 
 LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -144,8 +145,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ENDSESSION: OnEndSession(wp != FALSE); return 0;
         case ids::kTrayMessage: OnTrayMessage(static_cast<UINT>(LOWORD(lp))); return 0;
         case WM_DESTROY:
-            if (trayIcon_) trayIcon_->Remove();
-            KillTimer(hwnd_, ids::kTrayRetryTimer);
+            if (tray_) tray_->Remove();
             lapList_.reset();  // an owned window goes before its owner
             menus_.reset();    // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
@@ -161,8 +161,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             if (msg == taskbarCreatedMessage_ && msg != 0) {
                 // Explorer started again with an empty notification area.
-                if (trayIcon_) trayIcon_->Lost();
-                ApplyTrayIcon();
+                if (tray_) tray_->ShellRestarted(caption_, context_.ticks.NowMs());
                 return 0;
             }
             return DefWindowProcW(hwnd_, msg, wp, lp);
@@ -283,7 +282,9 @@ void MainWindow::OnTimer(UINT_PTR id) {
             break;
         case ids::kSizeReadTimer: OnSizeReadTimer(); break;
         case ids::kSizeApplyTimer: OnSizeApplyTimer(); break;
-        case ids::kTrayRetryTimer: OnTrayRetryTimer(); break;
+        case ids::kTrayRetryTimer:
+            if (tray_) tray_->Retry(caption_, context_.ticks.NowMs());
+            break;
         case ids::kExitTimer:
             // The closing save has run: end without raising anything more.
             KillTimer(hwnd_, ids::kExitTimer);
@@ -323,14 +324,14 @@ void MainWindow::CaptionTick() {
     // An unchanged caption is not written again: the title bar would only repaint.
     if (caption != caption_) SetCaption(std::move(caption));
     // A tip held back by its pace follows within the second.
-    UpdateTrayTip();
+    if (tray_) tray_->FollowCaption(caption_, context_.ticks.NowMs());
 }
 
 // Every caption write goes through here, so the title tick knows what is shown.
 void MainWindow::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     SetText(hwnd_, caption_);
-    UpdateTrayTip();
+    if (tray_) tray_->FollowCaption(caption_, context_.ticks.NowMs());
 }
 
 void MainWindow::OnStartStop() {

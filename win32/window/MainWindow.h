@@ -20,8 +20,7 @@
 #include "win32/menu/MainMenus.h"
 #include "win32/kit/BaseWindow.h"
 #include "win32/kit/Handles.h"
-#include "win32/kit/NotifyIcon.h"
-#include "core/layout/TrayTip.h"
+#include "win32/window/TrayPresence.h"
 #include "win32/kit/StartWithWindows.h"
 #include "core/settings/SettingsFile.h"
 #include "win32/window/MainAppearance.h"
@@ -77,12 +76,9 @@ private:
     void OnMouseMove(POINT client, WPARAM buttons);
     void OnRightButtonDown();
     void OnSystemColours();
-    // The notification-area icon: shown as the settings say, its tip the caption's.
+    // The notification-area icon: shown as the settings say; the mouse on it.
     void ApplyTrayIcon();
-    void AddTrayIcon();
-    void UpdateTrayTip();
     void OnTrayMessage(UINT mouseMessage);
-    void OnTrayRetryTimer();
     // Another start was refused: restored, on the screen and in front.
     void BringForward();
 
@@ -187,11 +183,7 @@ private:
     std::string caption_;
 
     std::optional<StartWithWindows> startUp_;  // from Create on
-    SystemShellNotify systemShell_;
-    std::optional<NotifyIcon> trayIcon_;  // from Create on
-    UniqueIcon trayIconImage_;
-    TrayTipPacer trayTip_;
-    int trayRetriesLeft_ = 0;
+    std::optional<TrayPresence> tray_;         // from Create on
     const UINT taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
     MainAppearance appearance_;
     UniqueFont buttonFont_;

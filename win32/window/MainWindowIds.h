@@ -32,8 +32,6 @@ inline constexpr unsigned kTrayRetryTimer = 7;  // the shell was not ready for t
 // Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
 inline constexpr unsigned kShortCutMs = 100;
 inline constexpr unsigned kEndMs = 100;
-inline constexpr unsigned kTrayRetryMs = 2000;
-inline constexpr int kTrayRetries = 60;  // two minutes of a slow logon
 inline constexpr unsigned kSizeMs = 10;  // kSizeReadTimer, kSizeApplyTimer: one run each
 
 }  // namespace quillet::MainWindowIds
