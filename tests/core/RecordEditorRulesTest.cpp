@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include "core/clock/Stopwatch.h"
 #include "core/dialogs/RecordEditorRules.h"
 
@@ -123,14 +125,11 @@ TEST(ClampUnitValue, KeepsEachUnitInItsRange) {
 }
 
 TEST(ReadingPreviewLookOf, ConvertsTheClockFontAndColours) {
-    AppSettings s;
-    s.FontName = "Arial";
-    s.FontSize = "15.75";
-    s.FontBold = "True";
-    s.FontItalic = "False";
-    s.FontUnderline = "True";
-    s.FontColor = "65280";
-    s.BackColor = "-2147483633";
+    const AppSettings s = test::SettingsWith({{&AppSettings::FontName, "Arial"},
+                                              {&AppSettings::FontSize, "15.75"},
+                                              {&AppSettings::FontBold, "True"},
+                                              {&AppSettings::FontUnderline, "True"},
+                                              {&AppSettings::BackColor, "-2147483633"}});
     const ReadingPreviewLook look = ReadingPreviewLookOf(s);
     EXPECT_EQ(look.fontName, "Arial");
     EXPECT_FLOAT_EQ(look.fontPoints, 15.75f);

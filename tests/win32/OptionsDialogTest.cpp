@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -79,27 +81,12 @@ Script::Step AnswerBox(const wchar_t* title, std::vector<std::string>& seen) {
 }
 
 AppSettings Record() {
-    AppSettings s;
-    s.FontName = "ＭＳ Ｐゴシック";
-    s.FontSize = "12";
-    s.FontBold = s.FontItalic = s.FontUnderline = "False";
-    s.FontColor = "65280";
-    s.BackColor = "0";
-    s.SeeThrough = "0";
-    s.HideButtons = "0";
-    s.Topmost = "0";
-    s.Title = "時刻";
-    s.ClockFormat = "0";
-    s.AllowSecondCopy = "0";
-    s.Frameless = "0";
-    s.CallOption = "0";
-    s.LayoutMode = "1";
-    s.CarryStopwatch = "1";
-    s.StopwatchOn = "0";
-    s.StopwatchReading = "0";
-    s.Opacity = "100";
-    s.ClickThrough = "0";
-    s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00000,00000000000"};
+    AppSettings s = test::SettingsWith({{&AppSettings::Title, "時刻"},
+                                        {&AppSettings::CallOption, "0"},
+                                        {&AppSettings::LayoutMode, "1"},
+                                        {&AppSettings::CarryStopwatch, "1"}});
+    s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00000,00000000000",
+                  "00000,00000000000"};
     return s;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SettingsBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -70,17 +72,8 @@ RECT RectIn(HWND dialog, HWND control) {
     return rc;
 }
 
-AppSettings ClockLook() {
-    AppSettings s;
-    s.FontName = "ＭＳ Ｐゴシック";
-    s.FontSize = "12";
-    s.FontBold = "False";
-    s.FontItalic = "False";
-    s.FontUnderline = "False";
-    s.FontColor = "65280";  // green
-    s.BackColor = "0";      // black
-    return s;
-}
+// The clock's look as designed: green on black.
+AppSettings ClockLook() { return test::SettingsWith(); }
 
 class RecordEditorTest : public ::testing::Test {
 protected:
