@@ -9,7 +9,7 @@ list(APPEND QUILLET_CORE_SOURCES
   core/dialogs/RecordEditorRules.cpp
   core/keys/KeyCapture.cpp
   core/keys/KeyNames.cpp
-  core/keys/ShortCutText.cpp
+  core/keys/ShortcutText.cpp
   core/keys/ShortcutPoller.cpp
   core/layout/Appearance.cpp
   core/layout/ClockLook.cpp

@@ -28,7 +28,7 @@ std::string ClockText(const AppSettings& s, const LocalTime& t) {
     return std::string(buf, ClockShowsSeconds(s) ? 8 : 5);
 }
 
-bool StopwatchInView(const AppSettings& s) { return s.Title == kTitleStopwatch || s.LayoutMode != "0"; }
+bool StopwatchInView(const AppSettings& s) { return s.CaptionItem == kTitleStopwatch || s.LayoutMode != "0"; }
 
 bool StopwatchRunning(const AppSettings& s) { return s.StopwatchOn == "1"; }
 

@@ -16,11 +16,11 @@ std::string Date(const LocalTime& t) {
 }  // namespace
 
 std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel) {
-    if (s.Title == "プログラム名") return std::string(kVersionTitle);
-    if (s.Title == "時刻") return TimeOfDay(now);
-    if (s.Title == "月日") return Date(now);
-    if (s.Title == "月日＋時刻") return Date(now) + " " + TimeOfDay(now);
-    if (s.Title == "ストップウォッチ") return std::string(watchLabel);
+    if (s.CaptionItem == "プログラム名") return std::string(kVersionTitle);
+    if (s.CaptionItem == "時刻") return TimeOfDay(now);
+    if (s.CaptionItem == "月日") return Date(now);
+    if (s.CaptionItem == "月日＋時刻") return Date(now) + " " + TimeOfDay(now);
+    if (s.CaptionItem == "ストップウォッチ") return std::string(watchLabel);
     return std::string(kVersionTitle);
 }
 

@@ -34,44 +34,44 @@ bool DoubleRunOn(const AppSettings& s) { return !OneCopyOnly(s); }
 
 OptionsSample SampleFromSettings(const AppSettings& s) { return ClockLookFrom(s); }
 
-std::string ShortCutCaption(const ShortCutArrays& keys, int i) {
-    const std::string text = ShiftText(keys, i) + KeyName(keys.ShortCutKeyCode[static_cast<std::size_t>(i)]);
+std::string ShortcutCaption(const ShortcutArrays& keys, int i) {
+    const std::string text = ShiftText(keys, i) + KeyName(keys.ShortcutKeyCode[static_cast<std::size_t>(i)]);
     return Trim(text).empty() ? std::string(kNotSet) : text;
 }
 
-OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys) {
+OptionsValues OptionsLoad(const AppSettings& s, const ShortcutArrays& keys) {
     OptionsValues v;
     v.sample = SampleFromSettings(s);
     v.topmostCheck = AlwaysOnTop(s);
     v.hideButtonsCheck = ButtonsHidden(s);
     v.framelessCheck = FrameHidden(s);
-    v.cmbTitle = -1;
+    v.titleList = -1;
     for (std::size_t k = 0; k < kTitleItems.size(); ++k) {
-        if (s.Title == kTitleItems[k]) v.cmbTitle = static_cast<int>(k);
+        if (s.CaptionItem == kTitleItems[k]) v.titleList = static_cast<int>(k);
     }
-    for (int j = 0; j < kShortCutCount; ++j) v.cmdShortCut[static_cast<std::size_t>(j)] = ShortCutCaption(keys, j);
-    v.chkBackInvisible = BackgroundSeeThrough(s);
-    v.optOption = OptionsOpenedBy(s) == OptionsClick::Double ? 1 : 0;
+    for (int j = 0; j < kShortcutCount; ++j) v.shortcutCaptions[static_cast<std::size_t>(j)] = ShortcutCaption(keys, j);
+    v.seeThroughCheck = BackgroundSeeThrough(s);
+    v.optionsClickChoice = OptionsOpenedBy(s) == OptionsClick::Double ? 1 : 0;
     v.layoutChoice = (s.LayoutMode == "0" || s.LayoutMode == "1") ? 0 : s.LayoutMode == "2" ? 1 : 2;
     v.keepStopwatchCheck = ExitOptionOn(s);
-    v.chkDoubleStart = DoubleRunOn(s);
-    v.optTime = ClockShowsSeconds(s) ? 0 : 1;
-    v.sldOpacity = OpacityPercent(s.Opacity);
-    v.chkClickThrough = ClickThroughChosen(s);
+    v.secondCopyCheck = DoubleRunOn(s);
+    v.clockFormatChoice = ClockShowsSeconds(s) ? 0 : 1;
+    v.opacitySlider = OpacityPercent(s.Opacity);
+    v.clickThroughCheck = ClickThroughChosen(s);
     v.trayIconCheck = TrayIconShown(s);
     return v;
 }
 
 void OptionsStore(const OptionsValues& v, AppSettings& s) {
     StoreClockLook(v.sample, s);
-    StoreFlag(s.SeeThrough, BackgroundSeeThrough(s), v.chkBackInvisible);
+    StoreFlag(s.SeeThrough, BackgroundSeeThrough(s), v.seeThroughCheck);
     StoreFlag(s.Topmost, AlwaysOnTop(s), v.topmostCheck);
-    s.Title = (v.cmbTitle >= 0 && v.cmbTitle < static_cast<int>(kTitleItems.size()))
-                  ? std::string(kTitleItems[static_cast<std::size_t>(v.cmbTitle)])
-                  : std::string();
+    s.CaptionItem = (v.titleList >= 0 && v.titleList < static_cast<int>(kTitleItems.size()))
+                        ? std::string(kTitleItems[static_cast<std::size_t>(v.titleList)])
+                        : std::string();
     StoreFlag(s.HideButtons, ButtonsHidden(s), v.hideButtonsCheck);
     StoreFlag(s.Frameless, FrameHidden(s), v.framelessCheck);
-    s.CallOption = v.optOption == 0 ? "0" : "1";
+    s.OptionsClickChoice = v.optionsClickChoice == 0 ? "0" : "1";
     if (v.layoutChoice == 0) {
         // The switching layout remembers which of the two is showing; a value
         // from another layout, or odd text, starts it on the clock.
@@ -80,39 +80,39 @@ void OptionsStore(const OptionsValues& v, AppSettings& s) {
         s.LayoutMode = v.layoutChoice == 1 ? "2" : "3";
     }
     StoreFlag(s.CarryStopwatch, ExitOptionOn(s), v.keepStopwatchCheck);
-    StoreFlag(s.AllowSecondCopy, DoubleRunOn(s), v.chkDoubleStart);
-    s.ClockFormat = v.optTime == 0 ? "0" : "1";
+    StoreFlag(s.AllowSecondCopy, DoubleRunOn(s), v.secondCopyCheck);
+    s.ClockFormat = v.clockFormatChoice == 0 ? "0" : "1";
     // Like a check box, the slider writes only a value the user moved it to.
-    const int opacity = std::clamp(v.sldOpacity, kMinOpacity, kMaxOpacity);
+    const int opacity = std::clamp(v.opacitySlider, kMinOpacity, kMaxOpacity);
     if (OpacityPercent(s.Opacity) != opacity) s.Opacity = std::to_string(opacity);
-    StoreFlag(s.ClickThrough, ClickThroughChosen(s), v.chkClickThrough);
+    StoreFlag(s.ClickThrough, ClickThroughChosen(s), v.clickThroughCheck);
     StoreFlag(s.TrayIcon, TrayIconShown(s), v.trayIconCheck);
 }
 
 std::string OpacityText(int percent) { return std::to_string(percent) + "%"; }
 
-bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int i) {
-    for (int k = 0; k < kShortCutCount; ++k) {
+bool ShortcutUnique(const std::array<std::string, kShortcutCount>& captions, int i) {
+    for (int k = 0; k < kShortcutCount; ++k) {
         if (k != i && captions[static_cast<std::size_t>(k)] == captions[static_cast<std::size_t>(i)]) return false;
     }
     return true;
 }
 
-std::string DuplicateShortCutText(const std::array<std::string, kShortCutCount>& captions, int i) {
+std::string DuplicateShortcutText(const std::array<std::string, kShortcutCount>& captions, int i) {
     std::string text = "同一キーがあります。";
-    for (int k = 0; k < kShortCutCount; ++k) {
+    for (int k = 0; k < kShortcutCount; ++k) {
         if (k == i || captions[static_cast<std::size_t>(k)] != captions[static_cast<std::size_t>(i)]) continue;
-        text += "\r\n「" + std::string(kShortCutLabels[static_cast<std::size_t>(k)]) + "」で使われています。";
+        text += "\r\n「" + std::string(kShortcutLabels[static_cast<std::size_t>(k)]) + "」で使われています。";
         break;
     }
     return text;
 }
 
-std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i) {
+std::string DeleteShortcut(AppSettings& s, ShortcutArrays& keys, int i) {
     const auto j = static_cast<std::size_t>(i);
-    keys.ShortCutKeyCode[j] = 0;
-    keys.ShortCutShift[j] = 0;
-    s.ShortCut[j] = std::string(kNoShortCut);
+    keys.ShortcutKeyCode[j] = 0;
+    keys.ShortcutShift[j] = 0;
+    s.Shortcut[j] = std::string(kNoShortcut);
     return std::string(kNotSet);
 }
 

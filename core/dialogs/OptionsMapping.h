@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/settings/SettingsFile.h"
 #include "core/layout/ClockLook.h"
 
@@ -21,29 +21,29 @@ using OptionsSample = ClockLook;
 
 // The values of the dialog's controls.
 struct OptionsValues {
-    OptionsSample sample;  // lblTest and picFontBack
-    bool chkBackInvisible = false;
+    OptionsSample sample;  // sampleText and sampleBack
+    bool seeThroughCheck = false;
     bool topmostCheck = false, hideButtonsCheck = false, framelessCheck = false;
-    int cmbTitle = -1;     // index into kTitleItems; -1 none selected
+    int titleList = -1;    // index into kTitleItems; -1 none selected
     int layoutChoice = 0;  // 0 switching, 1 clock first, 2 stopwatch first
-    bool chkDoubleStart = false;
-    int optOption = 0;  // 0 left click, 1 double-click
+    bool secondCopyCheck = false;
+    int optionsClickChoice = 0;  // 0 left click, 1 double-click
     bool keepStopwatchCheck = false;
-    int optTime = 0;       // 0 h:m:s, 1 h:m
-    int sldOpacity = 100;  // percent
-    bool chkClickThrough = false;
+    int clockFormatChoice = 0;  // 0 h:m:s, 1 h:m
+    int opacitySlider = 100;    // percent
+    bool clickThroughCheck = false;
     bool trayIconCheck = false;
-    std::array<std::string, kShortCutCount> cmdShortCut;  // button captions
+    std::array<std::string, kShortcutCount> shortcutCaptions;  // button captions
 };
 
 // The sample as the main window shows the settings.
 OptionsSample SampleFromSettings(const AppSettings& s);
 
 // The dialog's load rules.
-OptionsValues OptionsLoad(const AppSettings& s, const ShortCutArrays& keys);
+OptionsValues OptionsLoad(const AppSettings& s, const ShortcutArrays& keys);
 
-// The caption of cmdShortCut(i): modifiers and key name, or "未設定" when that is blank.
-std::string ShortCutCaption(const ShortCutArrays& keys, int i);
+// The caption of shortcutCaptions(i): modifiers and key name, or "未設定" when that is blank.
+std::string ShortcutCaption(const ShortcutArrays& keys, int i);
 
 // OK: every field the dialog edits, in the dialog's order. Shortcuts are not
 // touched here, and a value the user left as it was keeps its text.
@@ -55,16 +55,16 @@ inline constexpr std::string_view kClickThroughTip =
     "マウスが時計を通り抜けている間は、そのキーでこの画面を開いて元に戻します。";
 
 // The shortcut tab's row labels, entry by entry.
-inline constexpr std::array<std::string_view, kShortCutCount> kShortCutLabels = {"機能変更", "開始・停止", "リセット",
+inline constexpr std::array<std::string_view, kShortcutCount> kShortcutLabels = {"機能変更", "開始・停止", "リセット",
                                                                                  "オプション画面", "ラップ"};
 
 // False when another entry's caption is the same text as entry i's.
-bool ShortCutUnique(const std::array<std::string, kShortCutCount>& captions, int i);
+bool ShortcutUnique(const std::array<std::string, kShortcutCount>& captions, int i);
 // What the user is told then: that the key is taken, and by which entry.
-std::string DuplicateShortCutText(const std::array<std::string, kShortCutCount>& captions, int i);
+std::string DuplicateShortcutText(const std::array<std::string, kShortcutCount>& captions, int i);
 
 // The delete button: the entry cleared in the arrays and in the record; returns the new caption.
-std::string DeleteShortCut(AppSettings& s, ShortCutArrays& keys, int i);
+std::string DeleteShortcut(AppSettings& s, ShortcutArrays& keys, int i);
 
 // Text and background may not be the same colour number (raw values, so a system
 // colour and a look-alike RGB value differ).

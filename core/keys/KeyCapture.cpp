@@ -22,20 +22,20 @@ bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept {
     return shift == 0 && (letter || digit);
 }
 
-bool IsShortCutKey(std::int32_t code) noexcept {
+bool IsShortcutKey(std::int32_t code) noexcept {
     // 1, 2 and 4 to 6 are the mouse buttons, 7 is no key; 3 is Ctrl+Break.
     const bool keyboard = code == 3 || (code >= 8 && code <= 254);
     return keyboard && !IsIgnoredInputKey(code);
 }
 
-bool CanCaptureKey(std::int32_t code) noexcept { return IsShortCutKey(code) && !CancelsInputKey(code); }
+bool CanCaptureKey(std::int32_t code) noexcept { return IsShortcutKey(code) && !CancelsInputKey(code); }
 
 bool CanBePressed(std::string_view stored) {
-    const ParsedShortCut shortcut = ParseShortCutText(stored);
+    const ParsedShortcut shortcut = ParseShortcutText(stored);
     const int m = shortcut.shift;
     const bool modifiers = m >= 0 && m / 100 <= 1 && m / 10 % 10 <= 1 && m % 10 <= 1;
-    const bool asStored = stored.substr(0, 5) == ShortCutStoredText(shortcut.shift, 0).substr(0, 5);
-    return modifiers && asStored && IsShortCutKey(shortcut.keyCode);
+    const bool asStored = stored.substr(0, 5) == ShortcutStoredText(shortcut.shift, 0).substr(0, 5);
+    return modifiers && asStored && IsShortcutKey(shortcut.keyCode);
 }
 
 void KeyCapture::RefreshModifiers(KeyStates& keyStates) {
@@ -66,8 +66,8 @@ bool KeyCapture::KeyDown(std::int32_t code) {
     return true;
 }
 
-void KeyCapture::Finish(int i, AppSettings& s, ShortCutArrays& keys) const {
-    SetShortCut(i, InputShift, InputKeyCode, s, keys);
+void KeyCapture::Finish(int i, AppSettings& s, ShortcutArrays& keys) const {
+    SetShortcut(i, InputShift, InputKeyCode, s, keys);
 }
 
 bool KeyCapture::AsksBeforeStoring() const noexcept {

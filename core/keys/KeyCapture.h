@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/platform/Platform.h"
 #include "core/settings/SettingsFile.h"
 
@@ -18,7 +18,7 @@ bool CancelsInputKey(std::int32_t code) noexcept;
 
 // A keyboard key's code (not a mouse button's, nor one outside 1..254) that is
 // not a modifier or input-mode key: one a shortcut can be pressed with.
-bool IsShortCutKey(std::int32_t code) noexcept;
+bool IsShortcutKey(std::int32_t code) noexcept;
 // A key the dialog records: a shortcut key other than Escape.
 bool CanCaptureKey(std::int32_t code) noexcept;
 // A stored shortcut the user can press: a shortcut key, with each of
@@ -38,7 +38,7 @@ public:
     // the first one; the modifiers stay those seen before the first.
     bool KeyDown(std::int32_t code);
     // finishTimer: writes the recorded combination into entry i.
-    void Finish(int i, AppSettings& s, ShortCutArrays& keys) const;
+    void Finish(int i, AppSettings& s, ShortcutArrays& keys) const;
     // The recorded combination is one the user is asked about before it is stored.
     bool AsksBeforeStoring() const noexcept;
     // Back to waiting for a key, as when the dialog opened.

@@ -63,8 +63,8 @@ std::string KeyName(std::int32_t code) {
     return "[" + std::to_string(code) + "]";
 }
 
-std::string ShiftText(const ShortCutArrays& keys, int i) {
-    int m = keys.ShortCutShift[static_cast<std::size_t>(i)];
+std::string ShiftText(const ShortcutArrays& keys, int i) {
+    int m = keys.ShortcutShift[static_cast<std::size_t>(i)];
     std::string text;
     if (m >= 100) {
         text += "SHIFT + ";
@@ -78,14 +78,14 @@ std::string ShiftText(const ShortCutArrays& keys, int i) {
     return text;
 }
 
-std::string ShortCutDisplayText(const ShortCutArrays& keys, int i) {
-    return ShiftText(keys, i) + KeyName(keys.ShortCutKeyCode[static_cast<std::size_t>(i)]);
+std::string ShortcutDisplayText(const ShortcutArrays& keys, int i) {
+    return ShiftText(keys, i) + KeyName(keys.ShortcutKeyCode[static_cast<std::size_t>(i)]);
 }
 
-bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates) {
+bool ShortcutPressed(int i, ShortcutArrays& keys, KeyStates& keyStates) {
     const auto entry = static_cast<std::size_t>(i);
-    bool& latch = keys.ShortCutLatch[entry];
-    int m = keys.ShortCutShift[entry];
+    bool& latch = keys.ShortcutLatch[entry];
+    int m = keys.ShortcutShift[entry];
     // The main key first, then only the modifiers the combination needs, and no
     // query beyond the first one that is up: a query forgets a key's press.
     const auto released = [&latch] {
@@ -93,7 +93,7 @@ bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates) {
         return false;
     };
     // Code 0 is no key (an unset entry): the answer is always "up", without asking.
-    const std::int32_t code = keys.ShortCutKeyCode[entry];
+    const std::int32_t code = keys.ShortcutKeyCode[entry];
     if (code == 0 || keyStates.Query(code) == 0) return released();
     if (m >= 100) {
         if (keyStates.Query(kVkShift) == 0) return released();
@@ -123,18 +123,18 @@ void AskedKeys::Add(std::int32_t code) noexcept {
     if (code != 0 && count < codes.size() && !Has(code)) codes[count++] = code;
 }
 
-void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates, const AskedKeys& asked) {
+void ShortcutKeysFlush(const ShortcutArrays& keys, KeyStates& keyStates, const AskedKeys& asked) {
     AskedKeys flushed = asked;
     const auto flush = [&](std::int32_t code) {
         if (code == 0 || flushed.Has(code)) return;
         flushed.Add(code);
         keyStates.Query(code);
     };
-    for (std::size_t i = 0; i < keys.ShortCutKeyCode.size(); ++i) {
-        const std::int32_t code = keys.ShortCutKeyCode[i];
+    for (std::size_t i = 0; i < keys.ShortcutKeyCode.size(); ++i) {
+        const std::int32_t code = keys.ShortcutKeyCode[i];
         if (code == 0) continue;  // an unset entry reads nothing, its modifiers neither
         flush(code);
-        int m = keys.ShortCutShift[i];
+        int m = keys.ShortcutShift[i];
         if (m >= 100) {
             flush(kVkShift);
             m -= 100;
@@ -147,21 +147,21 @@ void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates, const A
     }
 }
 
-static_assert(std::tuple_size_v<decltype(AppSettings::ShortCut)> == kShortCutCount);
+static_assert(std::tuple_size_v<decltype(AppSettings::Shortcut)> == kShortcutCount);
 
-void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys) {
-    for (std::size_t i = 0; i < s.ShortCut.size(); ++i) {
-        const ParsedShortCut parsed = ParseShortCutText(s.ShortCut[i]);
-        keys.ShortCutShift[i] = parsed.shift;
-        keys.ShortCutKeyCode[i] = parsed.keyCode;
+void ParseShortcuts(const AppSettings& s, ShortcutArrays& keys) {
+    for (std::size_t i = 0; i < s.Shortcut.size(); ++i) {
+        const ParsedShortcut parsed = ParseShortcutText(s.Shortcut[i]);
+        keys.ShortcutShift[i] = parsed.shift;
+        keys.ShortcutKeyCode[i] = parsed.keyCode;
     }
 }
 
-void SetShortCut(int i, std::int16_t shift, std::int32_t keyCode, AppSettings& s, ShortCutArrays& keys) {
+void SetShortcut(int i, std::int16_t shift, std::int32_t keyCode, AppSettings& s, ShortcutArrays& keys) {
     const auto entry = static_cast<std::size_t>(i);
-    keys.ShortCutShift[entry] = shift;
-    keys.ShortCutKeyCode[entry] = keyCode;
-    s.ShortCut[entry] = ShortCutStoredText(shift, keyCode);
+    keys.ShortcutShift[entry] = shift;
+    keys.ShortcutKeyCode[entry] = keyCode;
+    s.Shortcut[entry] = ShortcutStoredText(shift, keyCode);
 }
 
 void KeyStates::Flush() { KeyStateFlush(*this); }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/platform/Platform.h"
 #include "core/settings/SettingsFile.h"
 
@@ -23,14 +23,14 @@ inline constexpr std::int32_t kVkMenu = 0x12;  // Alt
 std::string KeyName(std::int32_t code);
 
 // "SHIFT + ALT + CTRL + " for the modifiers of entry i.
-std::string ShiftText(const ShortCutArrays& keys, int i);
+std::string ShiftText(const ShortcutArrays& keys, int i);
 
 // ShiftText followed by the key's name: "SHIFT + A"; empty when not set.
-std::string ShortCutDisplayText(const ShortCutArrays& keys, int i);
+std::string ShortcutDisplayText(const ShortcutArrays& keys, int i);
 
 // True once per press of entry i's combination: the key and every modifier of
 // the combination held; other modifiers may be held too. Updates the latch.
-bool ShortCutPressed(int i, ShortCutArrays& keys, KeyStates& keyStates);
+bool ShortcutPressed(int i, ShortcutArrays& keys, KeyStates& keyStates);
 
 // Clears the pressed-since-last-query state of every key.
 void KeyStateFlush(KeyStates& keyStates);
@@ -47,13 +47,13 @@ struct AskedKeys {
 // entry's key and the modifiers the set entries use, each once, and none that
 // `asked` holds. Other programs keep their keys' state, and with no shortcut
 // set nothing is asked.
-void ShortCutKeysFlush(const ShortCutArrays& keys, KeyStates& keyStates, const AskedKeys& asked = {});
+void ShortcutKeysFlush(const ShortcutArrays& keys, KeyStates& keyStates, const AskedKeys& asked = {});
 
-// ShortCutShift and ShortCutKeyCode of all five entries from AppSettings::ShortCut;
+// ShortcutShift and ShortcutKeyCode of all five entries from AppSettings::Shortcut;
 // the latches stay as they are.
-void ParseShortCuts(const AppSettings& s, ShortCutArrays& keys);
+void ParseShortcuts(const AppSettings& s, ShortcutArrays& keys);
 
 // Entry i becomes shift + keyCode: both numbers and the stored text together.
-void SetShortCut(int i, std::int16_t shift, std::int32_t keyCode, AppSettings& s, ShortCutArrays& keys);
+void SetShortcut(int i, std::int16_t shift, std::int32_t keyCode, AppSettings& s, ShortcutArrays& keys);
 
 }  // namespace quillet

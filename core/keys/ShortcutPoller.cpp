@@ -22,21 +22,21 @@ private:
 
 }  // namespace
 
-void PollShortcuts(const AppSettings& s, ShortCutArrays& keys, KeyStates& realKeyStates, ShortCutActions& actions) {
+void PollShortcuts(const AppSettings& s, ShortcutArrays& keys, KeyStates& realKeyStates, ShortcutActions& actions) {
     NotedKeys keyStates(realKeyStates);
-    if (ShortCutPressed(0, keys, keyStates)) actions.OnMode();
+    if (ShortcutPressed(0, keys, keyStates)) actions.OnMode();
     // After the mode action: a switch to the stopwatch in this tick already counts.
     // Out of view, entries 1 and 2 are not asked at all and keep their latches.
     if (StopwatchInView(s)) {
-        if (ShortCutPressed(1, keys, keyStates)) actions.OnStartStop();
-        if (ShortCutPressed(2, keys, keyStates)) actions.OnReset();
+        if (ShortcutPressed(1, keys, keyStates)) actions.OnStartStop();
+        if (ShortcutPressed(2, keys, keyStates)) actions.OnReset();
     }
-    if (ShortCutPressed(3, keys, keyStates)) actions.OnOptions();
+    if (ShortcutPressed(3, keys, keyStates)) actions.OnOptions();
     // Asked in any view: a lap needs only a running stopwatch.
-    if (ShortCutPressed(4, keys, keyStates)) actions.OnLap();
+    if (ShortcutPressed(4, keys, keyStates)) actions.OnLap();
     // The next tick then sees only presses made after this one. A key asked in
     // this tick has had its press forgotten already.
-    ShortCutKeysFlush(keys, realKeyStates, keyStates.asked);
+    ShortcutKeysFlush(keys, realKeyStates, keyStates.asked);
 }
 
 }  // namespace quillet

@@ -1,16 +1,16 @@
 // One tick of the main window's shortcut timer.
 #pragma once
 
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/platform/Platform.h"
 #include "core/settings/SettingsFile.h"
 
 namespace quillet {
 
 // The main window's button actions that the shortcuts run.
-class ShortCutActions {
+class ShortcutActions {
 public:
-    virtual ~ShortCutActions() = default;
+    virtual ~ShortcutActions() = default;
     virtual void OnMode() = 0;       // entry 0
     virtual void OnStartStop() = 0;  // entry 1
     virtual void OnReset() = 0;      // entry 2
@@ -21,6 +21,6 @@ public:
 // Runs the action of every shortcut that fires now, in entry order, then
 // flushes the key states. `s` is read after the mode action, so it must be the
 // record that action changes.
-void PollShortcuts(const AppSettings& s, ShortCutArrays& keys, KeyStates& keyStates, ShortCutActions& actions);
+void PollShortcuts(const AppSettings& s, ShortcutArrays& keys, KeyStates& keyStates, ShortcutActions& actions);
 
 }  // namespace quillet

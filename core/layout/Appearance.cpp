@@ -6,14 +6,14 @@
 #include <optional>
 
 #include "core/keys/KeyCapture.h"
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/settings/SettingText.h"
 #include "core/layout/ClockLook.h"
 
 namespace quillet {
 namespace {
 
-constexpr std::size_t kOptionsShortCut = 3;  // the entry that opens the options dialog
+constexpr std::size_t kOptionsShortcut = 3;  // the entry that opens the options dialog
 
 }  // namespace
 
@@ -46,9 +46,9 @@ int OpacityPercent(std::string_view text) {
 }
 
 // The way back from click-through: only a shortcut the user can press counts.
-bool OptionsShortCutSet(const AppSettings& s) { return CanBePressed(s.ShortCut[kOptionsShortCut]); }
+bool OptionsShortcutSet(const AppSettings& s) { return CanBePressed(s.Shortcut[kOptionsShortcut]); }
 
-bool ClickThroughInForce(const AppSettings& s) { return ClickThroughChosen(s) && OptionsShortCutSet(s); }
+bool ClickThroughInForce(const AppSettings& s) { return ClickThroughChosen(s) && OptionsShortcutSet(s); }
 
 Layering LayeringFor(const Appearance& a) {
     Layering l;

@@ -37,7 +37,7 @@ int OpacityPercent(std::string_view text);
 
 // The options shortcut is the way back from a window the mouse cannot reach:
 // without one, click-through waits.
-bool OptionsShortCutSet(const AppSettings& s);
+bool OptionsShortcutSet(const AppSettings& s);
 bool ClickThroughInForce(const AppSettings& s);
 
 // What the main window's layered style and attributes are to be.

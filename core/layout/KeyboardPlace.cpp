@@ -58,15 +58,15 @@ PixelRect StepWithin(const PixelRect& w, PixelStep step, const PixelRect& bounds
     return {left, top, left + width, top + height};
 }
 
-bool ShortCutTakesKey(const ShortCutArrays& keys, std::int32_t keyCode, HeldModifiers held) {
+bool ShortcutTakesKey(const ShortcutArrays& keys, std::int32_t keyCode, HeldModifiers held) {
     if (keyCode == 0) return false;
     // A copy: the question must not touch the latches of the real poll.
-    ShortCutArrays asked = keys;
-    asked.ShortCutLatch = {};
+    ShortcutArrays asked = keys;
+    asked.ShortcutLatch = {};
     HeldKeys states(keyCode, held);
-    for (int i = 0; i < kShortCutCount; ++i) {
-        if (asked.ShortCutKeyCode[static_cast<std::size_t>(i)] != keyCode) continue;
-        if (ShortCutPressed(i, asked, states)) return true;
+    for (int i = 0; i < kShortcutCount; ++i) {
+        if (asked.ShortcutKeyCode[static_cast<std::size_t>(i)] != keyCode) continue;
+        if (ShortcutPressed(i, asked, states)) return true;
     }
     return false;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/layout/Placement.h"
 
 namespace quillet {
@@ -36,10 +36,10 @@ std::optional<PixelStep> ArrowStep(std::int32_t keyCode, bool control) noexcept;
 PixelRect StepWithin(const PixelRect& window, PixelStep step, const PixelRect& bounds) noexcept;
 
 // Whether one of the four shortcuts fires for `keyCode` pressed with `held`: the
-// shortcut poll's own test (ShortCutPressed) on just these keys down.
+// shortcut poll's own test (ShortcutPressed) on just these keys down.
 struct HeldModifiers {
     bool shift = false, alt = false, control = false;
 };
-bool ShortCutTakesKey(const ShortCutArrays& keys, std::int32_t keyCode, HeldModifiers held);
+bool ShortcutTakesKey(const ShortcutArrays& keys, std::int32_t keyCode, HeldModifiers held);
 
 }  // namespace quillet

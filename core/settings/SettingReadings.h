@@ -27,16 +27,16 @@ inline bool StopwatchCarried(const AppSettings& s) { return s.CarryStopwatch == 
 // Running is "1" (StopwatchRunning); stopped is "0"; another text is neither.
 inline bool StopwatchStopped(const AppSettings& s) { return s.StopwatchOn == "0"; }
 inline bool ClockShowsSeconds(const AppSettings& s) { return s.ClockFormat == "0"; }
-inline bool CaptionShowsVersion(const AppSettings& s) { return s.Title == "0"; }
-inline bool CaptionShowsStopwatch(const AppSettings& s) { return s.Title == "ストップウォッチ"; }
+inline bool CaptionShowsVersion(const AppSettings& s) { return s.CaptionItem == "0"; }
+inline bool CaptionShowsStopwatch(const AppSettings& s) { return s.CaptionItem == "ストップウォッチ"; }
 // The hidden frame's offsets were recorded once and are kept from then on.
 inline bool FrameOffsetsRecorded(const AppSettings& s) { return s.FrameOffsetX != "0"; }
 
 // Which click on the time text opens the options dialog.
 enum class OptionsClick { Single, Double, Neither };
 inline OptionsClick OptionsOpenedBy(const AppSettings& s) {
-    if (s.CallOption == "0") return OptionsClick::Single;
-    if (s.CallOption == "1") return OptionsClick::Double;
+    if (s.OptionsClickChoice == "0") return OptionsClick::Single;
+    if (s.OptionsClickChoice == "1") return OptionsClick::Double;
     return OptionsClick::Neither;
 }
 

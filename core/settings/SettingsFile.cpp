@@ -17,8 +17,8 @@ std::string& Field(AppSettings& s) {
     return s.*F;
 }
 template <std::size_t I>
-std::string& ShortCutField(AppSettings& s) {
-    return s.ShortCut[I];
+std::string& ShortcutField(AppSettings& s) {
+    return s.Shortcut[I];
 }
 
 // How a setting's text is read by the rest of the program.
@@ -88,7 +88,7 @@ constexpr SettingRow kSettings[] = {
     {"Window", "Transparent", &Field<&AppSettings::SeeThrough>, {"0"}, {"0"}, Reading::Flag},
     {"Window", "NotButton", &Field<&AppSettings::HideButtons>, {"0"}, {"0"}, Reading::Flag},
     {"Window", "Fore", &Field<&AppSettings::Topmost>, {"0"}, {"0"}, Reading::Flag},
-    {"Window", "Title", &Field<&AppSettings::Title>, {"プログラム名"}, {"プログラム名"}, Reading::Text},
+    {"Window", "Title", &Field<&AppSettings::CaptionItem>, {"プログラム名"}, {"プログラム名"}, Reading::Text},
     {"Window", "SCREEN_X", &Field<&AppSettings::ScreenX>, kCentredX, kCentredX, Reading::Number},
     {"Window", "SCREEN_Y", &Field<&AppSettings::ScreenY>, kCentredY, kCentredY, Reading::Number},
     {"Window", "SCREEN_W", &Field<&AppSettings::ScreenW>, kCentredW, kCentredW, Reading::Number},
@@ -103,19 +103,19 @@ constexpr SettingRow kSettings[] = {
     {"Window", "Opacity", &Field<&AppSettings::Opacity>, {"100"}, {"100"}, Reading::Number, "100"},
     {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, {"0"}, {"0"}, Reading::Flag, "0"},
     {"Window", "TrayIcon", &Field<&AppSettings::TrayIcon>, {""}, {""}, Reading::Flag, ""},
-    {"ShortCut", "ModeChange", &ShortCutField<0>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
-    {"ShortCut", "StStart", &ShortCutField<1>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
-    {"ShortCut", "StReset", &ShortCutField<2>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
-    {"ShortCut", "CallOption", &ShortCutField<3>, {kNoShortCut.data()}, {kNoShortCut.data()}, Reading::Shortcut},
+    {"ShortCut", "ModeChange", &ShortcutField<0>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
+    {"ShortCut", "StStart", &ShortcutField<1>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
+    {"ShortCut", "StReset", &ShortcutField<2>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
+    {"ShortCut", "CallOption", &ShortcutField<3>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
     {"ShortCut",
      "StLap",
-     &ShortCutField<4>,
-     {kNoShortCut.data()},
-     {kNoShortCut.data()},
+     &ShortcutField<4>,
+     {kNoShortcut.data()},
+     {kNoShortcut.data()},
      Reading::Shortcut,
-     kNoShortCut.data()},
+     kNoShortcut.data()},
     // The mouse rule, not the shortcut.
-    {"Option", "CallOption", &Field<&AppSettings::CallOption>, {"1"}, {"1"}, Reading::Choice},
+    {"Option", "CallOption", &Field<&AppSettings::OptionsClickChoice>, {"1"}, {"1"}, Reading::Choice},
     {"Rayout", "Mode", &Field<&AppSettings::LayoutMode>, {"0"}, {"0"}, Reading::Choice},
     {"StopWatch", "ExitOption", &Field<&AppSettings::CarryStopwatch>, {"0"}, {"0"}, Reading::Flag},
     {"StopWatch", "Watching", &Field<&AppSettings::StopwatchOn>, {"0"}, {"0"}, Reading::StopwatchState},

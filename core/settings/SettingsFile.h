@@ -12,7 +12,7 @@
 namespace quillet {
 
 inline constexpr std::string_view kProfileName = "Quillet.ini";
-inline constexpr std::string_view kNoShortCut = "00000,00000000000";
+inline constexpr std::string_view kNoShortcut = "00000,00000000000";
 
 // What start-up found at the profile's path. Only a profile that was read,
 // or none at all, may be written at exit.
@@ -21,12 +21,12 @@ using ProfileLoad = KeptStart;
 // Every field is text in the very form the profile holds it.
 struct AppSettings {
     std::string FontName, FontSize, FontBold, FontItalic, FontUnderline, FontColor;
-    std::string BackColor, SeeThrough, HideButtons, Topmost, Title;
+    std::string BackColor, SeeThrough, HideButtons, Topmost, CaptionItem;
     std::string ScreenX, ScreenY, ScreenW, ScreenH;
     std::string ClockFormat, AllowSecondCopy;
     std::string Frameless, FrameOffsetX, FrameOffsetY, FrameOffsetW, FrameOffsetH;
-    std::array<std::string, 5> ShortCut;  // ModeChange, StStart, StReset, CallOption, StLap
-    std::string CallOption, LayoutMode;
+    std::array<std::string, 5> Shortcut;  // ModeChange, StStart, StReset, CallOption, StLap
+    std::string OptionsClickChoice, LayoutMode;
     std::string CarryStopwatch, StopwatchOn, StopwatchReading;
     // The lap list: "1" open at exit, "0" closed by the user, empty never shown;
     // its place and size in twips, empty until it was shown.

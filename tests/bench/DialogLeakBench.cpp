@@ -338,7 +338,7 @@ int main(int argc, char** argv) {
 
     const AppSettings lapLook = BenchLook();
     AppSettings optSettings = BenchLook();
-    ShortCutArrays keys;
+    ShortcutArrays keys;
     const OpenKeyCapture noCapture;
     const bool all = which == "all";
     if (all || which == "bare") Run("bare modal dialog", cycles, [&] { BareModal(owner); });
@@ -353,7 +353,7 @@ int main(int argc, char** argv) {
     if (which == "blocks") {
         const std::string dialog = argc > 3 ? argv[3] : "lap";
         AppSettings captureSettings = BenchLook();
-        ShortCutArrays captureKeys;
+        ShortcutArrays captureKeys;
         Win32KeyStates keyStates;
         ListKeptBlocks(cycles, [&] {
             if (dialog == "lap") {
@@ -380,7 +380,7 @@ int main(int argc, char** argv) {
     }
     if (which == "inputkey") {  // about 0.3 s a cycle: it waits a moment after the key
         AppSettings captureSettings = BenchLook();
-        ShortCutArrays captureKeys;
+        ShortcutArrays captureKeys;
         Win32KeyStates keyStates;
         Run("frmInputKey", cycles, [&] {
             KeyCaptureDialog::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates);

@@ -9,7 +9,7 @@
 namespace quillet {
 namespace {
 
-AppSettings Ordinary() { return test::SettingsWith({{&AppSettings::Title, "時刻"}}); }
+AppSettings Ordinary() { return test::SettingsWith({{&AppSettings::CaptionItem, "時刻"}}); }
 
 TEST(Appearance, FlagsAreOnForTheNumberOne) {
     struct Case {
@@ -92,9 +92,9 @@ TEST(ColorNumbers, NegativeNumbersNameSystemColours) {
 
 TEST(Appearance, VersionCaptionOnlyForTitleZero) {
     AppSettings s = Ordinary();
-    s.Title = "0";
+    s.CaptionItem = "0";
     EXPECT_TRUE(AppearanceFrom(s).versionCaption);
-    s.Title = "00";
+    s.CaptionItem = "00";
     EXPECT_FALSE(AppearanceFrom(s).versionCaption);
 }
 
@@ -168,16 +168,16 @@ TEST(Appearance, ClickThroughNeedsTheOptionsShortcut) {
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
         s.ClickThrough = c.flag;
-        s.ShortCut = {"00000,00000000116", "00000,00000000000", "00000,00000000000", c.optionsKey};
+        s.Shortcut = {"00000,00000000116", "00000,00000000000", "00000,00000000000", c.optionsKey};
         EXPECT_EQ(ClickThroughInForce(s), c.inForce) << c.flag << " / " << c.optionsKey;
         EXPECT_EQ(AppearanceFrom(s).clickThrough, c.inForce) << c.flag << " / " << c.optionsKey;
     }
     // Another entry's key is no way back to the options.
     AppSettings s = Ordinary();
     s.ClickThrough = "1";
-    s.ShortCut = {"00000,00000000116", "00000,00000000117", "00000,00000000118", "00000,00000000000"};
+    s.Shortcut = {"00000,00000000116", "00000,00000000117", "00000,00000000118", "00000,00000000000"};
     EXPECT_FALSE(ClickThroughInForce(s));
-    EXPECT_FALSE(OptionsShortCutSet(s));
+    EXPECT_FALSE(OptionsShortcutSet(s));
 }
 
 TEST(Appearance, LayeringOnlyWhatTheLookNeeds) {

@@ -7,7 +7,7 @@ namespace {
 
 AppSettings Record(const char* title, const char* mode, const char* watching) {
     AppSettings s;
-    s.Title = title;
+    s.CaptionItem = title;
     s.LayoutMode = mode;
     s.StopwatchOn = watching;
     s.StopwatchReading = "0";

@@ -8,8 +8,9 @@ namespace quillet {
 namespace {
 
 AppSettings Settings(const char* rayout, const char* notButton = "0", const char* title = "プログラム名") {
-    return test::SettingsWith(
-        {{&AppSettings::LayoutMode, rayout}, {&AppSettings::HideButtons, notButton}, {&AppSettings::Title, title}});
+    return test::SettingsWith({{&AppSettings::LayoutMode, rayout},
+                               {&AppSettings::HideButtons, notButton},
+                               {&AppSettings::CaptionItem, title}});
 }
 
 LayoutSizes Sizes(float w, float h) { return LayoutSizes{w, h, 16, 16, 17, 25, 25}; }

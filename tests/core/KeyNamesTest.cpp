@@ -22,7 +22,7 @@ struct StoredCase {
     const char* display;
 };
 
-TEST(ShortCutText, StoredFormsParseAndDisplay) {
+TEST(ShortcutText, StoredFormsParseAndDisplay) {
     const StoredCase cases[] = {
         {"00000,00000000000", 0, 0, ""},
         {"00100,00000000065", 100, 65, "SHIFT + A"},
@@ -33,22 +33,22 @@ TEST(ShortCutText, StoredFormsParseAndDisplay) {
     };
     for (const StoredCase& c : cases) {
         SCOPED_TRACE(c.stored);
-        const ParsedShortCut parsed = ParseShortCutText(c.stored);
+        const ParsedShortcut parsed = ParseShortcutText(c.stored);
         EXPECT_EQ(parsed.shift, c.shift);
         EXPECT_EQ(parsed.keyCode, c.keyCode);
-        EXPECT_EQ(ShortCutStoredText(c.shift, c.keyCode), c.stored);
+        EXPECT_EQ(ShortcutStoredText(c.shift, c.keyCode), c.stored);
 
         AppSettings s;
-        s.ShortCut[2] = c.stored;
-        ShortCutArrays keys;
-        keys.ShortCutLatch[2] = true;
-        ParseShortCuts(s, keys);
-        EXPECT_EQ(ShortCutDisplayText(keys, 2), c.display);
-        EXPECT_TRUE(keys.ShortCutLatch[2]);  // the parse leaves the latch alone
+        s.Shortcut[2] = c.stored;
+        ShortcutArrays keys;
+        keys.ShortcutLatch[2] = true;
+        ParseShortcuts(s, keys);
+        EXPECT_EQ(ShortcutDisplayText(keys, 2), c.display);
+        EXPECT_TRUE(keys.ShortcutLatch[2]);  // the parse leaves the latch alone
     }
 }
 
-TEST(ShortCutText, HandEditedTextsReadTheBrokenFieldAsUnset) {
+TEST(ShortcutText, HandEditedTextsReadTheBrokenFieldAsUnset) {
     struct Case {
         const char* stored;
         std::int16_t shift;
@@ -70,7 +70,7 @@ TEST(ShortCutText, HandEditedTextsReadTheBrokenFieldAsUnset) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
-        const ParsedShortCut parsed = ParseShortCutText(c.stored);
+        const ParsedShortcut parsed = ParseShortcutText(c.stored);
         EXPECT_EQ(parsed.shift, c.shift);
         EXPECT_EQ(parsed.keyCode, c.keyCode);
     }
@@ -152,100 +152,100 @@ TEST(ShiftText, PutsTheModifiersInOrderEachWithItsBlank) {
         {100, "SHIFT + "}, {101, "SHIFT + CTRL + "}, {110, "SHIFT + ALT + "}, {111, "SHIFT + ALT + CTRL + "},
     };
     for (const auto& [shift, text] : cases) {
-        ShortCutArrays keys;
-        keys.ShortCutShift[3] = shift;
+        ShortcutArrays keys;
+        keys.ShortcutShift[3] = shift;
         EXPECT_EQ(ShiftText(keys, 3), text) << shift;
     }
 }
 
-ShortCutArrays OneShortCut(int i, std::int16_t shift, std::int32_t keyCode) {
-    ShortCutArrays keys;
-    keys.ShortCutShift[static_cast<std::size_t>(i)] = shift;
-    keys.ShortCutKeyCode[static_cast<std::size_t>(i)] = keyCode;
+ShortcutArrays OneShortcut(int i, std::int16_t shift, std::int32_t keyCode) {
+    ShortcutArrays keys;
+    keys.ShortcutShift[static_cast<std::size_t>(i)] = shift;
+    keys.ShortcutKeyCode[static_cast<std::size_t>(i)] = keyCode;
     return keys;
 }
 
-TEST(ShortCutPressed, AHeldCombinationFiresOnceAndReArmsWhenAPartIsReleased) {
-    ShortCutArrays keys = OneShortCut(1, 101, kF5);  // Shift+Ctrl+F5
+TEST(ShortcutPressed, AHeldCombinationFiresOnceAndReArmsWhenAPartIsReleased) {
+    ShortcutArrays keys = OneShortcut(1, 101, kF5);  // Shift+Ctrl+F5
     FakeKeys state;
     state.Hold(kVkShift);
     state.Hold(kVkControl);
     state.Hold(kF5);
-    EXPECT_TRUE(ShortCutPressed(1, keys, state));
-    EXPECT_TRUE(keys.ShortCutLatch[1]);
-    for (int poll = 0; poll < 5; ++poll) EXPECT_FALSE(ShortCutPressed(1, keys, state));
+    EXPECT_TRUE(ShortcutPressed(1, keys, state));
+    EXPECT_TRUE(keys.ShortcutLatch[1]);
+    for (int poll = 0; poll < 5; ++poll) EXPECT_FALSE(ShortcutPressed(1, keys, state));
 
     // A required modifier up for one poll re-arms it, like the key itself.
     for (std::int32_t part : {kVkControl, kVkShift, kF5}) {
         SCOPED_TRACE(part);
         state.Release(part);
-        EXPECT_FALSE(ShortCutPressed(1, keys, state));
-        EXPECT_FALSE(keys.ShortCutLatch[1]);
+        EXPECT_FALSE(ShortcutPressed(1, keys, state));
+        EXPECT_FALSE(keys.ShortcutLatch[1]);
         state.Hold(part);
-        EXPECT_TRUE(ShortCutPressed(1, keys, state));
-        EXPECT_FALSE(ShortCutPressed(1, keys, state));
+        EXPECT_TRUE(ShortcutPressed(1, keys, state));
+        EXPECT_FALSE(ShortcutPressed(1, keys, state));
     }
 }
 
-TEST(ShortCutPressed, AsksTheKeyThenOnlyTheModifiersItNeedsUpToTheFirstOneUp) {
+TEST(ShortcutPressed, AsksTheKeyThenOnlyTheModifiersItNeedsUpToTheFirstOneUp) {
     FakeKeys state;
-    ShortCutArrays keys = OneShortCut(0, 111, kA);
-    EXPECT_FALSE(ShortCutPressed(0, keys, state));
+    ShortcutArrays keys = OneShortcut(0, 111, kA);
+    EXPECT_FALSE(ShortcutPressed(0, keys, state));
     EXPECT_EQ(state.queries, std::vector<std::int32_t>({kA}));
 
     state.queries.clear();
     state.Hold(kA);
     state.Hold(kVkShift);
-    EXPECT_FALSE(ShortCutPressed(0, keys, state));  // Alt is up: Ctrl is not asked
+    EXPECT_FALSE(ShortcutPressed(0, keys, state));  // Alt is up: Ctrl is not asked
     EXPECT_EQ(state.queries, std::vector<std::int32_t>({kA, kVkShift, kVkMenu}));
 
     state.queries.clear();
     state.Hold(kVkMenu);
     state.Hold(kVkControl);
-    EXPECT_TRUE(ShortCutPressed(0, keys, state));
+    EXPECT_TRUE(ShortcutPressed(0, keys, state));
     EXPECT_EQ(state.queries, std::vector<std::int32_t>({kA, kVkShift, kVkMenu, kVkControl}));
 
     state.queries.clear();
-    keys = OneShortCut(0, 10, kA);
-    EXPECT_TRUE(ShortCutPressed(0, keys, state));
+    keys = OneShortcut(0, 10, kA);
+    EXPECT_TRUE(ShortcutPressed(0, keys, state));
     EXPECT_EQ(state.queries, std::vector<std::int32_t>({kA, kVkMenu}));
 }
 
-TEST(ShortCutPressed, APressAndReleaseBetweenTwoPollsCountsOnce) {
-    ShortCutArrays keys = OneShortCut(2, 1, kA);  // Ctrl+A, both tapped before the poll
+TEST(ShortcutPressed, APressAndReleaseBetweenTwoPollsCountsOnce) {
+    ShortcutArrays keys = OneShortcut(2, 1, kA);  // Ctrl+A, both tapped before the poll
     FakeKeys state;
     state.Tap(kVkControl);
     state.Tap(kA);
-    EXPECT_TRUE(ShortCutPressed(2, keys, state));
-    EXPECT_FALSE(ShortCutPressed(2, keys, state));  // the press is spent
-    EXPECT_FALSE(keys.ShortCutLatch[2]);
+    EXPECT_TRUE(ShortcutPressed(2, keys, state));
+    EXPECT_FALSE(ShortcutPressed(2, keys, state));  // the press is spent
+    EXPECT_FALSE(keys.ShortcutLatch[2]);
 }
 
-TEST(ShortCutPressed, ModifiersOutsideTheCombinationDoNotStopIt) {
+TEST(ShortcutPressed, ModifiersOutsideTheCombinationDoNotStopIt) {
     FakeKeys state;
     state.Hold(kVkShift);
     state.Hold(kF5);
-    ShortCutArrays keys = OneShortCut(0, 0, kF5);
-    EXPECT_TRUE(ShortCutPressed(0, keys, state));  // F5 under Shift
+    ShortcutArrays keys = OneShortcut(0, 0, kF5);
+    EXPECT_TRUE(ShortcutPressed(0, keys, state));  // F5 under Shift
 
     // F5 in entry 0 and Ctrl+F5 in entry 1: Ctrl+Alt+F5 fires both.
     FakeKeys ctrlF5;
     ctrlF5.Hold(kVkControl);
     ctrlF5.Hold(kVkMenu);
     ctrlF5.Hold(kF5);
-    keys = OneShortCut(0, 0, kF5);
-    keys.ShortCutShift[1] = 1;
-    keys.ShortCutKeyCode[1] = kF5;
-    EXPECT_TRUE(ShortCutPressed(0, keys, ctrlF5));
-    EXPECT_TRUE(ShortCutPressed(1, keys, ctrlF5));
+    keys = OneShortcut(0, 0, kF5);
+    keys.ShortcutShift[1] = 1;
+    keys.ShortcutKeyCode[1] = kF5;
+    EXPECT_TRUE(ShortcutPressed(0, keys, ctrlF5));
+    EXPECT_TRUE(ShortcutPressed(1, keys, ctrlF5));
 }
 
-TEST(ShortCutPressed, AnUnsetShortCutNeverFires) {
+TEST(ShortcutPressed, AnUnsetShortcutNeverFires) {
     FakeKeys state;
     for (std::int32_t code : {kVkShift, kVkMenu, kVkControl, kA}) state.Hold(code);
     for (std::int16_t shift : {0, 1, 10, 100, 111}) {
-        ShortCutArrays keys = OneShortCut(3, shift, 0);
-        EXPECT_FALSE(ShortCutPressed(3, keys, state)) << shift;
+        ShortcutArrays keys = OneShortcut(3, shift, 0);
+        EXPECT_FALSE(ShortcutPressed(3, keys, state)) << shift;
     }
 }
 
@@ -264,17 +264,17 @@ TEST(KeyStateFlush, AsksEveryKeyCodeOnceAndNothingAbove255) {
     EXPECT_EQ(state.Flushes(), 2);
 }
 
-TEST(SetShortCut, WritesBothNumbersAndTheStoredTextOfOneEntry) {
+TEST(SetShortcut, WritesBothNumbersAndTheStoredTextOfOneEntry) {
     AppSettings s;
-    ShortCutArrays keys;
-    keys.ShortCutLatch[1] = true;
-    SetShortCut(1, 11, kF5, s, keys);
-    EXPECT_EQ(keys.ShortCutShift[1], 11);
-    EXPECT_EQ(keys.ShortCutKeyCode[1], kF5);
-    EXPECT_EQ(s.ShortCut[1], "00011,00000000116");
-    EXPECT_TRUE(keys.ShortCutLatch[1]);
-    EXPECT_EQ(s.ShortCut[0], "");
-    EXPECT_EQ(keys.ShortCutKeyCode[0], 0);
+    ShortcutArrays keys;
+    keys.ShortcutLatch[1] = true;
+    SetShortcut(1, 11, kF5, s, keys);
+    EXPECT_EQ(keys.ShortcutShift[1], 11);
+    EXPECT_EQ(keys.ShortcutKeyCode[1], kF5);
+    EXPECT_EQ(s.Shortcut[1], "00011,00000000116");
+    EXPECT_TRUE(keys.ShortcutLatch[1]);
+    EXPECT_EQ(s.Shortcut[0], "");
+    EXPECT_EQ(keys.ShortcutKeyCode[0], 0);
 }
 
 }  // namespace

@@ -94,11 +94,11 @@ TEST(StepWithin, MovesUpToTheEdgeAndNeverFartherOut) {
     }
 }
 
-TEST(ShortCutTakesKey, AnArrowThatIsAShortcutIsTheShortcuts) {
-    ShortCutArrays keys;
-    keys.ShortCutKeyCode = {kVkRight, kVkLeft, kVkUp, 0};
-    keys.ShortCutShift = {0, 1, 110, 0};            // Right alone, Ctrl+Left, Shift+Alt+Up
-    keys.ShortCutLatch = {true, true, true, true};  // the poll's own latches play no part
+TEST(ShortcutTakesKey, AnArrowThatIsAShortcutIsTheShortcuts) {
+    ShortcutArrays keys;
+    keys.ShortcutKeyCode = {kVkRight, kVkLeft, kVkUp, 0};
+    keys.ShortcutShift = {0, 1, 110, 0};            // Right alone, Ctrl+Left, Shift+Alt+Up
+    keys.ShortcutLatch = {true, true, true, true};  // the poll's own latches play no part
     struct Case {
         std::int32_t key;
         HeldModifiers held;
@@ -116,10 +116,10 @@ TEST(ShortCutTakesKey, AnArrowThatIsAShortcutIsTheShortcuts) {
         {0, {}, false},                        // the unset entry's code 0 is no key
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShortCutTakesKey(keys, c.key, c.held), c.expected)
+        EXPECT_EQ(ShortcutTakesKey(keys, c.key, c.held), c.expected)
             << c.key << ' ' << c.held.shift << c.held.alt << c.held.control;
     }
-    EXPECT_EQ(keys.ShortCutLatch, (std::array<bool, kShortCutCount>{true, true, true, true}));
+    EXPECT_EQ(keys.ShortcutLatch, (std::array<bool, kShortcutCount>{true, true, true, true}));
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ TEST(LapKeys, AreWrittenOnlyOnceSetOrAlreadyThere) {
     SettingsRig rig;
     rig.Profile() = "[ShortCut]\r\nModeChange=00000,00000000113\r\n";
     AppSettings s = rig.Load();
-    EXPECT_EQ(s.ShortCut[4], kNoShortCut);
+    EXPECT_EQ(s.Shortcut[4], kNoShortcut);
     EXPECT_EQ(s.LapListShow, "");
     SaveSettings(s, rig.Context());
     EXPECT_EQ(rig.Profile().find("StLap"), std::string::npos) << rig.Profile();
     EXPECT_EQ(rig.Profile().find("[LapList]"), std::string::npos) << rig.Profile();
 
-    s.ShortCut[4] = "00100,00000000117";
+    s.Shortcut[4] = "00100,00000000117";
     s.LapListShow = "0";
     s.LapListX = "1500";
     SaveSettings(s, rig.Context());
@@ -35,11 +35,11 @@ TEST(LapKeys, AreWrittenOnlyOnceSetOrAlreadyThere) {
     EXPECT_EQ(out.find("\nY="), std::string::npos) << out;
 
     AppSettings back = rig.Load();
-    EXPECT_EQ(back.ShortCut[4], "00100,00000000117");
+    EXPECT_EQ(back.Shortcut[4], "00100,00000000117");
     EXPECT_EQ(back.LapListShow, "0");
     EXPECT_EQ(back.LapListX, "1500");
     // Cleared again: the key stays, with the value that says "no key".
-    back.ShortCut[4] = std::string(kNoShortCut);
+    back.Shortcut[4] = std::string(kNoShortcut);
     SaveSettings(back, rig.Context());
     EXPECT_NE(rig.Profile().find("StLap=00000,00000000000\r\n"), std::string::npos) << rig.Profile();
 }

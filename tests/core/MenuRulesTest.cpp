@@ -103,7 +103,7 @@ TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
     };
     for (const Case& c : cases) {
         AppSettings s = Record("0", "0", "0", "0");
-        s.Title = c.title;
+        s.CaptionItem = c.title;
         s.LayoutMode = c.rayout;
         s.StopwatchOn = c.watching;
         EXPECT_EQ(MenuStates(s).recordEdit, c.recordEdit) << c.title << ' ' << c.rayout << ' ' << c.watching;
@@ -119,7 +119,7 @@ TEST(MenuRules, TheButtonsCommandsAreEnabledExactlyWhenTheButtonsWouldWork) {
             for (const char* watching : {"0", "1", "2"}) {
                 for (const char* notButton : {"0", "1"}) {
                     AppSettings s = Record("0", notButton, "0", "0");
-                    s.Title = title;
+                    s.CaptionItem = title;
                     s.LayoutMode = rayout;
                     s.StopwatchOn = watching;
                     s.StopwatchReading = "5000";

@@ -21,17 +21,17 @@ AppSettings Ordinary() {
                                         {&AppSettings::BackColor, "-2147483633"},
                                         {&AppSettings::SeeThrough, "1"},
                                         {&AppSettings::Topmost, "1"},
-                                        {&AppSettings::Title, "月日＋時刻"},
+                                        {&AppSettings::CaptionItem, "月日＋時刻"},
                                         {&AppSettings::ClockFormat, "1"},
                                         {&AppSettings::AllowSecondCopy, "1"},
                                         {&AppSettings::LayoutMode, "2"}});
-    s.ShortCut = {"00000,00000000116", "00100,00000000065", "00000,00000000000", "00011,00000000027",
+    s.Shortcut = {"00000,00000000116", "00100,00000000065", "00000,00000000000", "00011,00000000027",
                   "00000,00000000000"};
     return s;
 }
 
 TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
-    const OptionsValues v = OptionsLoad(Ordinary(), ShortCutArrays{});
+    const OptionsValues v = OptionsLoad(Ordinary(), ShortcutArrays{});
     EXPECT_EQ(v.sample.fontName, "ＭＳ ゴシック");
     EXPECT_FLOAT_EQ(v.sample.fontSize, 15.75f);
     EXPECT_TRUE(v.sample.bold);
@@ -39,22 +39,22 @@ TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
     EXPECT_TRUE(v.sample.underline);
     EXPECT_EQ(v.sample.fontColor, 0x00FF00);
     EXPECT_EQ(v.sample.backColor, static_cast<std::int32_t>(0x8000000F));
-    EXPECT_TRUE(v.chkBackInvisible);
+    EXPECT_TRUE(v.seeThroughCheck);
     EXPECT_TRUE(v.topmostCheck);
     EXPECT_FALSE(v.hideButtonsCheck);
     EXPECT_FALSE(v.framelessCheck);
-    EXPECT_EQ(v.cmbTitle, 3);
+    EXPECT_EQ(v.titleList, 3);
     EXPECT_EQ(v.layoutChoice, 1);
-    EXPECT_TRUE(v.chkDoubleStart);
-    EXPECT_EQ(v.optOption, 1);
+    EXPECT_TRUE(v.secondCopyCheck);
+    EXPECT_EQ(v.optionsClickChoice, 1);
     EXPECT_FALSE(v.keepStopwatchCheck);
-    EXPECT_EQ(v.optTime, 1);
+    EXPECT_EQ(v.clockFormatChoice, 1);
 }
 
 TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
     struct Case {
         std::string callOption, rayoutMode, timeFormat, title;
-        int optOption, layoutChoice, optTime, cmbTitle;
+        int optionsClickChoice, layoutChoice, clockFormatChoice, titleList;
     };
     const std::vector<Case> cases = {
         {"0", "0", "0", "プログラム名", 0, 0, 0, 0},
@@ -66,15 +66,15 @@ TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        s.CallOption = c.callOption;
+        s.OptionsClickChoice = c.callOption;
         s.LayoutMode = c.rayoutMode;
         s.ClockFormat = c.timeFormat;
-        s.Title = c.title;
-        const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
-        EXPECT_EQ(v.optOption, c.optOption) << c.callOption;
+        s.CaptionItem = c.title;
+        const OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        EXPECT_EQ(v.optionsClickChoice, c.optionsClickChoice) << c.callOption;
         EXPECT_EQ(v.layoutChoice, c.layoutChoice) << c.rayoutMode;
-        EXPECT_EQ(v.optTime, c.optTime) << c.timeFormat;
-        EXPECT_EQ(v.cmbTitle, c.cmbTitle) << c.title;
+        EXPECT_EQ(v.clockFormatChoice, c.clockFormatChoice) << c.timeFormat;
+        EXPECT_EQ(v.titleList, c.titleList) << c.title;
     }
 }
 
@@ -121,12 +121,12 @@ TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
         s.Topmost = s.HideButtons = s.Frameless = s.SeeThrough = s.CarryStopwatch = s.AllowSecondCopy = c.text;
-        const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
-        for (bool box : {v.topmostCheck, v.hideButtonsCheck, v.framelessCheck, v.chkBackInvisible}) {
+        const OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        for (bool box : {v.topmostCheck, v.hideButtonsCheck, v.framelessCheck, v.seeThroughCheck}) {
             EXPECT_EQ(box, c.lookFlag) << c.text;
         }
         EXPECT_EQ(v.keepStopwatchCheck, c.exitOption) << c.text;
-        EXPECT_EQ(v.chkDoubleStart, c.doubleRun) << c.text;
+        EXPECT_EQ(v.secondCopyCheck, c.doubleRun) << c.text;
 
         // OK without a change keeps every text.
         AppSettings after = s;
@@ -137,7 +137,7 @@ TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
     }
 }
 
-TEST(OptionsLoad, ShortCutCaptionsNameTheKeyOrSayNotSet) {
+TEST(OptionsLoad, ShortcutCaptionsNameTheKeyOrSayNotSet) {
     struct Case {
         std::int16_t shift;
         std::int32_t code;
@@ -148,11 +148,11 @@ TEST(OptionsLoad, ShortCutCaptionsNameTheKeyOrSayNotSet) {
         {1, 49, "CTRL + 1"},
     };
     for (const Case& c : cases) {
-        ShortCutArrays keys;
-        keys.ShortCutShift[2] = c.shift;
-        keys.ShortCutKeyCode[2] = c.code;
-        EXPECT_EQ(ShortCutCaption(keys, 2), c.caption) << c.code;
-        EXPECT_EQ(OptionsLoad(Ordinary(), keys).cmdShortCut[2], c.caption);
+        ShortcutArrays keys;
+        keys.ShortcutShift[2] = c.shift;
+        keys.ShortcutKeyCode[2] = c.code;
+        EXPECT_EQ(ShortcutCaption(keys, 2), c.caption) << c.code;
+        EXPECT_EQ(OptionsLoad(Ordinary(), keys).shortcutCaptions[2], c.caption);
     }
 }
 
@@ -167,8 +167,8 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
              other.BackColor = "16777215";
              other.SeeThrough = other.Topmost = other.AllowSecondCopy = "0";
              other.HideButtons = other.Frameless = other.CarryStopwatch = "1";
-             other.Title = "";
-             other.ClockFormat = other.CallOption = "0";
+             other.CaptionItem = "";
+             other.ClockFormat = other.OptionsClickChoice = "0";
              other.LayoutMode = "3";
              records.push_back(other);
              for (const char* mode : {"0", "1", "2"}) {
@@ -178,7 +178,7 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
              return records;
          }()) {
         AppSettings after = before;
-        OptionsStore(OptionsLoad(before, ShortCutArrays{}), after);
+        OptionsStore(OptionsLoad(before, ShortcutArrays{}), after);
         for (const auto& [name, a, b] : std::vector<std::tuple<std::string, std::string, std::string>>{
                  {"FontName", before.FontName, after.FontName},
                  {"FontSize", before.FontSize, after.FontSize},
@@ -190,17 +190,17 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
                  {"Transparent", before.SeeThrough, after.SeeThrough},
                  {"NotButton", before.HideButtons, after.HideButtons},
                  {"Fore", before.Topmost, after.Topmost},
-                 {"Title", before.Title, after.Title},
+                 {"Title", before.CaptionItem, after.CaptionItem},
                  {"TimeFormat", before.ClockFormat, after.ClockFormat},
                  {"DoubleRun", before.AllowSecondCopy, after.AllowSecondCopy},
                  {"WindowWaku", before.Frameless, after.Frameless},
-                 {"CallOption", before.CallOption, after.CallOption},
+                 {"CallOption", before.OptionsClickChoice, after.OptionsClickChoice},
                  {"RayoutMode", before.LayoutMode, after.LayoutMode},
                  {"ExitOption", before.CarryStopwatch, after.CarryStopwatch},
              }) {
             EXPECT_EQ(a, b) << name << " with RayoutMode " << before.LayoutMode;
         }
-        EXPECT_EQ(after.ShortCut, before.ShortCut);
+        EXPECT_EQ(after.Shortcut, before.Shortcut);
     }
 }
 
@@ -217,7 +217,7 @@ TEST(OptionsStore, LayoutModeFollowsTheChosenLayout) {
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
         s.LayoutMode = c.before;
-        OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        OptionsValues v = OptionsLoad(s, ShortcutArrays{});
         v.layoutChoice = c.layoutChoice;
         OptionsStore(v, s);
         EXPECT_EQ(s.LayoutMode, c.after) << c.before << " with layout " << c.layoutChoice;
@@ -245,33 +245,33 @@ TEST(OptionsStore, OddTextIsStoredAsTheSelectionShowsIt) {
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        std::string AppSettings::*const field = c.field == "CallOption"   ? &AppSettings::CallOption
-                                                : c.field == "Title"      ? &AppSettings::Title
+        std::string AppSettings::*const field = c.field == "CallOption"   ? &AppSettings::OptionsClickChoice
+                                                : c.field == "Title"      ? &AppSettings::CaptionItem
                                                 : c.field == "TimeFormat" ? &AppSettings::ClockFormat
                                                 : c.field == "Fore"       ? &AppSettings::Topmost
                                                 : c.field == "FontBold"   ? &AppSettings::FontBold
                                                 : c.field == "FontSize"   ? &AppSettings::FontSize
                                                                           : &AppSettings::BackColor;
         s.*field = c.odd;
-        OptionsStore(OptionsLoad(s, ShortCutArrays{}), s);
+        OptionsStore(OptionsLoad(s, ShortcutArrays{}), s);
         EXPECT_EQ(s.*field, c.stored) << c.field << " = " << c.odd;
     }
 }
 
 TEST(OptionsStore, WritesTheControlsValues) {
     AppSettings s = Ordinary();
-    OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+    OptionsValues v = OptionsLoad(s, ShortcutArrays{});
     v.sample = {"Arial", 10.5f, false, true, false, 255, 0xFFFFFF};
-    v.chkBackInvisible = false;
+    v.seeThroughCheck = false;
     v.topmostCheck = false;
     v.hideButtonsCheck = true;
     v.framelessCheck = true;
-    v.cmbTitle = 4;
+    v.titleList = 4;
     v.layoutChoice = 2;
-    v.chkDoubleStart = false;
-    v.optOption = 0;
+    v.secondCopyCheck = false;
+    v.optionsClickChoice = 0;
     v.keepStopwatchCheck = true;
-    v.optTime = 0;
+    v.clockFormatChoice = 0;
     OptionsStore(v, s);
     EXPECT_EQ(s.FontName, "Arial");
     EXPECT_EQ(s.FontSize, "10.5");
@@ -284,34 +284,34 @@ TEST(OptionsStore, WritesTheControlsValues) {
     EXPECT_EQ(s.Topmost, "0");
     EXPECT_EQ(s.HideButtons, "1");
     EXPECT_EQ(s.Frameless, "1");
-    EXPECT_EQ(s.Title, "ストップウォッチ");
+    EXPECT_EQ(s.CaptionItem, "ストップウォッチ");
     EXPECT_EQ(s.LayoutMode, "3");
     EXPECT_EQ(s.AllowSecondCopy, "0");
-    EXPECT_EQ(s.CallOption, "0");
+    EXPECT_EQ(s.OptionsClickChoice, "0");
     EXPECT_EQ(s.CarryStopwatch, "1");
     EXPECT_EQ(s.ClockFormat, "0");
 }
 
 // The refusal names the entry that holds the key already.
-TEST(ShortCutUnique, TheRefusalNamesTheEntryThatHasTheKey) {
-    std::array<std::string, kShortCutCount> captions = {"F5", "未設定", "F6", "未設定", "F6"};
-    EXPECT_EQ(DuplicateShortCutText(captions, 4), "同一キーがあります。\r\n「リセット」で使われています。");
-    EXPECT_EQ(DuplicateShortCutText(captions, 2), "同一キーがあります。\r\n「ラップ」で使われています。");
+TEST(ShortcutUnique, TheRefusalNamesTheEntryThatHasTheKey) {
+    std::array<std::string, kShortcutCount> captions = {"F5", "未設定", "F6", "未設定", "F6"};
+    EXPECT_EQ(DuplicateShortcutText(captions, 4), "同一キーがあります。\r\n「リセット」で使われています。");
+    EXPECT_EQ(DuplicateShortcutText(captions, 2), "同一キーがあります。\r\n「ラップ」で使われています。");
     captions[0] = "F6";
-    EXPECT_EQ(DuplicateShortCutText(captions, 4), "同一キーがあります。\r\n「機能変更」で使われています。");
-    EXPECT_EQ(DuplicateShortCutText(captions, 1), "同一キーがあります。\r\n「オプション画面」で使われています。");
+    EXPECT_EQ(DuplicateShortcutText(captions, 4), "同一キーがあります。\r\n「機能変更」で使われています。");
+    EXPECT_EQ(DuplicateShortcutText(captions, 1), "同一キーがあります。\r\n「オプション画面」で使われています。");
 }
 
-TEST(ShortCutUnique, ComparesTheDisplayTexts) {
+TEST(ShortcutUnique, ComparesTheDisplayTexts) {
     // One pair per entry, unset past the ones a case names: never read past its end.
-    using Entries = std::array<std::pair<std::int16_t, std::int32_t>, kShortCutCount>;
+    using Entries = std::array<std::pair<std::int16_t, std::int32_t>, kShortcutCount>;
     const auto captionsFor = [](const Entries& entries) {
-        ShortCutArrays keys;
-        std::array<std::string, kShortCutCount> captions;
-        for (int i = 0; i < kShortCutCount; ++i) {
-            keys.ShortCutShift[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].first;
-            keys.ShortCutKeyCode[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].second;
-            captions[static_cast<std::size_t>(i)] = ShortCutCaption(keys, i);
+        ShortcutArrays keys;
+        std::array<std::string, kShortcutCount> captions;
+        for (int i = 0; i < kShortcutCount; ++i) {
+            keys.ShortcutShift[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].first;
+            keys.ShortcutKeyCode[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)].second;
+            captions[static_cast<std::size_t>(i)] = ShortcutCaption(keys, i);
         }
         return captions;
     };
@@ -331,26 +331,26 @@ TEST(ShortCutUnique, ComparesTheDisplayTexts) {
         {"the lap entry against the mode entry", {{{0, 116}, {0, 0}, {0, 0}, {0, 0}, {0, 116}}}, 4, false},
         {"the lap entry alone", {{{0, 116}, {0, 0}, {0, 0}, {0, 0}, {0, 119}}}, 4, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShortCutUnique(captionsFor(c.entries), c.entry), c.unique) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(ShortcutUnique(captionsFor(c.entries), c.entry), c.unique) << c.what;
 }
 
-TEST(DeleteShortCut, ClearsTheEntryEverywhere) {
+TEST(DeleteShortcut, ClearsTheEntryEverywhere) {
     AppSettings s = Ordinary();
-    ShortCutArrays keys;
-    for (int i = 0; i < kShortCutCount; ++i) {
-        const ParsedShortCut p = ParseShortCutText(s.ShortCut[static_cast<std::size_t>(i)]);
-        keys.ShortCutShift[static_cast<std::size_t>(i)] = p.shift;
-        keys.ShortCutKeyCode[static_cast<std::size_t>(i)] = p.keyCode;
+    ShortcutArrays keys;
+    for (int i = 0; i < kShortcutCount; ++i) {
+        const ParsedShortcut p = ParseShortcutText(s.Shortcut[static_cast<std::size_t>(i)]);
+        keys.ShortcutShift[static_cast<std::size_t>(i)] = p.shift;
+        keys.ShortcutKeyCode[static_cast<std::size_t>(i)] = p.keyCode;
     }
-    const ShortCutArrays before = keys;
-    EXPECT_EQ(DeleteShortCut(s, keys, 1), "未設定");
-    EXPECT_EQ(s.ShortCut[1], "00000,00000000000");
-    EXPECT_EQ(keys.ShortCutShift[1], 0);
-    EXPECT_EQ(keys.ShortCutKeyCode[1], 0);
-    EXPECT_EQ(ShortCutCaption(keys, 1), "未設定");
+    const ShortcutArrays before = keys;
+    EXPECT_EQ(DeleteShortcut(s, keys, 1), "未設定");
+    EXPECT_EQ(s.Shortcut[1], "00000,00000000000");
+    EXPECT_EQ(keys.ShortcutShift[1], 0);
+    EXPECT_EQ(keys.ShortcutKeyCode[1], 0);
+    EXPECT_EQ(ShortcutCaption(keys, 1), "未設定");
     for (std::size_t i : {0u, 2u, 3u}) {
-        EXPECT_EQ(keys.ShortCutKeyCode[i], before.ShortCutKeyCode[i]);
-        EXPECT_EQ(s.ShortCut[i], Ordinary().ShortCut[i]);
+        EXPECT_EQ(keys.ShortcutKeyCode[i], before.ShortcutKeyCode[i]);
+        EXPECT_EQ(s.Shortcut[i], Ordinary().Shortcut[i]);
     }
 }
 
@@ -370,9 +370,9 @@ TEST(OptionsLoad, OpacityAndClickThroughShowAsTheWindowReadsThem) {
         AppSettings s = Ordinary();
         s.Opacity = c.opacity;
         s.ClickThrough = c.clickThrough;
-        const OptionsValues v = OptionsLoad(s, ShortCutArrays{});
-        EXPECT_EQ(v.sldOpacity, c.slider) << c.opacity;
-        EXPECT_EQ(v.chkClickThrough, c.box) << c.clickThrough;
+        const OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        EXPECT_EQ(v.opacitySlider, c.slider) << c.opacity;
+        EXPECT_EQ(v.clickThroughCheck, c.box) << c.clickThrough;
     }
 }
 
@@ -392,9 +392,9 @@ TEST(OptionsStore, OpacityAndClickThroughKeepTheirTextUnlessChanged) {
         AppSettings s = Ordinary();
         s.Opacity = c.opacity;
         s.ClickThrough = c.clickThrough;
-        OptionsValues v = OptionsLoad(s, ShortCutArrays{});
-        v.sldOpacity = c.slider;
-        v.chkClickThrough = c.box;
+        OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        v.opacitySlider = c.slider;
+        v.clickThroughCheck = c.box;
         OptionsStore(v, s);
         EXPECT_EQ(s.Opacity, c.stored) << c.opacity << " -> " << c.slider;
         EXPECT_EQ(s.ClickThrough, c.storedFlag) << c.clickThrough;

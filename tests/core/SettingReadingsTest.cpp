@@ -35,7 +35,7 @@ TEST(SettingReadings, FlagsTakeTheNumberOneAndExactTextsOnlyTheirOwn) {
 
 TEST(SettingReadings, ChoicesReadAsTheirCodesAndAnythingElseAsNeither) {
     const auto opened = [](const char* t) {
-        return OptionsOpenedBy(test::SettingsWith({{&AppSettings::CallOption, t}}));
+        return OptionsOpenedBy(test::SettingsWith({{&AppSettings::OptionsClickChoice, t}}));
     };
     EXPECT_EQ(opened("0"), OptionsClick::Single);
     EXPECT_EQ(opened("1"), OptionsClick::Double);

@@ -62,11 +62,11 @@ TEST(LoadSettings, AnEmptyProfileGivesTheMissingKeyDefaults) {
     EXPECT_EQ(s.FontBold, "False");
     EXPECT_EQ(s.FontColor, "-2147483630");
     EXPECT_EQ(s.BackColor, "-2147483633");
-    EXPECT_EQ(s.Title, "プログラム名");
+    EXPECT_EQ(s.CaptionItem, "プログラム名");
     EXPECT_EQ(s.ScreenX, "6720");
     EXPECT_EQ(s.ScreenW, "1920");
-    EXPECT_EQ(s.CallOption, "1");
-    EXPECT_EQ(s.ShortCut[3], "00000,00000000000");
+    EXPECT_EQ(s.OptionsClickChoice, "1");
+    EXPECT_EQ(s.Shortcut[3], "00000,00000000000");
     EXPECT_EQ(s.LayoutMode, "0");
     EXPECT_EQ(s.StopwatchReading, "0");
 }
@@ -81,11 +81,11 @@ TEST(LoadSettings, ValuesAreTakenAsTheyStandAndEmptyOnesAsMissing) {
     const AppSettings s = rig.Load();
     EXPECT_EQ(s.FontSize, "12");
     EXPECT_EQ(s.FontName, "ＭＳ 明朝");
-    EXPECT_EQ(s.Title, "abc");
+    EXPECT_EQ(s.CaptionItem, "abc");
     EXPECT_EQ(s.ScreenX, "-1");
     EXPECT_EQ(s.ClockFormat, "x");
-    EXPECT_EQ(s.CallOption, "0");  // the two CallOption keys are kept apart
-    EXPECT_EQ(s.ShortCut[3], "00002,00000000065");
+    EXPECT_EQ(s.OptionsClickChoice, "0");  // the two CallOption keys are kept apart
+    EXPECT_EQ(s.Shortcut[3], "00002,00000000065");
     EXPECT_EQ(s.LayoutMode, "9");
     EXPECT_EQ(s.StopwatchReading, "12abc");
 }
@@ -150,7 +150,7 @@ TEST(SaveSettings, KeepsAProfileItCouldNotReadMayNotChangeOrCouldNotReplace) {
         EXPECT_EQ(s.Topmost, c.foreAfterLoad) << c.name;
         rig.storage.failRead = c.lockedAtExit;
         rig.storage.failReplace = c.replaceFails;
-        s.Title = "時刻";
+        s.CaptionItem = "時刻";
         EXPECT_EQ(SaveSettings(s, rig.Context()), c.expected) << c.name;
         EXPECT_EQ(rig.Profile(), before) << c.name;
         EXPECT_EQ(rig.storage.replaceCount, 0) << c.name;

@@ -26,12 +26,30 @@ constexpr std::uint32_t kSeed = 0x0511E7u;
 using Field = std::string AppSettings::*;
 // Every text of the record but the stopwatch state, which a save folds.
 const Field kFields[] = {
-    &AppSettings::FontName,        &AppSettings::FontSize,     &AppSettings::FontBold,     &AppSettings::FontItalic,
-    &AppSettings::FontUnderline,   &AppSettings::FontColor,    &AppSettings::BackColor,    &AppSettings::SeeThrough,
-    &AppSettings::HideButtons,     &AppSettings::Topmost,      &AppSettings::Title,        &AppSettings::ScreenX,
-    &AppSettings::ScreenY,         &AppSettings::ScreenW,      &AppSettings::ScreenH,      &AppSettings::ClockFormat,
-    &AppSettings::AllowSecondCopy, &AppSettings::Frameless,    &AppSettings::FrameOffsetX, &AppSettings::FrameOffsetY,
-    &AppSettings::FrameOffsetW,    &AppSettings::FrameOffsetH, &AppSettings::CallOption,   &AppSettings::LayoutMode,
+    &AppSettings::FontName,
+    &AppSettings::FontSize,
+    &AppSettings::FontBold,
+    &AppSettings::FontItalic,
+    &AppSettings::FontUnderline,
+    &AppSettings::FontColor,
+    &AppSettings::BackColor,
+    &AppSettings::SeeThrough,
+    &AppSettings::HideButtons,
+    &AppSettings::Topmost,
+    &AppSettings::CaptionItem,
+    &AppSettings::ScreenX,
+    &AppSettings::ScreenY,
+    &AppSettings::ScreenW,
+    &AppSettings::ScreenH,
+    &AppSettings::ClockFormat,
+    &AppSettings::AllowSecondCopy,
+    &AppSettings::Frameless,
+    &AppSettings::FrameOffsetX,
+    &AppSettings::FrameOffsetY,
+    &AppSettings::FrameOffsetW,
+    &AppSettings::FrameOffsetH,
+    &AppSettings::OptionsClickChoice,
+    &AppSettings::LayoutMode,
 };
 
 // What hand-edited profiles and older programs hold, and worse.
@@ -68,7 +86,7 @@ void ExpectSoundReadings(const AppSettings& s, const std::string& trace) {
     EXPECT_EQ(marks.fore != 0, window.topmost) << trace;
     EXPECT_EQ(marks.frameless != 0, window.frameless) << trace;
     AppSettings afterOk = s;
-    OptionsStore(OptionsLoad(s, ShortCutArrays{}), afterOk);
+    OptionsStore(OptionsLoad(s, ShortcutArrays{}), afterOk);
     EXPECT_EQ(ClockLookFrom(afterOk), look) << trace;
     const TwipsRect r = LoadPosition(s, StartGeometry{15360, 11520, 1920, 1575});
     EXPECT_TRUE(std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.width) && std::isfinite(r.height))
@@ -82,7 +100,7 @@ TEST(SettingsFuzz, ASavedRecordLoadsBackAndEveryReaderStaysSound) {
         SettingsRig rig;
         AppSettings s = rig.Load();
         for (Field f : kFields) s.*f = rnd.Text();
-        for (std::string& key : s.ShortCut) key = rnd.Text();
+        for (std::string& key : s.Shortcut) key = rnd.Text();
         s.CarryStopwatch = "0";
         ExpectSoundReadings(s, trace);
         ASSERT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved) << trace;
@@ -95,9 +113,9 @@ TEST(SettingsFuzz, ASavedRecordLoadsBackAndEveryReaderStaysSound) {
                 EXPECT_EQ(back.*f, s.*f) << trace;
             }
         }
-        for (std::size_t i = 0; i < s.ShortCut.size(); ++i) {
-            if (!s.ShortCut[i].empty()) {
-                EXPECT_EQ(back.ShortCut[i], s.ShortCut[i]) << trace;
+        for (std::size_t i = 0; i < s.Shortcut.size(); ++i) {
+            if (!s.Shortcut[i].empty()) {
+                EXPECT_EQ(back.Shortcut[i], s.Shortcut[i]) << trace;
             }
         }
         ExpectSoundReadings(back, trace);

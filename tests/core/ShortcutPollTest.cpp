@@ -24,7 +24,7 @@ constexpr std::ptrdiff_t kPollFlush = 3;
 
 // The main window's actions as far as the tick can tell: the mode action
 // flushes and switches the layout, as the window's own does.
-class RecordingActions final : public ShortCutActions {
+class RecordingActions final : public ShortcutActions {
 public:
     RecordingActions(AppSettings& s, KeyStates& keyStates) : s_(s), keyStates_(keyStates) {}
     std::vector<std::string> log;
@@ -47,12 +47,12 @@ private:
 struct Rig {
     Rig() {
         s.LayoutMode = "0";
-        s.Title = "時刻";
+        s.CaptionItem = "時刻";
         // F2 mode, F5 start/stop, F8 reset, Ctrl+F9 options.
-        SetShortCut(0, 0, kF2, s, keys);
-        SetShortCut(1, 0, kF5, s, keys);
-        SetShortCut(2, 0, kF8, s, keys);
-        SetShortCut(3, 1, kF9, s, keys);
+        SetShortcut(0, 0, kF2, s, keys);
+        SetShortcut(1, 0, kF5, s, keys);
+        SetShortcut(2, 0, kF8, s, keys);
+        SetShortcut(3, 1, kF9, s, keys);
     }
     std::vector<std::string> Tick() {
         actions.log.clear();
@@ -61,14 +61,14 @@ struct Rig {
     }
 
     AppSettings s;
-    ShortCutArrays keys;
+    ShortcutArrays keys;
     FakeKeys state;
     RecordingActions actions{s, state};
 };
 
 using Log = std::vector<std::string>;
 
-TEST(ShortcutPoller, RunsTheHeldShortCutsInEntryOrderWhereTheStopwatchIsInView) {
+TEST(ShortcutPoller, RunsTheHeldShortcutsInEntryOrderWhereTheStopwatchIsInView) {
     struct Case {
         const char* layout;
         const char* title;
@@ -87,13 +87,13 @@ TEST(ShortcutPoller, RunsTheHeldShortCutsInEntryOrderWhereTheStopwatchIsInView) 
         SCOPED_TRACE(std::string(c.layout) + " " + c.title);
         Rig rig;
         rig.s.LayoutMode = c.layout;
-        rig.s.Title = c.title;
+        rig.s.CaptionItem = c.title;
         for (std::int32_t code : {kF5, kF8, kF9, kVkControl}) rig.state.Hold(code);
         EXPECT_EQ(rig.Tick(), c.expected);
     }
 }
 
-TEST(ShortcutPoller, AModeChangeInTheSameTickAlreadyBringsTheStopwatchShortCutsIn) {
+TEST(ShortcutPoller, AModeChangeInTheSameTickAlreadyBringsTheStopwatchShortcutsIn) {
     Rig rig;
     rig.state.Hold(kF2);
     rig.state.Hold(kF5);
@@ -104,12 +104,12 @@ TEST(ShortcutPoller, AModeChangeInTheSameTickAlreadyBringsTheStopwatchShortCutsI
 
 TEST(ShortcutPoller, OutOfViewTheStopwatchEntriesAreNotAskedAndKeepTheirLatches) {
     Rig rig;
-    rig.keys.ShortCutLatch[1] = true;  // fired, then the view changed while held
-    rig.keys.ShortCutLatch[2] = true;
+    rig.keys.ShortcutLatch[1] = true;  // fired, then the view changed while held
+    rig.keys.ShortcutLatch[2] = true;
     rig.state.Tap(kF5);
     EXPECT_EQ(rig.Tick(), Log{});
-    EXPECT_TRUE(rig.keys.ShortCutLatch[1]);
-    EXPECT_TRUE(rig.keys.ShortCutLatch[2]);
+    EXPECT_TRUE(rig.keys.ShortcutLatch[1]);
+    EXPECT_TRUE(rig.keys.ShortcutLatch[2]);
     // Before the flush, only the mode and options keys were asked.
     const std::vector<std::int32_t> asked(rig.state.queries.begin(), rig.state.queries.end() - kPollFlush);
     EXPECT_EQ(asked, std::vector<std::int32_t>({kF2, kF9}));
@@ -126,8 +126,8 @@ TEST(ShortcutPoller, TheLapEntryFiresInEveryViewAfterTheOthers) {
         EXPECT_EQ(std::count(before.begin(), before.end(), "lap"), 0);
         EXPECT_EQ(std::count(rig.state.queries.begin(), rig.state.queries.end(), kF6), 0);
 
-        SetShortCut(4, 100, kF6, rig.s, rig.keys);  // Shift+F6
-        rig.keys.ShortCutLatch = {};
+        SetShortcut(4, 100, kF6, rig.s, rig.keys);  // Shift+F6
+        rig.keys.ShortcutLatch = {};
         Log expected = std::string(layout) == "1" ? Log{"st", "opt"} : Log{"opt"};
         expected.push_back("lap");
         EXPECT_EQ(rig.Tick(), expected);
@@ -167,17 +167,17 @@ TEST(ShortcutPoller, FlushesOnlyTheKeysItReadsAndOnlyOnce) {
 
     // An entry's key set twice is asked once.
     Rig twice;
-    SetShortCut(2, 0, kF5, twice.s, twice.keys);
+    SetShortcut(2, 0, kF5, twice.s, twice.keys);
     twice.Tick();
     EXPECT_EQ(std::count(twice.state.queries.begin(), twice.state.queries.end(), kF5), 1);
 
     Rig none;
-    for (int i = 0; i < kShortCutCount; ++i) SetShortCut(i, 0, 0, none.s, none.keys);
+    for (int i = 0; i < kShortcutCount; ++i) SetShortcut(i, 0, 0, none.s, none.keys);
     none.Tick();
     EXPECT_TRUE(none.state.queries.empty());
 }
 
-TEST(ShortcutPoller, AHeldOptionsShortCutOpensTheDialogOnceUntilReleasedForATick) {
+TEST(ShortcutPoller, AHeldOptionsShortcutOpensTheDialogOnceUntilReleasedForATick) {
     Rig rig;
     rig.state.Hold(kVkControl);
     rig.state.Hold(kF9);
@@ -192,17 +192,17 @@ TEST(ShortcutPoller, AHeldOptionsShortCutOpensTheDialogOnceUntilReleasedForATick
 TEST(ShortcutPoller, CtrlF5FiresBothAnF5AndACtrlF5Entry) {
     Rig rig;
     rig.s.LayoutMode = "2";  // the mode action leaves this layout alone
-    SetShortCut(0, 0, kF5, rig.s, rig.keys);
-    SetShortCut(1, 1, kF5, rig.s, rig.keys);
+    SetShortcut(0, 0, kF5, rig.s, rig.keys);
+    SetShortcut(1, 1, kF5, rig.s, rig.keys);
     rig.state.Hold(kVkControl);
     rig.state.Hold(kF5);
     EXPECT_EQ(rig.Tick(), Log({"mode", "st"}));
 }
 
-TEST(ShortcutPoller, UnsetShortCutsNeverFire) {
+TEST(ShortcutPoller, UnsetShortcutsNeverFire) {
     Rig rig;
     rig.s.LayoutMode = "2";
-    for (int i = 0; i < kShortCutCount; ++i) SetShortCut(i, 111, 0, rig.s, rig.keys);
+    for (int i = 0; i < kShortcutCount; ++i) SetShortcut(i, 111, 0, rig.s, rig.keys);
     for (std::int32_t code = 1; code < 256; ++code) rig.state.Hold(code);  // 0 is no key
     EXPECT_EQ(rig.Tick(), Log{});
 }
@@ -220,13 +220,13 @@ TEST(KeyCapture, ShowsTheHeldModifiersThenRecordsThemWithTheKey) {
     EXPECT_EQ(capture.Caption(), "SHIFT + A");
 
     AppSettings s;
-    ShortCutArrays keys;
-    keys.ShortCutLatch[2] = true;
+    ShortcutArrays keys;
+    keys.ShortcutLatch[2] = true;
     capture.Finish(2, s, keys);
-    EXPECT_EQ(s.ShortCut[2], "00100,00000000065");
-    EXPECT_EQ(keys.ShortCutShift[2], 100);
-    EXPECT_EQ(keys.ShortCutKeyCode[2], 65);
-    EXPECT_TRUE(keys.ShortCutLatch[2]);  // not the dialog's to touch
+    EXPECT_EQ(s.Shortcut[2], "00100,00000000065");
+    EXPECT_EQ(keys.ShortcutShift[2], 100);
+    EXPECT_EQ(keys.ShortcutKeyCode[2], 65);
+    EXPECT_TRUE(keys.ShortcutLatch[2]);  // not the dialog's to touch
 }
 
 TEST(KeyCapture, AllThreeModifiersInOrder) {
@@ -263,9 +263,9 @@ TEST(KeyCapture, ALaterKeyReplacesTheFirstWithTheModifiersOfTheFirst) {
     EXPECT_TRUE(capture.KeyDown(kF6));
     EXPECT_EQ(capture.Caption(), "SHIFT + F6");
     AppSettings s;
-    ShortCutArrays keys;
+    ShortcutArrays keys;
     capture.Finish(0, s, keys);
-    EXPECT_EQ(s.ShortCut[0], "00100,00000000117");
+    EXPECT_EQ(s.Shortcut[0], "00100,00000000117");
 }
 
 TEST(KeyCapture, EscapeCancelsAndIsNeverRecorded) {
@@ -343,9 +343,9 @@ TEST(KeyCapture, RestartWaitsAgainAndTheNextKeyTakesTheModifiersSeenThen) {
     ASSERT_TRUE(capture.KeyDown('A'));
     EXPECT_FALSE(capture.AsksBeforeStoring());
     AppSettings s;
-    ShortCutArrays keys;
+    ShortcutArrays keys;
     capture.Finish(1, s, keys);
-    EXPECT_EQ(s.ShortCut[1], "00100,00000000065");
+    EXPECT_EQ(s.Shortcut[1], "00100,00000000065");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace quillet {
 namespace {
 
 AppSettings Settings(const char* rayout = "1", const char* title = "プログラム名") {
-    return test::SettingsWith({{&AppSettings::LayoutMode, rayout}, {&AppSettings::Title, title}});
+    return test::SettingsWith({{&AppSettings::LayoutMode, rayout}, {&AppSettings::CaptionItem, title}});
 }
 
 TEST(WatchFormat, WritesTheReading) {

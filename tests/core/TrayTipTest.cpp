@@ -36,7 +36,7 @@ TEST(TrayIcon, ShowsAsChosenElseAsTheProgramsDefaultAndOkKeepsAnUntouchedKeyEmpt
         s.trayIconByDefault = c.byDefault;
         EXPECT_EQ(TrayIconShown(s), c.shown) << c.text << c.byDefault;
         // The dialog shows it so; OK without a change keeps the text, a change stores the choice.
-        OptionsValues v = OptionsLoad(s, ShortCutArrays{});
+        OptionsValues v = OptionsLoad(s, ShortcutArrays{});
         EXPECT_EQ(v.trayIconCheck, c.shown);
         AppSettings kept = s;
         OptionsStore(v, kept);

@@ -180,8 +180,8 @@ TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     HWND options = nullptr;
     ASSERT_TRUE(
         WaitFor([&] { return (options = ProcessWindow(c.Pid(), nullptr, L"オプション画面　クイレット Ver1.06")); }));
-    Send(GetDlgItem(options, OptionsDialogIds::SSTab1), TCM_SETCURFOCUS, 2);
-    const HWND row = GetDlgItem(options, OptionsDialogIds::cmdShortCut0 + 4);
+    Send(GetDlgItem(options, OptionsDialogIds::tabs), TCM_SETCURFOCUS, 2);
+    const HWND row = GetDlgItem(options, OptionsDialogIds::shortcutButton0 + 4);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(IsWindowVisible(row));
     const auto capture = [&] { return ProcessWindow(c.Pid(), nullptr, L"キー入力画面 ラップ"); };

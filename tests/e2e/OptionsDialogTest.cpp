@@ -49,9 +49,9 @@ TEST(OptionsDialog, OpensOnTheFirstTabAndCancelChangesNothing) {
     PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0,
                  0);  // sent, it would wait for the dialog
     ASSERT_TRUE(c.WaitForOptions());
-    EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 0);
+    EXPECT_EQ(Send(c.Item(opt::tabs), TCM_GETCURSEL), 0);
     EXPECT_FALSE(IsWindowEnabled(c.app->Window()));  // modal
-    Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 1);
+    Send(c.Item(opt::tabs), TCM_SETCURFOCUS, 1);
     Send(c.Item(opt::topmostCheck), BM_CLICK);
     Send(c.Item(opt::layoutChoice0 + 1), BM_CLICK);
     PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
@@ -66,7 +66,7 @@ TEST(OptionsDialog, OkStoresTheCheckBoxesAndTheLayout) {
     ASSERT_TRUE(c.app->WaitForWindow());
     PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0, 0);
     ASSERT_TRUE(c.WaitForOptions());
-    Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 1);  // the page a user would click on
+    Send(c.Item(opt::tabs), TCM_SETCURFOCUS, 1);  // the page a user would click on
     Send(c.Item(opt::topmostCheck), BM_CLICK);
     Send(c.Item(opt::hideButtonsCheck), BM_CLICK);
     Send(c.Item(opt::layoutChoice0 + 2), BM_CLICK);  // clock and stopwatch, stopwatch first
@@ -90,9 +90,9 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
     PostMessageW(GetDlgItem(c.app->Window(), ids::optionsButton), BM_CLICK, 0,
                  0);  // sent, it would wait for the dialog
     ASSERT_TRUE(c.WaitForOptions());
-    Send(c.Item(opt::SSTab1), TCM_SETCURFOCUS, 2);
-    EXPECT_EQ(Send(c.Item(opt::SSTab1), TCM_GETCURSEL), 2);
-    HWND row1 = c.Item(opt::cmdShortCut0 + 1);
+    Send(c.Item(opt::tabs), TCM_SETCURFOCUS, 2);
+    EXPECT_EQ(Send(c.Item(opt::tabs), TCM_GETCURSEL), 2);
+    HWND row1 = c.Item(opt::shortcutButton0 + 1);
     PostMessageW(row1, BM_CLICK, 0, 0);  // capture for 開始・停止
 
     const auto capture = [&] { return ProcessWindow(c.app->Id(), nullptr, L"キー入力画面 開始・停止"); };

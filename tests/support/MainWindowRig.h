@@ -39,7 +39,7 @@ public:
             return ::testing::AssertionFailure() << "the window could not be made";
         }
         if (beforeLoad) beforeLoad(form_->Window());
-        form_->Form_Load();
+        form_->RunStartSequence();
         ShowWindow(form_->Window(), SW_SHOWNA);
         Pump();
         return ::testing::AssertionSuccess();

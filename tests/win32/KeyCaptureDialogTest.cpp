@@ -116,7 +116,7 @@ protected:
                                  GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(owner_, nullptr);
         ShowWindow(owner_, SW_SHOW);
-        for (auto& text : settings_.ShortCut) text = "00000,00000000000";
+        for (auto& text : settings_.Shortcut) text = "00000,00000000000";
     }
     void TearDown() override {
         if (driver_.joinable()) driver_.join();
@@ -151,19 +151,19 @@ protected:
 
     // Entry 2 as a hand-edited profile may hold it, and a latch that is set.
     void SetEntryTwo() {
-        settings_.ShortCut[2] = "00001,00000000116x";
-        keys_.ShortCutShift[2] = 1;
-        keys_.ShortCutKeyCode[2] = 116;
-        keys_.ShortCutLatch[2] = true;
+        settings_.Shortcut[2] = "00001,00000000116x";
+        keys_.ShortcutShift[2] = 1;
+        keys_.ShortcutKeyCode[2] = 116;
+        keys_.ShortcutLatch[2] = true;
     }
     void ExpectEntryTwoAsItWas() {
-        EXPECT_EQ(settings_.ShortCut[2], "00001,00000000116x");
-        EXPECT_EQ(keys_.ShortCutShift[2], 1);
-        EXPECT_EQ(keys_.ShortCutKeyCode[2], 116);
-        EXPECT_TRUE(keys_.ShortCutLatch[2]);
-        for (int i = 0; i < kShortCutCount; ++i) {
+        EXPECT_EQ(settings_.Shortcut[2], "00001,00000000116x");
+        EXPECT_EQ(keys_.ShortcutShift[2], 1);
+        EXPECT_EQ(keys_.ShortcutKeyCode[2], 116);
+        EXPECT_TRUE(keys_.ShortcutLatch[2]);
+        for (int i = 0; i < kShortcutCount; ++i) {
             if (i == 2) continue;
-            EXPECT_EQ(settings_.ShortCut[i], "00000,00000000000") << i;
+            EXPECT_EQ(settings_.Shortcut[i], "00000,00000000000") << i;
         }
         EXPECT_EQ(FindWindowW(ids::kWindowClass, nullptr), nullptr);
         EXPECT_TRUE(IsWindowEnabled(owner_));
@@ -171,7 +171,7 @@ protected:
 
     HWND owner_ = nullptr;
     AppSettings settings_;
-    ShortCutArrays keys_;
+    ShortcutArrays keys_;
     Win32KeyStates keyStates_;
     std::thread driver_;
     std::atomic<int> unasked_{0};  // questions the script did not answer
@@ -200,7 +200,7 @@ TEST_F(KeyCaptureDialogTest, RecordsTheModifiersHeldBeforeTheKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        keys_.ShortCutLatch[2] = true;
+        keys_.ShortcutLatch[2] = true;
         const std::string result = Run(2, [&c](HWND dialog) {
             const HWND label = GetDlgItem(dialog, ids::promptLabel);
             for (WORD vk : c.held) SendKey(vk, false);
@@ -210,9 +210,9 @@ TEST_F(KeyCaptureDialogTest, RecordsTheModifiersHeldBeforeTheKey) {
             for (WORD vk : c.held) SendKey(vk, true);
         });
         EXPECT_EQ(result, c.text);
-        EXPECT_EQ(settings_.ShortCut[2], c.stored);
-        EXPECT_EQ(ShortCutStoredText(keys_.ShortCutShift[2], keys_.ShortCutKeyCode[2]), c.stored);
-        EXPECT_TRUE(keys_.ShortCutLatch[2]);
+        EXPECT_EQ(settings_.Shortcut[2], c.stored);
+        EXPECT_EQ(ShortcutStoredText(keys_.ShortcutShift[2], keys_.ShortcutKeyCode[2]), c.stored);
+        EXPECT_TRUE(keys_.ShortcutLatch[2]);
         EXPECT_EQ(FindWindowW(ids::kWindowClass, nullptr), nullptr);
         EXPECT_TRUE(IsWindowEnabled(owner_));
         EXPECT_EQ(unasked_, 0);  // stored without a question
@@ -249,13 +249,13 @@ TEST_F(KeyCaptureDialogTest, EscapeAndTheCancelButtonLeaveTheEntryAsItWas) {
         {"the button",
          [](HWND dialog) {
              Sleep(150);
-             ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel));
+             ClickWithMouse(GetDlgItem(dialog, ids::cancelButton));
          }},
         {"the button while Shift is held",
          [](HWND dialog) {
              SendKey(VK_SHIFT, false);
              Sleep(250);
-             ClickWithMouse(GetDlgItem(dialog, ids::cmdCancel));
+             ClickWithMouse(GetDlgItem(dialog, ids::cancelButton));
              Sleep(100);
              SendKey(VK_SHIFT, true);
          }},
@@ -279,9 +279,9 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
                       if (const HWND box = WaitForBox(dialog)) yes = Answer(box, IDYES);
                   }),
               "A");
-    EXPECT_EQ(settings_.ShortCut[2], "00000,00000000065");
-    EXPECT_EQ(keys_.ShortCutKeyCode[2], 'A');
-    EXPECT_EQ(keys_.ShortCutShift[2], 0);
+    EXPECT_EQ(settings_.Shortcut[2], "00000,00000000065");
+    EXPECT_EQ(keys_.ShortcutKeyCode[2], 'A');
+    EXPECT_EQ(keys_.ShortcutShift[2], 0);
     EXPECT_EQ(yes.caption, "キー入力画面 リセット");
     EXPECT_EQ(yes.text,
               "修飾キー (Shift / Ctrl / Alt) なしの文字キーは、ほかのプログラムでの入力にも反応します。\r\n"
@@ -306,7 +306,7 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
                       no = Answer(box, IDNO);
                       openAfterNo = StaysOpen(dialog, 500);
                       labelAfterNo = TextOf(GetDlgItem(dialog, ids::promptLabel));
-                      storedAfterNo = settings_.ShortCut[2];
+                      storedAfterNo = settings_.Shortcut[2];
                       const HWND label = GetDlgItem(dialog, ids::promptLabel);
                       SendKey(VK_SHIFT, false);
                       WaitForText(label, "SHIFT + ");
@@ -319,7 +319,7 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
     EXPECT_TRUE(openAfterNo);
     EXPECT_EQ(labelAfterNo, "");
     EXPECT_EQ(storedAfterNo, "00001,00000000116x");
-    EXPECT_EQ(settings_.ShortCut[2], "00100,00000000066");
+    EXPECT_EQ(settings_.Shortcut[2], "00100,00000000066");
     EXPECT_EQ(unasked_, 0);
 
     // No, then Escape: the entry as it was.
@@ -359,7 +359,7 @@ TEST_F(KeyCaptureDialogTest, AModifierAloneRecordsNothingAndOnlyShowsItself) {
     EXPECT_EQ(afterRelease, "");
     EXPECT_TRUE(openAfterRelease);
     EXPECT_EQ(result, "F7");
-    EXPECT_EQ(settings_.ShortCut[1], "00000,00000000118");
+    EXPECT_EQ(settings_.Shortcut[1], "00000,00000000118");
 }
 
 TEST_F(KeyCaptureDialogTest, ASecondKeyWithinAQuarterSecondReplacesTheFirst) {
@@ -373,8 +373,8 @@ TEST_F(KeyCaptureDialogTest, ASecondKeyWithinAQuarterSecondReplacesTheFirst) {
         Tap(VK_F6);
     });
     EXPECT_EQ(result, "F6");
-    EXPECT_EQ(settings_.ShortCut[0], "00000,00000000117");
-    EXPECT_EQ(keys_.ShortCutKeyCode[0], VK_F6);
+    EXPECT_EQ(settings_.Shortcut[0], "00000,00000000117");
+    EXPECT_EQ(keys_.ShortcutKeyCode[0], VK_F6);
 }
 
 TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButtonAndAHiddenFocusHolder) {
@@ -394,9 +394,9 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         seen.windowOwner = GetWindow(dialog, GW_OWNER);
         seen.ownerEnabled = IsWindowEnabled(GetWindow(dialog, GW_OWNER));
         seen.caption = TextOf(dialog);
-        seen.prompt = TextOf(GetDlgItem(dialog, ids::Label1));
+        seen.prompt = TextOf(GetDlgItem(dialog, ids::titleListLabel));
         wchar_t cls[64] = {};
-        GetClassNameW(GetDlgItem(dialog, ids::Label1), cls, 64);
+        GetClassNameW(GetDlgItem(dialog, ids::titleListLabel), cls, 64);
         seen.promptClass = WideToUtf8(cls);
         GetClassNameW(GetDlgItem(dialog, ids::promptLabel), cls, 64);
         seen.labelClass = WideToUtf8(cls);
@@ -413,7 +413,7 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         GetWindowRect(seen.dumy, &dumyRect);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&dumyRect), 2);
         seen.dumyVisibleInClient = dumyRect.top < seen.client.bottom;
-        const HWND cancel = GetDlgItem(dialog, ids::cmdCancel);
+        const HWND cancel = GetDlgItem(dialog, ids::cancelButton);
         seen.cancelText = TextOf(cancel);
         GetClassNameW(cancel, cls, 64);
         seen.cancelClass = WideToUtf8(cls);
@@ -430,7 +430,7 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         Tap(VK_SPACE);
     });
     EXPECT_EQ(result, "Space");
-    EXPECT_EQ(settings_.ShortCut[3], "00000,00000000032");
+    EXPECT_EQ(settings_.Shortcut[3], "00000,00000000032");
 
     EXPECT_TRUE(seen.style & WS_CAPTION);
     EXPECT_FALSE(seen.style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));

@@ -263,7 +263,7 @@ protected:
         Pump();
     }
     void Start() { SendMessageW(GetDlgItem(rig_.Window(), MainWindowIds::startStopButton), BM_CLICK, 0, 0); }
-    void ShortCutTick() { SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0); }
+    void ShortcutTick() { SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0); }
     std::string Reading() const { return GetText(GetDlgItem(rig_.Window(), MainWindowIds::stopwatchLabel)); }
     std::wstring StorePath() const { return rig_.Folder() + L"\\Quillet_laps.txt"; }
     // The stopwatch started and one lap taken: the list it opens.
@@ -287,7 +287,7 @@ protected:
     test::MainWindowRig rig_;
 };
 
-TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortCutOnlyWhileRunning) {
+TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortcutOnlyWhileRunning) {
     ASSERT_TRUE(rig_.Open(kProfile, keys_));
     Menu(kKeyLap);
     EXPECT_TRUE(rig_.Form().Laps().Laps().empty());  // stopped: nothing
@@ -305,7 +305,7 @@ TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortCutOnlyWhileRunning) {
 
     keys_.Hold(VK_F7);
     keys_.Hold(VK_SHIFT);
-    ShortCutTick();
+    ShortcutTick();
     const std::vector<Lap>& laps = rig_.Form().Laps().Laps();
     ASSERT_EQ(laps.size(), 2u);
     EXPECT_GE(laps[1].split, laps[0].split);
@@ -319,7 +319,7 @@ TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortCutOnlyWhileRunning) {
     const std::string reading = Reading();
     ASSERT_NE(reading, kWatchZero);
     keys_.Hold(VK_F8);
-    ShortCutTick();
+    ShortcutTick();
     keys_.Release(VK_F8);
     EXPECT_EQ(Reading(), reading);
     EXPECT_EQ(laps.size(), 2u);

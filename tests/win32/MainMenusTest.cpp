@@ -64,7 +64,7 @@ protected:
         settings_.HideButtons = "0";
         settings_.Frameless = "0";
         settings_.SeeThrough = "0";
-        settings_.Title = "プログラム名";
+        settings_.CaptionItem = "プログラム名";
         settings_.LayoutMode = "1";
         settings_.StopwatchOn = "0";
     }
@@ -216,7 +216,7 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
         {"プログラム名", "1", "0", false, true},  // back to enabled after grayed
     };
     for (const Case& c : cases) {
-        settings_.Title = c.title;
+        settings_.CaptionItem = c.title;
         settings_.LayoutMode = c.rayout;
         settings_.StopwatchOn = c.watching;
         SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);

@@ -265,15 +265,15 @@ DialogLooks OpenDialogs(HWND window) {
                                      [&] {
                                          const HWND d = test::VisibleDialog();
                                          if (!d) return false;
-                                         seen.options = Read(GetDlgItem(d, opt::cmdShortCut0));
-                                         PostMessageW(d, WM_COMMAND, MAKEWPARAM(opt::cmdShortCut0, BN_CLICKED),
-                                                      reinterpret_cast<LPARAM>(GetDlgItem(d, opt::cmdShortCut0)));
+                                         seen.options = Read(GetDlgItem(d, opt::shortcutButton0));
+                                         PostMessageW(d, WM_COMMAND, MAKEWPARAM(opt::shortcutButton0, BN_CLICKED),
+                                                      reinterpret_cast<LPARAM>(GetDlgItem(d, opt::shortcutButton0)));
                                          return true;
                                      },
                                      [&] {
                                          const HWND d = FindWindowW(KeyCaptureDialogIds::kWindowClass, nullptr);
                                          if (!d || !IsWindowVisible(d)) return false;
-                                         seen.capture = Read(GetDlgItem(d, KeyCaptureDialogIds::Label1));
+                                         seen.capture = Read(GetDlgItem(d, KeyCaptureDialogIds::titleListLabel));
                                          PostMessageW(GetDlgItem(d, KeyCaptureDialogIds::keySink), WM_KEYDOWN, VK_PAUSE,
                                                       0);
                                          return true;

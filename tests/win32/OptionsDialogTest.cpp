@@ -81,30 +81,30 @@ Script::Step AnswerBox(const wchar_t* title, std::vector<std::string>& seen) {
 }
 
 AppSettings Record() {
-    AppSettings s = test::SettingsWith({{&AppSettings::Title, "時刻"},
-                                        {&AppSettings::CallOption, "0"},
+    AppSettings s = test::SettingsWith({{&AppSettings::CaptionItem, "時刻"},
+                                        {&AppSettings::OptionsClickChoice, "0"},
                                         {&AppSettings::LayoutMode, "1"},
                                         {&AppSettings::CarryStopwatch, "1"}});
-    s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00000,00000000000",
+    s.Shortcut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00000,00000000000",
                   "00000,00000000000"};
     return s;
 }
 
-ShortCutArrays KeysOf(const AppSettings& s) {
-    ShortCutArrays keys;
-    for (std::size_t i = 0; i < kShortCutCount; ++i) {
-        const ParsedShortCut p = ParseShortCutText(s.ShortCut[i]);
-        keys.ShortCutShift[i] = p.shift;
-        keys.ShortCutKeyCode[i] = p.keyCode;
+ShortcutArrays KeysOf(const AppSettings& s) {
+    ShortcutArrays keys;
+    for (std::size_t i = 0; i < kShortcutCount; ++i) {
+        const ParsedShortcut p = ParseShortcutText(s.Shortcut[i]);
+        keys.ShortcutShift[i] = p.shift;
+        keys.ShortcutKeyCode[i] = p.keyCode;
     }
     return keys;
 }
 
 auto Fields(const AppSettings& s) {
     return std::tie(s.FontName, s.FontSize, s.FontBold, s.FontItalic, s.FontUnderline, s.FontColor, s.BackColor,
-                    s.SeeThrough, s.HideButtons, s.Topmost, s.Title, s.ScreenX, s.ScreenY, s.ScreenW, s.ScreenH,
+                    s.SeeThrough, s.HideButtons, s.Topmost, s.CaptionItem, s.ScreenX, s.ScreenY, s.ScreenW, s.ScreenH,
                     s.ClockFormat, s.AllowSecondCopy, s.Frameless, s.FrameOffsetX, s.FrameOffsetY, s.FrameOffsetW,
-                    s.FrameOffsetH, s.ShortCut, s.CallOption, s.LayoutMode, s.CarryStopwatch, s.StopwatchOn,
+                    s.FrameOffsetH, s.Shortcut, s.OptionsClickChoice, s.LayoutMode, s.CarryStopwatch, s.StopwatchOn,
                     s.StopwatchReading, s.Opacity, s.ClickThrough);
 }
 
@@ -112,7 +112,7 @@ constexpr std::int32_t kCancelled = -1;  // a press that cancels the capture
 
 // Writes what a capture of `code` with `shift` would, and returns its display text;
 // a press of kCancelled writes nothing and returns nothing.
-OpenKeyCapture FakeCapture(AppSettings& s, ShortCutArrays& keys,
+OpenKeyCapture FakeCapture(AppSettings& s, ShortcutArrays& keys,
                            std::vector<std::pair<std::int16_t, std::int32_t>> presses,
                            std::vector<std::string>& captions, std::function<void(int call)> atCall = {}) {
     auto calls = std::make_shared<int>(0);
@@ -126,36 +126,36 @@ OpenKeyCapture FakeCapture(AppSettings& s, ShortCutArrays& keys,
         ++*calls;
         if (code == kCancelled) return std::nullopt;
         const auto i = static_cast<std::size_t>(entry);
-        keys.ShortCutShift[i] = shift;
-        keys.ShortCutKeyCode[i] = code;
-        s.ShortCut[i] = ShortCutStoredText(shift, code);
-        return ShortCutCaption(keys, entry);
+        keys.ShortcutShift[i] = shift;
+        keys.ShortcutKeyCode[i] = code;
+        s.Shortcut[i] = ShortcutStoredText(shift, code);
+        return ShortcutCaption(keys, entry);
     };
 }
 
 void ShowTab(int tab) {
-    HWND control = Item(ids::SSTab1);
+    HWND control = Item(ids::tabs);
     SendMessageW(control, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
-    NMHDR header{control, static_cast<UINT_PTR>(ids::SSTab1), static_cast<UINT>(TCN_SELCHANGE)};
-    SendMessageW(Dialog(), WM_NOTIFY, ids::SSTab1, reinterpret_cast<LPARAM>(&header));
+    NMHDR header{control, static_cast<UINT_PTR>(ids::tabs), static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(Dialog(), WM_NOTIFY, ids::tabs, reinterpret_cast<LPARAM>(&header));
 }
 
 TEST(OptionsDialog, OpensOnTheFirstTabWithItsCaptionAndCancelChangesNothing) {
     AppSettings s = Record();
-    s.Title = "0";  // outside the list
-    ShortCutArrays keys = KeysOf(s);
+    s.CaptionItem = "0";  // outside the list
+    ShortcutArrays keys = KeysOf(s);
     const AppSettings before = s;
     int selectedTab = -1, titleSelection = 0;
     bool fontVisible = false, windowTabHidden = false;
     std::vector<std::string> shortCutCaptions;
     std::vector<std::string> captured;
     Script script({OnDialog([&] {
-        selectedTab = static_cast<int>(SendMessageW(Item(ids::SSTab1), TCM_GETCURSEL, 0, 0));
-        fontVisible = IsWindowVisible(Item(ids::cmdFont)) != FALSE;
+        selectedTab = static_cast<int>(SendMessageW(Item(ids::tabs), TCM_GETCURSEL, 0, 0));
+        fontVisible = IsWindowVisible(Item(ids::fontButton)) != FALSE;
         windowTabHidden = IsWindowVisible(Item(ids::topmostCheck)) == FALSE;
-        titleSelection = static_cast<int>(SendMessageW(Item(ids::cmbTitle), CB_GETCURSEL, 0, 0));
-        for (int i = 0; i < kShortCutCount; ++i) shortCutCaptions.push_back(Text(Item(ids::cmdShortCut0 + i)));
-        Click(ids::cmdCancel);
+        titleSelection = static_cast<int>(SendMessageW(Item(ids::titleList), CB_GETCURSEL, 0, 0));
+        for (int i = 0; i < kShortcutCount; ++i) shortCutCaptions.push_back(Text(Item(ids::shortcutButton0 + i)));
+        Click(ids::cancelButton);
     })});
     EXPECT_FALSE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
     ASSERT_TRUE(script.Finished());
@@ -171,19 +171,19 @@ TEST(OptionsDialog, OpensOnTheFirstTabWithItsCaptionAndCancelChangesNothing) {
 
 TEST(OptionsDialog, OkStoresTheCheckBoxesTheLayoutAndTheTitle) {
     AppSettings s = Record();
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
     Script script({OnDialog([] {
         ShowTab(1);
         SendMessageW(Item(ids::topmostCheck), BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(Item(ids::framelessCheck), BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(Item(ids::layoutChoice0 + 2), BM_CLICK, 0, 0);
-        SendMessageW(Item(ids::cmbTitle), CB_SETCURSEL, 4, 0);
+        SendMessageW(Item(ids::titleList), CB_SETCURSEL, 4, 0);
         ShowTab(4);
         SendMessageW(Item(ids::keepStopwatchCheck), BM_CLICK, 0, 0);
         ShowTab(5);
-        SendMessageW(Item(ids::optTime0 + 1), BM_CLICK, 0, 0);
-        Click(ids::cmdOK);
+        SendMessageW(Item(ids::clockFormatChoice0 + 1), BM_CLICK, 0, 0);
+        Click(ids::okButton);
     })});
     EXPECT_TRUE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
     EXPECT_FALSE(script.TimedOut());
@@ -191,23 +191,23 @@ TEST(OptionsDialog, OkStoresTheCheckBoxesTheLayoutAndTheTitle) {
     EXPECT_EQ(s.Frameless, "1");
     EXPECT_EQ(s.HideButtons, "0");
     EXPECT_EQ(s.LayoutMode, "3");
-    EXPECT_EQ(s.Title, "ストップウォッチ");
+    EXPECT_EQ(s.CaptionItem, "ストップウォッチ");
     EXPECT_EQ(s.CarryStopwatch, "0");
     EXPECT_EQ(s.ClockFormat, "1");
     EXPECT_EQ(s.FontColor, "65280");
     EXPECT_EQ(s.FontSize, "12");
 }
 
-TEST(OptionsDialog, ADuplicateShortCutTurnsItsButtonRedUntilAUniqueKeyIsGiven) {
+TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedUntilAUniqueKeyIsGiven) {
     AppSettings s = Record();  // entry 0 is F5
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured, boxes;
     LONG_PTR backAtLoad = 0, backWhileDuplicate = 0, backAfter = 0;
     COLORREF shownWhileDuplicate = 0;
     std::string captionWhileDuplicate;
     const OpenKeyCapture capture = FakeCapture(s, keys, {{0, 116}, {0, 117}}, captured, [&](int call) {
         if (call != 1) return;
-        HWND button = Item(ids::cmdShortCut0 + 1);
+        HWND button = Item(ids::shortcutButton0 + 1);
         backWhileDuplicate = GetWindowLongPtrW(button, GWLP_USERDATA);
         captionWhileDuplicate = Text(button);
         UpdateWindow(button);
@@ -219,13 +219,13 @@ TEST(OptionsDialog, ADuplicateShortCutTurnsItsButtonRedUntilAUniqueKeyIsGiven) {
     });
     Script script({OnDialog([&] {
                        ShowTab(2);
-                       backAtLoad = GetWindowLongPtrW(Item(ids::cmdShortCut0 + 1), GWLP_USERDATA);
-                       Click(ids::cmdShortCut0 + 1);
+                       backAtLoad = GetWindowLongPtrW(Item(ids::shortcutButton0 + 1), GWLP_USERDATA);
+                       Click(ids::shortcutButton0 + 1);
                    }),
                    AnswerBox(L"入力エラー", boxes), OnDialog([&] {
                        if (captured.size() < 2) return;
-                       backAfter = GetWindowLongPtrW(Item(ids::cmdShortCut0 + 1), GWLP_USERDATA);
-                       Click(ids::cmdCancel);
+                       backAfter = GetWindowLongPtrW(Item(ids::shortcutButton0 + 1), GWLP_USERDATA);
+                       Click(ids::cancelButton);
                    })});
     EXPECT_FALSE(OptionsDialog::Show(nullptr, s, keys, capture, "12:34:56"));
     EXPECT_FALSE(script.TimedOut());
@@ -237,8 +237,8 @@ TEST(OptionsDialog, ADuplicateShortCutTurnsItsButtonRedUntilAUniqueKeyIsGiven) {
     EXPECT_EQ(shownWhileDuplicate, RGB(255, 0, 0));
     EXPECT_EQ(backAfter, 0xFFFFFF);
     // Cancel keeps what the capture wrote.
-    EXPECT_EQ(s.ShortCut[1], "00000,00000000117");
-    EXPECT_EQ(keys.ShortCutKeyCode[1], 117);
+    EXPECT_EQ(s.Shortcut[1], "00000,00000000117");
+    EXPECT_EQ(keys.ShortcutKeyCode[1], 117);
 }
 
 TEST(OptionsDialog, ACancelledCaptureLeavesTheEntryItsButtonAndItsColourAsTheyWere) {
@@ -259,19 +259,19 @@ TEST(OptionsDialog, ACancelledCaptureLeavesTheEntryItsButtonAndItsColourAsTheyWe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppSettings s = Record();              // entry 0 F5, 1 unset, 2 SHIFT + A
-        s.ShortCut[2] = "00100,00000000065 ";  // hand-edited: kept to the byte
-        ShortCutArrays keys = KeysOf(s);
-        keys.ShortCutLatch[c.entry] = true;
+        s.Shortcut[2] = "00100,00000000065 ";  // hand-edited: kept to the byte
+        ShortcutArrays keys = KeysOf(s);
+        keys.ShortcutLatch[c.entry] = true;
         const AppSettings before = s;
-        const ShortCutArrays keysBefore = keys;
+        const ShortcutArrays keysBefore = keys;
         std::vector<std::string> captured, boxes;
         std::string captionBefore, captionAfter;
         LONG_PTR backBefore = 0, backAfter = 0;
         Script script({OnDialog([&] {
                            ShowTab(2);
-                           captionBefore = Text(Item(ids::cmdShortCut0 + c.entry));
-                           backBefore = GetWindowLongPtrW(Item(ids::cmdShortCut0 + c.entry), GWLP_USERDATA);
-                           Click(ids::cmdShortCut0 + c.entry);
+                           captionBefore = Text(Item(ids::shortcutButton0 + c.entry));
+                           backBefore = GetWindowLongPtrW(Item(ids::shortcutButton0 + c.entry), GWLP_USERDATA);
+                           Click(ids::shortcutButton0 + c.entry);
                        }),
                        [&] {
                            if (HWND box = FindWindowW(L"#32770", L"入力エラー"); box && IsWindowVisible(box)) {
@@ -280,9 +280,9 @@ TEST(OptionsDialog, ACancelledCaptureLeavesTheEntryItsButtonAndItsColourAsTheyWe
                                return false;
                            }
                            if (captured.size() < c.presses.size()) return false;
-                           captionAfter = Text(Item(ids::cmdShortCut0 + c.entry));
-                           backAfter = GetWindowLongPtrW(Item(ids::cmdShortCut0 + c.entry), GWLP_USERDATA);
-                           Click(ids::cmdOK);
+                           captionAfter = Text(Item(ids::shortcutButton0 + c.entry));
+                           backAfter = GetWindowLongPtrW(Item(ids::shortcutButton0 + c.entry), GWLP_USERDATA);
+                           Click(ids::okButton);
                            return true;
                        }});
         EXPECT_TRUE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, c.presses, captured), "12:34:56"));
@@ -293,32 +293,32 @@ TEST(OptionsDialog, ACancelledCaptureLeavesTheEntryItsButtonAndItsColourAsTheyWe
         EXPECT_EQ(backAfter, backBefore);
         EXPECT_EQ(static_cast<DWORD>(backBefore), 0x80000009u);
         EXPECT_TRUE(Fields(s) == Fields(before));  // OK stored the shortcuts as they were too
-        EXPECT_EQ(keys.ShortCutShift, keysBefore.ShortCutShift);
-        EXPECT_EQ(keys.ShortCutKeyCode, keysBefore.ShortCutKeyCode);
-        EXPECT_EQ(keys.ShortCutLatch, keysBefore.ShortCutLatch);
+        EXPECT_EQ(keys.ShortcutShift, keysBefore.ShortcutShift);
+        EXPECT_EQ(keys.ShortcutKeyCode, keysBefore.ShortcutKeyCode);
+        EXPECT_EQ(keys.ShortcutLatch, keysBefore.ShortcutLatch);
     }
 }
 
 TEST(OptionsDialog, DeleteClearsTheEntryAtOnceAndCancelKeepsIt) {
     AppSettings s = Record();  // entry 2 is SHIFT + A
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
     std::string caption;
     Script script({OnDialog([] {
                        ShowTab(2);
-                       Click(ids::cmdDelShortCut0 + 2);
+                       Click(ids::shortcutDelete0 + 2);
                    }),
                    OnDialog([&] {
-                       caption = Text(Item(ids::cmdShortCut0 + 2));
-                       Click(ids::cmdCancel);
+                       caption = Text(Item(ids::shortcutButton0 + 2));
+                       Click(ids::cancelButton);
                    })});
     EXPECT_FALSE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
     EXPECT_FALSE(script.TimedOut());
     EXPECT_EQ(caption, "未設定");
-    EXPECT_EQ(s.ShortCut[2], "00000,00000000000");
-    EXPECT_EQ(keys.ShortCutKeyCode[2], 0);
-    EXPECT_EQ(keys.ShortCutShift[2], 0);
-    EXPECT_EQ(s.ShortCut[0], "00000,00000000116");
+    EXPECT_EQ(s.Shortcut[2], "00000,00000000000");
+    EXPECT_EQ(keys.ShortcutKeyCode[2], 0);
+    EXPECT_EQ(keys.ShortcutShift[2], 0);
+    EXPECT_EQ(s.Shortcut[0], "00000,00000000116");
 }
 
 // A visible system dialog owned by the options dialog that has the control `id`.
@@ -336,10 +336,10 @@ constexpr int kColourRed = 706;      // the colour dialog's red field, in its cu
 TEST(OptionsDialog, EqualColoursAreRefusedUntilTheColourDialogGivesAnother) {
     AppSettings s = Record();
     s.FontColor = s.BackColor = "0";  // a hand-edited profile
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured, boxes;
     bool customPartOpen = false;
-    Script script({OnDialog([] { Click(ids::cmdFont); }),
+    Script script({OnDialog([] { Click(ids::fontButton); }),
                    [] {
                        HWND font = OwnedDialogWith(kFontNameList);
                        if (font) PostMessageW(font, WM_COMMAND, IDOK, 0);
@@ -347,7 +347,7 @@ TEST(OptionsDialog, EqualColoursAreRefusedUntilTheColourDialogGivesAnother) {
                    },
                    [] {
                        if (OwnedDialogWith(kFontNameList)) return false;
-                       Click(ids::cmdBackColor);
+                       Click(ids::backColourButton);
                        return true;
                    },
                    [&] {
@@ -368,7 +368,7 @@ TEST(OptionsDialog, EqualColoursAreRefusedUntilTheColourDialogGivesAnother) {
                    },
                    [] {
                        if (OwnedDialogWith(kColourRed) || FindWindowW(L"#32770", L"エラー")) return false;
-                       Click(ids::cmdOK);
+                       Click(ids::okButton);
                        return true;
                    }});
     EXPECT_TRUE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
@@ -387,7 +387,7 @@ TEST(OptionsDialog, TabMovesTheFocusEnterIsOkAndEscapeIsCancel) {
     };
     for (const Case& c : {Case{"Enter", VK_RETURN, true}, Case{"Escape", VK_ESCAPE, false}}) {
         AppSettings s = Record();
-        ShortCutArrays keys = KeysOf(s);
+        ShortcutArrays keys = KeysOf(s);
         std::vector<std::string> captured;
         std::vector<int> focused;
         const auto focusId = [] { return GetDlgCtrlID(GetFocus()); };
@@ -412,7 +412,7 @@ TEST(OptionsDialog, TabMovesTheFocusEnterIsOkAndEscapeIsCancel) {
         EXPECT_FALSE(script.TimedOut()) << c.what;
         EXPECT_EQ(s.Topmost, c.ok ? "1" : "0") << c.what;
         // The tab control first, then the first two controls of the page in view.
-        EXPECT_EQ(focused, (std::vector<int>{ids::SSTab1, ids::topmostCheck, ids::hideButtonsCheck})) << c.what;
+        EXPECT_EQ(focused, (std::vector<int>{ids::tabs, ids::topmostCheck, ids::hideButtonsCheck})) << c.what;
     }
 }
 
@@ -420,7 +420,7 @@ TEST(OptionsDialog, TabMovesTheFocusEnterIsOkAndEscapeIsCancel) {
 // window tab's layout frame is painted anew, so nothing of the shortcut page stays.
 TEST(OptionsDialog, ATabChangeRepaintsTheInsideOfTheFrames) {
     AppSettings s = Record();
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
     int leftUnpainted = -1;
     Script script({OnDialog([&] {
@@ -429,7 +429,7 @@ TEST(OptionsDialog, ATabChangeRepaintsTheInsideOfTheFrames) {
         RedrawWindow(Dialog(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         ShowTab(1);  // the window tab, with the layout frame where the shortcut rows were
         RECT frame{};
-        GetWindowRect(Item(ids::Frame1), &frame);
+        GetWindowRect(Item(ids::layoutFrame), &frame);
         MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&frame), 2);
         InflateRect(&frame, -4, -4);
         const HRGN update = CreateRectRgn(0, 0, 0, 0);
@@ -438,7 +438,7 @@ TEST(OptionsDialog, ATabChangeRepaintsTheInsideOfTheFrames) {
         leftUnpainted = CombineRgn(inside, inside, update, RGN_DIFF);
         DeleteObject(inside);
         DeleteObject(update);
-        Click(ids::cmdCancel);
+        Click(ids::cancelButton);
     })});
     OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56");
     ASSERT_TRUE(script.Finished());
@@ -447,7 +447,7 @@ TEST(OptionsDialog, ATabChangeRepaintsTheInsideOfTheFrames) {
 
 TEST(OptionsDialog, CtrlTabTurnsThePagesBothWays) {
     AppSettings s = Record();
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
     std::vector<int> pages;
     const auto press = [](bool shift) {
@@ -459,8 +459,8 @@ TEST(OptionsDialog, CtrlTabTurnsThePagesBothWays) {
         Key(VK_TAB);
     };
     const auto page = [&] {
-        pages.push_back(static_cast<int>(SendMessageW(Item(ids::SSTab1), TCM_GETCURSEL, 0, 0)));
-        return IsWindowVisible(Item(pages.back() == 1 ? ids::topmostCheck : ids::cmdFont)) != FALSE;
+        pages.push_back(static_cast<int>(SendMessageW(Item(ids::tabs), TCM_GETCURSEL, 0, 0)));
+        return IsWindowVisible(Item(pages.back() == 1 ? ids::topmostCheck : ids::fontButton)) != FALSE;
     };
     bool shownPages = true;
     Script script({OnDialog([&] { press(false); }),
@@ -475,7 +475,7 @@ TEST(OptionsDialog, CtrlTabTurnsThePagesBothWays) {
                        GetKeyboardState(state);
                        state[VK_CONTROL] = state[VK_SHIFT] = 0;
                        SetKeyboardState(state);
-                       Click(ids::cmdCancel);
+                       Click(ids::cancelButton);
                        return true;
                    }});
     EXPECT_FALSE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
@@ -484,7 +484,7 @@ TEST(OptionsDialog, CtrlTabTurnsThePagesBothWays) {
     EXPECT_TRUE(shownPages);
 }
 
-int SliderPos() { return static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0)); }
+int SliderPos() { return static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETPOS, 0, 0)); }
 
 TEST(OptionsDialog, TheOpacitySliderRunsFromTwentyToAHundredWithItsNumberBesideIt) {
     struct Case {
@@ -494,17 +494,17 @@ TEST(OptionsDialog, TheOpacitySliderRunsFromTwentyToAHundredWithItsNumberBesideI
     for (const Case& c : {Case{"55", 55}, Case{"100", 100}, Case{"abc", 100}, Case{"0", 20}, Case{"500", 100}}) {
         AppSettings s = Record();
         s.Opacity = c.stored;
-        ShortCutArrays keys = KeysOf(s);
+        ShortcutArrays keys = KeysOf(s);
         std::vector<std::string> captured;
         int low = 0, high = 0, pos = 0;
         std::string number;
         Script script({OnDialog([&] {
             ShowTab(1);
-            low = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETRANGEMIN, 0, 0));
-            high = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETRANGEMAX, 0, 0));
+            low = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETRANGEMIN, 0, 0));
+            high = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETRANGEMAX, 0, 0));
             pos = SliderPos();
-            number = Text(Item(ids::lblOpacityValue));
-            Click(ids::cmdCancel);
+            number = Text(Item(ids::opacityValue));
+            Click(ids::cancelButton);
         })});
         EXPECT_FALSE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
         EXPECT_FALSE(script.TimedOut()) << c.stored;
@@ -518,13 +518,13 @@ TEST(OptionsDialog, TheOpacitySliderRunsFromTwentyToAHundredWithItsNumberBesideI
 
 TEST(OptionsDialog, TheNumberFollowsTheSliderAndOkStoresWhereItStands) {
     AppSettings s = Record();
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
     std::vector<std::pair<int, std::string>> seen;
-    const auto note = [&] { seen.emplace_back(SliderPos(), Text(Item(ids::lblOpacityValue))); };
+    const auto note = [&] { seen.emplace_back(SliderPos(), Text(Item(ids::opacityValue))); };
     const auto press = [](WPARAM vk) {
         return [vk] {
-            SetFocus(Item(ids::sldOpacity));
+            SetFocus(Item(ids::opacitySlider));
             Key(vk);
             return true;
         };
@@ -537,7 +537,7 @@ TEST(OptionsDialog, TheNumberFollowsTheSliderAndOkStoresWhereItStands) {
     };
     Script script({OnDialog([&] { ShowTab(1); }), press(VK_HOME), noted(press(VK_RIGHT)), noted(press(VK_END)),
                    noted(press(VK_PRIOR)), noted(press(VK_LEFT)), noted([] {
-                       Click(ids::cmdOK);
+                       Click(ids::okButton);
                        return true;
                    })});
     EXPECT_TRUE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
@@ -560,21 +560,21 @@ TEST(OptionsDialog, ClickThroughIsOfferedOnlyWithTheOptionsShortcutAsTheWayBack)
                           Case{"no_options_key", "00000,00000000000", false, false, true, false, false, "0"},
                           Case{"options_key_deleted", "00000,00000000117", true, false, true, true, false, "0"}}) {
         AppSettings s = Record();
-        s.ShortCut[3] = c.optionsKey;
-        ShortCutArrays keys = KeysOf(s);
+        s.Shortcut[3] = c.optionsKey;
+        ShortcutArrays keys = KeysOf(s);
         std::vector<std::string> captured;
         bool enabled = false, enabledAfterDelete = false;
         Script script({OnDialog([&] {
             ShowTab(1);
-            enabled = IsWindowEnabled(Item(ids::chkClickThrough)) != FALSE;
-            if (c.check) SendMessageW(Item(ids::chkClickThrough), BM_CLICK, 0, 0);
+            enabled = IsWindowEnabled(Item(ids::clickThroughCheck)) != FALSE;
+            if (c.check) SendMessageW(Item(ids::clickThroughCheck), BM_CLICK, 0, 0);
             if (c.deleteIt) {
                 ShowTab(2);
-                SendMessageW(Item(ids::cmdDelShortCut0 + 3), BM_CLICK, 0, 0);
+                SendMessageW(Item(ids::shortcutDelete0 + 3), BM_CLICK, 0, 0);
                 ShowTab(1);
             }
-            enabledAfterDelete = IsWindowEnabled(Item(ids::chkClickThrough)) != FALSE;
-            Click(c.ok ? ids::cmdOK : ids::cmdCancel);
+            enabledAfterDelete = IsWindowEnabled(Item(ids::clickThroughCheck)) != FALSE;
+            Click(c.ok ? ids::okButton : ids::cancelButton);
         })});
         EXPECT_EQ(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"), c.ok)
             << c.what;
@@ -588,8 +588,8 @@ TEST(OptionsDialog, ClickThroughIsOfferedOnlyWithTheOptionsShortcutAsTheWayBack)
 // A greyed click-through box says what it waits for, in a tip over its place.
 TEST(OptionsDialog, TheClickThroughBoxHasATipThatSaysItNeedsTheOptionsShortcut) {
     AppSettings s = Record();
-    s.ShortCut[3] = "00000,00000000000";
-    ShortCutArrays keys = KeysOf(s);
+    s.Shortcut[3] = "00000,00000000000";
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
     std::string tipText;
     UINT_PTR toolId = 0;
@@ -619,17 +619,17 @@ TEST(OptionsDialog, TheClickThroughBoxHasATipThatSaysItNeedsTheOptionsShortcut) 
                 toolId = tool.uId;
                 tipText = WideToUtf8(text);
                 RECT box{};
-                GetWindowRect(Item(ids::chkClickThrough), &box);
+                GetWindowRect(Item(ids::clickThroughCheck), &box);
                 MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&box), 2);
                 const POINT middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
                 insideTheBox = PtInRect(&tool.rect, middle) != FALSE;
             }
         }
-        Click(ids::cmdCancel);
+        Click(ids::cancelButton);
     })});
     OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56");
     EXPECT_FALSE(script.TimedOut());
-    EXPECT_EQ(toolId, static_cast<UINT_PTR>(ids::chkClickThrough));
+    EXPECT_EQ(toolId, static_cast<UINT_PTR>(ids::clickThroughCheck));
     EXPECT_EQ(tipText, kClickThroughTip);
     EXPECT_TRUE(insideTheBox);
 }
@@ -644,14 +644,14 @@ TEST(OptionsDialog, TheStartUpBoxShowsTheRegistryAndOnlyAChangeWithOkWritesIt) {
     // Opens the dialog, reads the box, clicks it when asked and ends with OK or Cancel.
     const auto run = [&](bool click, bool ok) {
         AppSettings s = Record();
-        ShortCutArrays keys = KeysOf(s);
+        ShortcutArrays keys = KeysOf(s);
         std::vector<std::string> captured;
         bool shown = false;
         Script script({OnDialog([&] {
             ShowTab(1);
-            shown = SendMessageW(Item(ids::chkStartUp), BM_GETCHECK, 0, 0) == BST_CHECKED;
-            if (click) SendMessageW(Item(ids::chkStartUp), BM_CLICK, 0, 0);
-            Click(ok ? ids::cmdOK : ids::cmdCancel);
+            shown = SendMessageW(Item(ids::startUpCheck), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            if (click) SendMessageW(Item(ids::startUpCheck), BM_CLICK, 0, 0);
+            Click(ok ? ids::okButton : ids::cancelButton);
         })});
         OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56", &startUp);
         EXPECT_FALSE(script.TimedOut());
@@ -679,14 +679,14 @@ TEST(OptionsDialog, TheStartUpBoxShowsTheRegistryAndOnlyAChangeWithOkWritesIt) {
 
 TEST(OptionsDialog, WithoutAStartUpEntryItsBoxIsOffAndDisabled) {
     AppSettings s = Record();
-    ShortCutArrays keys = KeysOf(s);
+    ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
     bool checked = true, enabled = true;
     Script script({OnDialog([&] {
         ShowTab(1);
-        checked = SendMessageW(Item(ids::chkStartUp), BM_GETCHECK, 0, 0) == BST_CHECKED;
-        enabled = IsWindowEnabled(Item(ids::chkStartUp)) != FALSE;
-        Click(ids::cmdOK);
+        checked = SendMessageW(Item(ids::startUpCheck), BM_GETCHECK, 0, 0) == BST_CHECKED;
+        enabled = IsWindowEnabled(Item(ids::startUpCheck)) != FALSE;
+        Click(ids::okButton);
     })});
     EXPECT_TRUE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
     EXPECT_FALSE(script.TimedOut());

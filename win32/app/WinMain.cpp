@@ -38,7 +38,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     if (!MainWindow::RegisterWindowClass(instance)) return 1;
     MainWindow form(context, single);
     if (!form.Create(instance, MainWindow::Options{kTaskbarButton, kProgramName})) return 1;
-    form.Form_Load();
+    form.RunStartSequence();
     ShowWindow(form.Window(), show);
     UpdateWindow(form.Window());
     // Refused: the copy that runs comes forward instead. Asked only now, once this

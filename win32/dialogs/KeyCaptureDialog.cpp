@@ -35,12 +35,12 @@ struct ControlDesign {
     int x, y, width, height;  // twips
 };
 
-constexpr ControlDesign kLabel1{L"Static", ids::Label1, SS_CENTER | SS_NOPREFIX, 0, 120, 3495, 255};
+constexpr ControlDesign kLabel1{L"Static", ids::titleListLabel, SS_CENTER | SS_NOPREFIX, 0, 120, 3495, 255};
 constexpr ControlDesign kLblInputString{L"Static", ids::promptLabel, SS_CENTER | SS_NOPREFIX, 0, 480, 3615, 255};
 // Centred under the labels, as tall as the options dialog's buttons.
 constexpr int kCancelWidth = 1215;
 constexpr ControlDesign kCmdCancel{
-    L"Button", ids::cmdCancel, BS_PUSHBUTTON, (kClientWidthTwips - kCancelWidth) / 2, 855, kCancelWidth, 375};
+    L"Button", ids::cancelButton, BS_PUSHBUTTON, (kClientWidthTwips - kCancelWidth) / 2, 855, kCancelWidth, 375};
 // Below the visible client area: it holds the focus and shows nothing.
 constexpr ControlDesign kKeySink{L"Edit", ids::keySink, WS_TABSTOP | ES_AUTOHSCROLL, 960, kClientHeightTwips + 105,
                                  375,     375};
@@ -79,7 +79,7 @@ bool RegisterDialogClass(HINSTANCE instance) {
 }  // namespace
 
 std::optional<std::string> KeyCaptureDialog::Show(HWND owner, int entry, const std::string& caption,
-                                                  AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+                                                  AppSettings& settings, ShortcutArrays& keys, KeyStates& keyStates,
                                                   int dpi) {
     KeyCaptureDialog form(entry, settings, keys, keyStates, caption);
     form.dpi_ = OpeningDpi(owner, dpi);
@@ -91,13 +91,13 @@ std::optional<std::string> KeyCaptureDialog::Show(HWND owner, int entry, const s
     return form.result_;
 }
 
-KeyCaptureDialog::KeyCaptureDialog(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+KeyCaptureDialog::KeyCaptureDialog(int entry, AppSettings& settings, ShortcutArrays& keys, KeyStates& keyStates,
                                    const std::string& caption)
     : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates), caption_(caption) {}
 
 int KeyCaptureDialog::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
-bool KeyCaptureDialog::Form_Load() {
+bool KeyCaptureDialog::RunStartSequence() {
     const HWND owner = GetWindow(hwnd_, GW_OWNER);
     RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
     AdjustWindowRectForDpi(rc, kStyle, ExStyleFor(owner), dpi_);
@@ -151,14 +151,14 @@ bool KeyCaptureDialog::PreTranslateModal(const MSG& msg) {
 INT_PTR KeyCaptureDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG:
-            if (!Form_Load()) EndModal();
+            if (!RunStartSequence()) EndModal();
             return FALSE;  // the focus is set once the window shows
         case WM_TIMER:
             if (wp == ids::modifierPoll) OnModifierPoll();
             if (wp == ids::finishTimer) OnFinishTimer();
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wp) == ids::cmdCancel && HIWORD(wp) == BN_CLICKED) cmdCancel_Click();
+            if (LOWORD(wp) == ids::cancelButton && HIWORD(wp) == BN_CLICKED) OnCancel();
             return TRUE;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: Form_KeyDown(static_cast<int>(wp)); return TRUE;
@@ -182,7 +182,7 @@ INT_PTR KeyCaptureDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
 
 void KeyCaptureDialog::Form_KeyDown(int keyCode) {
     if (done_) return;
-    if (CancelsInputKey(keyCode)) return cmdCancel_Click();
+    if (CancelsInputKey(keyCode)) return OnCancel();
     if (!capture_.KeyDown(keyCode)) return;
     ShowInputString();
     // A running timer is left alone: the dialog closes 250 ms after the first key.
@@ -221,7 +221,7 @@ void KeyCaptureDialog::Recapture() {
 }
 
 // Nothing recorded, whatever was pressed before: the entry stays as it was.
-void KeyCaptureDialog::cmdCancel_Click() {
+void KeyCaptureDialog::OnCancel() {
     if (done_) return;
     KillTimer(hwnd_, ids::modifierPoll);
     KillTimer(hwnd_, ids::finishTimer);

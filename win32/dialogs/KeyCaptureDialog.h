@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/keys/KeyCapture.h"
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/platform/Platform.h"
 #include "win32/kit/DialogBase.h"
 #include "win32/kit/Handles.h"
@@ -17,10 +17,10 @@ namespace quillet {
 
 namespace KeyCaptureDialogIds {
 inline constexpr wchar_t kWindowClass[] = L"QuilletInputKey";
-inline constexpr int Label1 = 101;
+inline constexpr int titleListLabel = 101;
 inline constexpr int promptLabel = 102;
 inline constexpr int keySink = 103;
-inline constexpr int cmdCancel = 104;
+inline constexpr int cancelButton = 104;
 inline constexpr UINT_PTR modifierPoll = 1;
 inline constexpr UINT_PTR finishTimer = 2;
 }  // namespace KeyCaptureDialogIds
@@ -28,20 +28,20 @@ inline constexpr UINT_PTR finishTimer = 2;
 class KeyCaptureDialog final : public DialogBase {
 public:
     // Shows the dialog modally over `owner` until a key is pressed. Entry `entry`
-    // (0..3) of `keys` and settings.ShortCut then hold the combination; the result
+    // (0..3) of `keys` and settings.Shortcut then hold the combination; the result
     // is its display text, the caption for the opener's button. `caption` is the
     // dialog's whole caption. Nothing when the user cancelled (Escape or the
     // button) or the dialog could not open: the entry is then as it was.
     // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
     static std::optional<std::string> Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
-                                           ShortCutArrays& keys, KeyStates& keyStates, int dpi = 0);
+                                           ShortcutArrays& keys, KeyStates& keyStates, int dpi = 0);
 
 private:
-    KeyCaptureDialog(int entry, AppSettings& settings, ShortCutArrays& keys, KeyStates& keyStates,
+    KeyCaptureDialog(int entry, AppSettings& settings, ShortcutArrays& keys, KeyStates& keyStates,
                      const std::string& caption);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
-    bool Form_Load();
+    bool RunStartSequence();
     bool CreateControls();
     void ModalShown() override;
     bool PreTranslateModal(const MSG& msg) override;
@@ -52,13 +52,13 @@ private:
     // A bare letter or digit: true when the user wants it all the same.
     bool ConfirmTypingKey();
     void Recapture();
-    void cmdCancel_Click();
+    void OnCancel();
     void ShowInputString();
     int Px(int twips) const noexcept;
 
     const int entry_;
     AppSettings& settings_;
-    ShortCutArrays& keys_;
+    ShortcutArrays& keys_;
     KeyStates& keyStates_;
     std::string caption_;
 

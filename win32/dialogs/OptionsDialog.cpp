@@ -29,7 +29,7 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::array<std::string_view, ids::kTabCount> kTabs = {
     "フォント・色", "ウィンドウ", "ショートカットキー", "オプション画面", "ストップウォッチ", "時計"};
 // The lap is a stopwatch key: its row follows reset, and the options row moves down.
-constexpr std::array<int, kShortCutCount> kShortCutRows = {960, 1920, 2280, 3060, 2640};
+constexpr std::array<int, kShortcutCount> kShortcutRows = {960, 1920, 2280, 3060, 2640};
 
 enum class Kind {
     Button,
@@ -63,65 +63,67 @@ constexpr int kFrame1X = 3000, kFrame1Y = 720, kFrame2X = 240, kFrame2Y = 840;
 // options it holds, or it would paint over them, and a label comes after the controls it
 // touches, as the labels of the form lie under every control.
 constexpr Control kControls[] = {
-    {ids::cmdFont, 0, Kind::Button, "文字フォント", 120, 960, 1215, 375},
-    {ids::cmdFontColor, 0, Kind::Button, "文字色", 1440, 960, 1215, 375},
-    {ids::cmdBackColor, 0, Kind::Button, "背景色", 2760, 960, 1215, 375},
-    {ids::chkBackInvisible, 0, Kind::Check, "背景を透明にする(Win2000,XP専用)", 4080, 840, 1935, 495},
-    {ids::lblTest, 0, Kind::Sample, "", 120, 1440, 5775, 1815},  // resized into picFontBack below
-    {ids::picFontBack, 0, Kind::Sample, "", 120, 1440, 5775, 1815},
+    {ids::fontButton, 0, Kind::Button, "文字フォント", 120, 960, 1215, 375},
+    {ids::fontColourButton, 0, Kind::Button, "文字色", 1440, 960, 1215, 375},
+    {ids::backColourButton, 0, Kind::Button, "背景色", 2760, 960, 1215, 375},
+    {ids::seeThroughCheck, 0, Kind::Check, "背景を透明にする(Win2000,XP専用)", 4080, 840, 1935, 495},
+    {ids::sampleText, 0, Kind::Sample, "", 120, 1440, 5775, 1815},  // resized into sampleBack below
+    {ids::sampleBack, 0, Kind::Sample, "", 120, 1440, 5775, 1815},
 
     {ids::topmostCheck, 1, Kind::Check, "常に手前に表示", 120, 960, 2175, 255},
     {ids::hideButtonsCheck, 1, Kind::Check, "ボタンを非表示", 120, 1320, 2775, 255},
     {ids::framelessCheck, 1, Kind::Check, "ウィンドウ枠を非表示", 120, 1680, 2415, 375},
-    {ids::cmbTitle, 1, Kind::List, "", 360, 2400, 2415, 300},
-    {ids::Label1, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
+    {ids::titleList, 1, Kind::List, "", 360, 2400, 2415, 300},
+    {ids::titleListLabel, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
     {ids::layoutChoice0, 1, Kind::FirstOption, "時計・ストップウォッチを切り替えて表示", kFrame1X + 240, kFrame1Y + 360,
      2295, 375},
     {ids::layoutChoice0 + 1, 1, Kind::Option, "時計・ストップウォッチの順番で表示", kFrame1X + 240, kFrame1Y + 840,
      2295, 375},
     {ids::layoutChoice0 + 2, 1, Kind::Option, "ストップウォッチ・時計の順番で表示", kFrame1X + 240, kFrame1Y + 1320,
      2295, 375},
-    {ids::Frame1, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
+    {ids::layoutFrame, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
     // The window's behaviour under the title list, its opacity under the layout.
-    {ids::chkClickThrough, 1, Kind::Check, "クリック透過", 120, 2790, 2415, 255},
-    {ids::sldOpacity, 1, Kind::Slider, "", 3780, 2745, 1530, 345},
-    {ids::lblOpacity, 1, Kind::RowLabel, "不透明度", 3000, 2790, 780, 255},
-    {ids::lblOpacityValue, 1, Kind::RowLabel, "100%", 5340, 2790, 555, 255},
-    {ids::chkDoubleStart, 1, Kind::Check, "２重起動を許可する(次回起動時に有効)", 120, 3120, 3615, 255},
+    {ids::clickThroughCheck, 1, Kind::Check, "クリック透過", 120, 2790, 2415, 255},
+    {ids::opacitySlider, 1, Kind::Slider, "", 3780, 2745, 1530, 345},
+    {ids::opacityLabel, 1, Kind::RowLabel, "不透明度", 3000, 2790, 780, 255},
+    {ids::opacityValue, 1, Kind::RowLabel, "100%", 5340, 2790, 555, 255},
+    {ids::secondCopyCheck, 1, Kind::Check, "２重起動を許可する(次回起動時に有効)", 120, 3120, 3615, 255},
     {ids::trayIconCheck, 1, Kind::Check, "通知領域にアイコンを表示", 3840, 3120, 2415, 255},
-    {ids::chkStartUp, 1, Kind::Check, "Windowsの起動時に開始", 120, 3420, 3615, 255},
+    {ids::startUpCheck, 1, Kind::Check, "Windowsの起動時に開始", 120, 3420, 3615, 255},
 
-    {ids::lblShortCut0, 2, Kind::BorderLabel, kShortCutLabels[0], 120, kShortCutRows[0], 1335, 255},
-    {ids::cmdDelShortCut0, 2, Kind::Button, "削除", 1440, kShortCutRows[0], 735, 255},
-    {ids::cmdShortCut0, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[0], 3735, 255},
-    {ids::lblShortCut0 + 1, 2, Kind::BorderLabel, kShortCutLabels[1], 120, kShortCutRows[1], 1335, 255},
-    {ids::cmdDelShortCut0 + 1, 2, Kind::Button, "削除", 1440, kShortCutRows[1], 735, 255},
-    {ids::cmdShortCut0 + 1, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[1], 3735, 255},
-    {ids::lblShortCut0 + 2, 2, Kind::BorderLabel, kShortCutLabels[2], 120, kShortCutRows[2], 1335, 255},
-    {ids::cmdDelShortCut0 + 2, 2, Kind::Button, "削除", 1440, kShortCutRows[2], 735, 255},
-    {ids::cmdShortCut0 + 2, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[2], 3735, 255},
-    {ids::lblShortCut0 + 4, 2, Kind::BorderLabel, kShortCutLabels[4], 120, kShortCutRows[4], 1335, 255},
-    {ids::cmdDelShortCut0 + 4, 2, Kind::Button, "削除", 1440, kShortCutRows[4], 735, 255},
-    {ids::cmdShortCut0 + 4, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[4], 3735, 255},
-    {ids::lblShortCut0 + 3, 2, Kind::BorderLabel, kShortCutLabels[3], 120, kShortCutRows[3], 1335, 255},
-    {ids::cmdDelShortCut0 + 3, 2, Kind::Button, "削除", 1440, kShortCutRows[3], 735, 255},
-    {ids::cmdShortCut0 + 3, 2, Kind::OwnerButton, "無し", 2160, kShortCutRows[3], 3735, 255},
-    {ids::Label5, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655, 255},
-    {ids::Label2, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
-    {ids::Label3, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3420, 5295, 255},
+    {ids::shortcutLabel0, 2, Kind::BorderLabel, kShortcutLabels[0], 120, kShortcutRows[0], 1335, 255},
+    {ids::shortcutDelete0, 2, Kind::Button, "削除", 1440, kShortcutRows[0], 735, 255},
+    {ids::shortcutButton0, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[0], 3735, 255},
+    {ids::shortcutLabel0 + 1, 2, Kind::BorderLabel, kShortcutLabels[1], 120, kShortcutRows[1], 1335, 255},
+    {ids::shortcutDelete0 + 1, 2, Kind::Button, "削除", 1440, kShortcutRows[1], 735, 255},
+    {ids::shortcutButton0 + 1, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[1], 3735, 255},
+    {ids::shortcutLabel0 + 2, 2, Kind::BorderLabel, kShortcutLabels[2], 120, kShortcutRows[2], 1335, 255},
+    {ids::shortcutDelete0 + 2, 2, Kind::Button, "削除", 1440, kShortcutRows[2], 735, 255},
+    {ids::shortcutButton0 + 2, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[2], 3735, 255},
+    {ids::shortcutLabel0 + 4, 2, Kind::BorderLabel, kShortcutLabels[4], 120, kShortcutRows[4], 1335, 255},
+    {ids::shortcutDelete0 + 4, 2, Kind::Button, "削除", 1440, kShortcutRows[4], 735, 255},
+    {ids::shortcutButton0 + 4, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[4], 3735, 255},
+    {ids::shortcutLabel0 + 3, 2, Kind::BorderLabel, kShortcutLabels[3], 120, kShortcutRows[3], 1335, 255},
+    {ids::shortcutDelete0 + 3, 2, Kind::Button, "削除", 1440, kShortcutRows[3], 735, 255},
+    {ids::shortcutButton0 + 3, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[3], 3735, 255},
+    {ids::modeKeyNote, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655,
+     255},
+    {ids::stopwatchKeysLabel, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
+    {ids::shortcutsAtOnceNote, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3420, 5295,
+     255},
 
-    {ids::optOption0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
-    {ids::optOption0 + 1, 3, Kind::Option, "文字をダブルクリックで呼び出す", 240, 1140, 3735, 375},
+    {ids::optionsClickChoice0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
+    {ids::optionsClickChoice0 + 1, 3, Kind::Option, "文字をダブルクリックで呼び出す", 240, 1140, 3735, 375},
 
     {ids::keepStopwatchCheck, 4, Kind::Check, "終了時に状態を保存", 360, 960, 3015, 255},
-    {ids::Label4, 4, Kind::Label, "ストップウォッチの記録を保持します。", 720, 1320, 3855, 255},
+    {ids::keepStopwatchNote, 4, Kind::Label, "ストップウォッチの記録を保持します。", 720, 1320, 3855, 255},
 
-    {ids::optTime0, 5, Kind::FirstOption, "時：分：秒", kFrame2X + 240, kFrame2Y + 360, 1215, 255},
-    {ids::optTime0 + 1, 5, Kind::Option, "時：分", kFrame2X + 240, kFrame2Y + 720, 1215, 255},
-    {ids::Frame2, 5, Kind::Frame, "時間の表示", kFrame2X, kFrame2Y, 1935, 1215},
+    {ids::clockFormatChoice0, 5, Kind::FirstOption, "時：分：秒", kFrame2X + 240, kFrame2Y + 360, 1215, 255},
+    {ids::clockFormatChoice0 + 1, 5, Kind::Option, "時：分", kFrame2X + 240, kFrame2Y + 720, 1215, 255},
+    {ids::clockFormatFrame, 5, Kind::Frame, "時間の表示", kFrame2X, kFrame2Y, 1935, 1215},
 
-    {ids::cmdOK, -1, Kind::DefButton, "OK", 240, 3840, 2535, 375},
-    {ids::cmdCancel, -1, Kind::Button, "キャンセル", 3360, 3840, 2535, 375},
+    {ids::okButton, -1, Kind::DefButton, "OK", 240, 3840, 2535, 375},
+    {ids::cancelButton, -1, Kind::Button, "キャンセル", 3360, 3840, 2535, 375},
 };
 
 struct ClassAndStyle {
@@ -172,13 +174,13 @@ void SelectRadio(HWND dialog, int firstId, int count, int index) {
 
 }  // namespace
 
-bool OptionsDialog::Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+bool OptionsDialog::Show(HWND owner, AppSettings& settings, ShortcutArrays& keys, const OpenKeyCapture& capture,
                          std::string_view clockText, const StartWithWindows* startUp, int dpi) {
     OptionsDialog form(settings, keys, capture, clockText, startUp, OpeningDpi(owner, dpi));
     return form.Run(owner);
 }
 
-OptionsDialog::OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+OptionsDialog::OptionsDialog(AppSettings& settings, ShortcutArrays& keys, const OpenKeyCapture& capture,
                              std::string_view clockText, const StartWithWindows* startUp, int dpi)
     : settings_(settings), keys_(keys), capture_(capture), clockText_(clockText), startUp_(startUp), dpi_(dpi) {}
 
@@ -191,7 +193,7 @@ bool OptionsDialog::Run(HWND owner) {
     return ok_;
 }
 
-void OptionsDialog::ModalShown() { SetFocus(Item(ids::SSTab1)); }
+void OptionsDialog::ModalShown() { SetFocus(Item(ids::tabs)); }
 
 // Ctrl+Tab and Ctrl+PageDown turn the pages, as in every tabbed dialog.
 bool OptionsDialog::PreTranslateModal(const MSG& msg) {
@@ -201,11 +203,11 @@ bool OptionsDialog::PreTranslateModal(const MSG& msg) {
         return false;
     }
     const bool back = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
-    const int current = static_cast<int>(SendMessageW(Item(ids::SSTab1), TCM_GETCURSEL, 0, 0));
+    const int current = static_cast<int>(SendMessageW(Item(ids::tabs), TCM_GETCURSEL, 0, 0));
     const int next = (current + (back ? ids::kTabCount - 1 : 1)) % ids::kTabCount;
-    SendMessageW(Item(ids::SSTab1), TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
+    SendMessageW(Item(ids::tabs), TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
     ShowTab(next);
-    SetFocus(Item(ids::SSTab1));
+    SetFocus(Item(ids::tabs));
     return true;
 }
 
@@ -220,7 +222,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return TRUE;
         case WM_NOTIFY: {
             const auto& header = *reinterpret_cast<const NMHDR*>(lp);
-            if (header.idFrom == static_cast<UINT_PTR>(ids::SSTab1) && header.code == TCN_SELCHANGE) {
+            if (header.idFrom == static_cast<UINT_PTR>(ids::tabs) && header.code == TCN_SELCHANGE) {
                 ShowTab(static_cast<int>(SendMessageW(header.hwndFrom, TCM_GETCURSEL, 0, 0)));
             }
             return TRUE;
@@ -235,7 +237,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CTLCOLORBTN: {
             // Texts on a page lie on the page's colour, not the dialog's.
             const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lp));
-            if (id == ids::cmdOK || id == ids::cmdCancel || !pageBrush_) return FALSE;
+            if (id == ids::okButton || id == ids::cancelButton || !pageBrush_) return FALSE;
             SetBkColor(reinterpret_cast<HDC>(wp), pageColour_);
             return reinterpret_cast<INT_PTR>(pageBrush_.get());
         }
@@ -247,7 +249,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DRAWITEM: return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
         case WM_HSCROLL:
             // Dragged, clicked or moved by the keys: the number follows at once.
-            if (reinterpret_cast<HWND>(lp) == Item(ids::sldOpacity)) ShowOpacity();
+            if (reinterpret_cast<HWND>(lp) == Item(ids::opacitySlider)) ShowOpacity();
             return TRUE;
         default: return FALSE;
     }
@@ -273,8 +275,8 @@ bool OptionsDialog::OnInitDialog() {
 
     if (!CreateControls()) return false;
     AddClickThroughTip();
-    Form_Load();
-    SendMessageW(hwnd_, DM_SETDEFID, ids::cmdOK, 0);
+    RunStartSequence();
+    SendMessageW(hwnd_, DM_SETDEFID, ids::okButton, 0);
     ShowTab(0);
     return true;
 }
@@ -287,14 +289,14 @@ void OptionsDialog::AddClickThroughTip() {
                            hwnd_, nullptr, nullptr, nullptr);
     if (!tip_) return;
     RECT box{};
-    GetWindowRect(Item(ids::chkClickThrough), &box);
+    GetWindowRect(Item(ids::clickThroughCheck), &box);
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&box), 2);
     std::wstring text = Utf8ToWide(kClickThroughTip);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = hwnd_;
-    tool.uId = static_cast<UINT_PTR>(ids::chkClickThrough);
+    tool.uId = static_cast<UINT_PTR>(ids::clickThroughCheck);
     tool.rect = box;
     tool.lpszText = text.data();
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
@@ -319,25 +321,25 @@ bool OptionsDialog::CreateControls() {
         const ClassAndStyle cs = StyleOf(c.kind);
         int height = Px(c.height);
         if (c.kind == Kind::List) height += Px(1800);  // room for the open list
-        const std::string_view text = c.id == ids::lblTest ? std::string_view(clockText_) : c.text;
-        const DWORD exStyle = c.id == ids::picFontBack ? WS_EX_CLIENTEDGE : cs.exStyle;
+        const std::string_view text = c.id == ids::sampleText ? std::string_view(clockText_) : c.text;
+        const DWORD exStyle = c.id == ids::sampleBack ? WS_EX_CLIENTEDGE : cs.exStyle;
         if (!make(cs.cls, text, cs.style, exStyle, c.id, Px(c.x), Px(c.y), Px(c.width), height)) return false;
     }
 
-    // lblTest covers the inside of picFontBack's border, as large as the picture.
+    // sampleText covers the inside of sampleBack's border, as large as the picture.
     RECT inside{};
-    GetClientRect(Item(ids::picFontBack), &inside);
-    MapWindowPoints(Item(ids::picFontBack), hwnd_, reinterpret_cast<POINT*>(&inside), 2);
-    SetWindowPos(Item(ids::lblTest), nullptr, inside.left, inside.top, inside.right - inside.left,
+    GetClientRect(Item(ids::sampleBack), &inside);
+    MapWindowPoints(Item(ids::sampleBack), hwnd_, reinterpret_cast<POINT*>(&inside), 2);
+    SetWindowPos(Item(ids::sampleText), nullptr, inside.left, inside.top, inside.right - inside.left,
                  inside.bottom - inside.top, SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The tab control lies under every page control and comes last in the tab order.
     constexpr DWORD kTabStyle =
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | TCS_MULTILINE | TCS_FIXEDWIDTH;
-    if (!make(WC_TABCONTROLW, "", kTabStyle, 0, ids::SSTab1, 0, 0, Px(6375), Px(3735))) {
+    if (!make(WC_TABCONTROLW, "", kTabStyle, 0, ids::tabs, 0, 0, Px(6375), Px(3735))) {
         return false;
     }
-    HWND tab = Item(ids::SSTab1);
+    HWND tab = Item(ids::tabs);
     for (int t = 0; t < ids::kTabCount; ++t) {
         std::wstring caption = Utf8ToWide(kTabs[static_cast<std::size_t>(t)]);
         TCITEMW item{};
@@ -358,7 +360,7 @@ bool OptionsDialog::CreateControls() {
     if (!pageBrush_) return false;
 
     for (std::string_view item : kTitleItems) {
-        SendMessageW(Item(ids::cmbTitle), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
+        SendMessageW(Item(ids::titleList), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
     }
     return true;
 }
@@ -366,7 +368,7 @@ bool OptionsDialog::CreateControls() {
 COLORREF OptionsDialog::PageColour() {
     // The page's colour is whatever the tab control paints inside: ask it to paint into memory.
     pageColour_ = GetSysColor(COLOR_BTNFACE);
-    HWND tab = Item(ids::SSTab1);
+    HWND tab = Item(ids::tabs);
     RECT rc{};
     GetClientRect(tab, &rc);
     RECT page = rc;
@@ -387,7 +389,7 @@ void OptionsDialog::EraseBackground(HDC dc) {
     RECT client{};
     GetClientRect(hwnd_, &client);
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
-    HWND tab = Item(ids::SSTab1);
+    HWND tab = Item(ids::tabs);
     if (!tab || !pageBrush_) return;
     RECT page{};
     GetClientRect(tab, &page);
@@ -396,59 +398,59 @@ void OptionsDialog::EraseBackground(HDC dc) {
     FillRect(dc, &page, pageBrush_.get());
 }
 
-void OptionsDialog::Form_Load() {
+void OptionsDialog::RunStartSequence() {
     const OptionsValues v = OptionsLoad(settings_, keys_);
     sample_ = v.sample;
     SampleChanged();
     Check(Item(ids::topmostCheck), v.topmostCheck);
     Check(Item(ids::hideButtonsCheck), v.hideButtonsCheck);
     Check(Item(ids::framelessCheck), v.framelessCheck);
-    SendMessageW(Item(ids::cmbTitle), CB_SETCURSEL, static_cast<WPARAM>(v.cmbTitle), 0);
-    Check(Item(ids::chkClickThrough), v.chkClickThrough);
+    SendMessageW(Item(ids::titleList), CB_SETCURSEL, static_cast<WPARAM>(v.titleList), 0);
+    Check(Item(ids::clickThroughCheck), v.clickThroughCheck);
     Check(Item(ids::trayIconCheck), v.trayIconCheck);
-    HWND slider = Item(ids::sldOpacity);
+    HWND slider = Item(ids::opacitySlider);
     SendMessageW(slider, TBM_SETRANGE, FALSE, MAKELPARAM(kMinOpacity, kMaxOpacity));
     SendMessageW(slider, TBM_SETLINESIZE, 0, 1);
     SendMessageW(slider, TBM_SETPAGESIZE, 0, 10);
-    SendMessageW(slider, TBM_SETPOS, TRUE, v.sldOpacity);
+    SendMessageW(slider, TBM_SETPOS, TRUE, v.opacitySlider);
     ShowOpacity();
-    captions_ = v.cmdShortCut;
-    for (int j = 0; j < kShortCutCount; ++j) {
-        SetText(Item(ids::cmdShortCut0 + j), captions_[static_cast<std::size_t>(j)]);
-        SetShortCutBack(j, static_cast<COLORREF>(kSystemWindowColour));
+    captions_ = v.shortcutCaptions;
+    for (int j = 0; j < kShortcutCount; ++j) {
+        SetText(Item(ids::shortcutButton0 + j), captions_[static_cast<std::size_t>(j)]);
+        SetShortcutBack(j, static_cast<COLORREF>(kSystemWindowColour));
     }
-    Check(Item(ids::chkBackInvisible), v.chkBackInvisible);
-    SelectRadio(hwnd_, ids::optOption0, 2, v.optOption);
+    Check(Item(ids::seeThroughCheck), v.seeThroughCheck);
+    SelectRadio(hwnd_, ids::optionsClickChoice0, 2, v.optionsClickChoice);
     SelectRadio(hwnd_, ids::layoutChoice0, 3, v.layoutChoice);
     Check(Item(ids::keepStopwatchCheck), v.keepStopwatchCheck);
     SetText(hwnd_, OptionsDialogCaption());
-    Check(Item(ids::chkDoubleStart), v.chkDoubleStart);
-    SelectRadio(hwnd_, ids::optTime0, 2, v.optTime);
+    Check(Item(ids::secondCopyCheck), v.secondCopyCheck);
+    SelectRadio(hwnd_, ids::clockFormatChoice0, 2, v.clockFormatChoice);
     // What the registry holds now, not what some earlier run meant it to.
     startUpShown_ = startUp_ && startUp_->IsOn();
-    Check(Item(ids::chkStartUp), startUpShown_);
-    EnableWindow(Item(ids::chkStartUp), startUp_ ? TRUE : FALSE);
+    Check(Item(ids::startUpCheck), startUpShown_);
+    EnableWindow(Item(ids::startUpCheck), startUp_ ? TRUE : FALSE);
 }
 
 void OptionsDialog::ShowOpacity() {
-    const auto percent = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0));
-    SetText(Item(ids::lblOpacityValue), OpacityText(percent));
+    const auto percent = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETPOS, 0, 0));
+    SetText(Item(ids::opacityValue), OpacityText(percent));
 }
 
 void OptionsDialog::ShowTab(int tab) {
     for (const Control& c : kControls) {
         const bool visible = c.tab < 0 || c.tab == tab;
         HWND child = Item(c.id);
-        if (!visible && GetFocus() == child) SetFocus(Item(ids::SSTab1));
+        if (!visible && GetFocus() == child) SetFocus(Item(ids::tabs));
         ShowWindow(child, visible ? SW_SHOWNA : SW_HIDE);
     }
     // The options shortcut is the way back from a window the mouse passes through:
     // as it may have changed on its page, the box follows whenever a page shows.
-    EnableWindow(Item(ids::chkClickThrough), OptionsShortCutSet(settings_) ? TRUE : FALSE);
+    EnableWindow(Item(ids::clickThroughCheck), OptionsShortcutSet(settings_) ? TRUE : FALSE);
     // A frame paints only its line and caption: what the last page drew inside it
     // would stay there. The whole page is painted anew, the dialog's part too.
     RECT page{};
-    const HWND tabs = Item(ids::SSTab1);
+    const HWND tabs = Item(ids::tabs);
     GetWindowRect(tabs, &page);
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&page), 2);
     SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
@@ -457,16 +459,16 @@ void OptionsDialog::ShowTab(int tab) {
 
 void OptionsDialog::OnCommand(int id, int code) {
     if (code != BN_CLICKED) return;
-    if (id == ids::cmdOK) return cmdOK_Click();
-    if (id == ids::cmdCancel) return Unload(false);
-    if (id == ids::cmdFont) return cmdFont_Click();
-    if (id == ids::cmdFontColor) return EditColour(true);
-    if (id == ids::cmdBackColor) return EditColour(false);
-    if (id >= ids::cmdShortCut0 && id < ids::cmdShortCut0 + kShortCutCount) {
-        return cmdShortCut_Click(id - ids::cmdShortCut0);
+    if (id == ids::okButton) return OnOk();
+    if (id == ids::cancelButton) return Unload(false);
+    if (id == ids::fontButton) return OnFont();
+    if (id == ids::fontColourButton) return EditColour(true);
+    if (id == ids::backColourButton) return EditColour(false);
+    if (id >= ids::shortcutButton0 && id < ids::shortcutButton0 + kShortcutCount) {
+        return OnShortcutButton(id - ids::shortcutButton0);
     }
-    if (id >= ids::cmdDelShortCut0 && id < ids::cmdDelShortCut0 + kShortCutCount) {
-        return cmdDelShortCut_Click(id - ids::cmdDelShortCut0);
+    if (id >= ids::shortcutDelete0 && id < ids::shortcutDelete0 + kShortcutCount) {
+        return OnShortcutDelete(id - ids::shortcutDelete0);
     }
 }
 
@@ -474,11 +476,11 @@ bool OptionsDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const HDC dc = item.hDC;
     const RECT& rc = item.rcItem;
     const int id = static_cast<int>(item.CtlID);
-    if (id == ids::picFontBack) {
+    if (id == ids::sampleBack) {
         FillSolid(dc, rc, PaintedColor(sample_.backColor));
         return true;
     }
-    if (id == ids::lblTest) {
+    if (id == ids::sampleText) {
         // A transparent label on the picture: the picture's colour behind centred text.
         FillSolid(dc, rc, PaintedColor(sample_.backColor));
         const SelectedObject selected(dc, sampleFont_.get());
@@ -489,9 +491,9 @@ bool OptionsDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
         return true;
     }
-    if (id >= ids::cmdShortCut0 && id < ids::cmdShortCut0 + kShortCutCount) {
+    if (id >= ids::shortcutButton0 && id < ids::shortcutButton0 + kShortcutCount) {
         const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-        FillSolid(dc, rc, shortCutBack_[static_cast<std::size_t>(id - ids::cmdShortCut0)]);
+        FillSolid(dc, rc, shortCutBack_[static_cast<std::size_t>(id - ids::shortcutButton0)]);
         RECT edge = rc;
         DrawEdge(dc, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
         wchar_t text[128];
@@ -516,11 +518,11 @@ void OptionsDialog::SampleChanged() {
     UniqueFont font =
         CreatePointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
     if (font) sampleFont_ = std::move(font);
-    for (int id : {ids::picFontBack, ids::lblTest}) InvalidateRect(Item(id), nullptr, TRUE);
+    for (int id : {ids::sampleBack, ids::sampleText}) InvalidateRect(Item(id), nullptr, TRUE);
 }
 
-void OptionsDialog::SetShortCutBack(int i, COLORREF colour) {
-    HWND button = Item(ids::cmdShortCut0 + i);
+void OptionsDialog::SetShortcutBack(int i, COLORREF colour) {
+    HWND button = Item(ids::shortcutButton0 + i);
     // The colour number rides with the button, so that a test can read what it shows.
     SetWindowLongPtrW(button, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
     // The design's number is index 9, the caption-text colour, which some schemes make
@@ -531,7 +533,7 @@ void OptionsDialog::SetShortCutBack(int i, COLORREF colour) {
     InvalidateRect(button, nullptr, TRUE);
 }
 
-void OptionsDialog::cmdFont_Click() {
+void OptionsDialog::OnFont() {
     LOGFONTW lf = PointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
 
     // Screen and printer fonts, no effects; the flags stay with the one common dialog.
@@ -571,73 +573,73 @@ void OptionsDialog::EditColour(bool text) {
     for (;;) {
         edited = ColorDialog(edited);
         SampleChanged();
-        UpdateWindow(Item(ids::lblTest));
+        UpdateWindow(Item(ids::sampleText));
         if (!ColoursClash(sample_.fontColor, sample_.backColor)) return;
         MessageBoxW(hwnd_, Utf8ToWide("背景色と文字色を同じにすることはできません。").c_str(),
                     Utf8ToWide("エラー").c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
-void OptionsDialog::cmdShortCut_Click(int i) {
+void OptionsDialog::OnShortcutButton(int i) {
     if (!capture_) return;
     const auto j = static_cast<std::size_t>(i);
-    HWND button = Item(ids::cmdShortCut0 + i);
+    HWND button = Item(ids::shortcutButton0 + i);
     // A cancel puts the entry back as it was before this click, also after a
     // duplicate was written meanwhile: the user leaves the loop that way.
-    const std::int16_t shift = keys_.ShortCutShift[j];
-    const std::int32_t keyCode = keys_.ShortCutKeyCode[j];
-    const std::string stored = settings_.ShortCut[j];
+    const std::int16_t shift = keys_.ShortcutShift[j];
+    const std::int32_t keyCode = keys_.ShortcutKeyCode[j];
+    const std::string stored = settings_.Shortcut[j];
     const std::string shown = captions_[j];
     const auto back = static_cast<COLORREF>(GetWindowLongPtrW(button, GWLP_USERDATA));
     for (;;) {
-        const std::string caption = "キー入力画面 " + std::string(kShortCutLabels[j]);
+        const std::string caption = "キー入力画面 " + std::string(kShortcutLabels[j]);
         std::optional<std::string> captured = capture_(hwnd_, i, caption);
         if (!captured) {
-            keys_.ShortCutShift[j] = shift;
-            keys_.ShortCutKeyCode[j] = keyCode;
-            settings_.ShortCut[j] = stored;
+            keys_.ShortcutShift[j] = shift;
+            keys_.ShortcutKeyCode[j] = keyCode;
+            settings_.Shortcut[j] = stored;
             captions_[j] = shown;
             SetText(button, shown);
-            SetShortCutBack(i, back);
+            SetShortcutBack(i, back);
             return;
         }
         captions_[j] = std::move(*captured);
         SetText(button, captions_[j]);
-        if (ShortCutUnique(captions_, i)) break;
-        SetShortCutBack(i, static_cast<COLORREF>(kRed));
+        if (ShortcutUnique(captions_, i)) break;
+        SetShortcutBack(i, static_cast<COLORREF>(kRed));
         UpdateWindow(button);
-        MessageBoxW(hwnd_, Utf8ToWide(DuplicateShortCutText(captions_, i)).c_str(), Utf8ToWide("入力エラー").c_str(),
+        MessageBoxW(hwnd_, Utf8ToWide(DuplicateShortcutText(captions_, i)).c_str(), Utf8ToWide("入力エラー").c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }
-    SetShortCutBack(i, static_cast<COLORREF>(kWhite));
+    SetShortcutBack(i, static_cast<COLORREF>(kWhite));
 }
 
-void OptionsDialog::cmdDelShortCut_Click(int i) {
-    captions_[static_cast<std::size_t>(i)] = DeleteShortCut(settings_, keys_, i);
-    SetText(Item(ids::cmdShortCut0 + i), captions_[static_cast<std::size_t>(i)]);
+void OptionsDialog::OnShortcutDelete(int i) {
+    captions_[static_cast<std::size_t>(i)] = DeleteShortcut(settings_, keys_, i);
+    SetText(Item(ids::shortcutButton0 + i), captions_[static_cast<std::size_t>(i)]);
 }
 
-void OptionsDialog::cmdOK_Click() {
+void OptionsDialog::OnOk() {
     OptionsValues v;
     v.sample = sample_;
-    v.chkBackInvisible = Checked(Item(ids::chkBackInvisible));
+    v.seeThroughCheck = Checked(Item(ids::seeThroughCheck));
     v.topmostCheck = Checked(Item(ids::topmostCheck));
     v.hideButtonsCheck = Checked(Item(ids::hideButtonsCheck));
     v.framelessCheck = Checked(Item(ids::framelessCheck));
-    const LRESULT selected = SendMessageW(Item(ids::cmbTitle), CB_GETCURSEL, 0, 0);
-    v.cmbTitle = selected == CB_ERR ? -1 : static_cast<int>(selected);
+    const LRESULT selected = SendMessageW(Item(ids::titleList), CB_GETCURSEL, 0, 0);
+    v.titleList = selected == CB_ERR ? -1 : static_cast<int>(selected);
     v.layoutChoice = RadioIndex(hwnd_, ids::layoutChoice0, 3);
-    v.chkDoubleStart = Checked(Item(ids::chkDoubleStart));
-    v.optOption = RadioIndex(hwnd_, ids::optOption0, 2);
+    v.secondCopyCheck = Checked(Item(ids::secondCopyCheck));
+    v.optionsClickChoice = RadioIndex(hwnd_, ids::optionsClickChoice0, 2);
     v.keepStopwatchCheck = Checked(Item(ids::keepStopwatchCheck));
-    v.optTime = RadioIndex(hwnd_, ids::optTime0, 2);
-    v.cmdShortCut = captions_;
-    v.sldOpacity = static_cast<int>(SendMessageW(Item(ids::sldOpacity), TBM_GETPOS, 0, 0));
-    v.chkClickThrough = Checked(Item(ids::chkClickThrough));
+    v.clockFormatChoice = RadioIndex(hwnd_, ids::clockFormatChoice0, 2);
+    v.shortcutCaptions = captions_;
+    v.opacitySlider = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETPOS, 0, 0));
+    v.clickThroughCheck = Checked(Item(ids::clickThroughCheck));
     v.trayIconCheck = Checked(Item(ids::trayIconCheck));
     OptionsStore(v, settings_);
     // The registry only when the user changed what the box showed.
-    const bool startUp = Checked(Item(ids::chkStartUp));
+    const bool startUp = Checked(Item(ids::startUpCheck));
     if (startUp_ && startUp != startUpShown_ && !startUp_->Set(startUp)) {
         // The other settings are taken all the same; the user hears that this one was not.
         MessageBoxW(hwnd_, Utf8ToWide(kStartUpProblemText).c_str(), Utf8ToWide(kStartUpCaption).c_str(),

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/dialogs/OptionsMapping.h"
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "win32/kit/DialogBase.h"
 #include "win32/kit/Handles.h"
 #include "win32/kit/StartWithWindows.h"
@@ -19,7 +19,7 @@
 namespace quillet {
 
 // Runs the capture dialog for `entry` with the full caption ("キー入力画面" + " " + label); it writes
-// keys.ShortCutShift/ShortCutKeyCode[entry] and settings.ShortCut[entry] itself and returns the display
+// keys.ShortcutShift/ShortcutKeyCode[entry] and settings.Shortcut[entry] itself and returns the display
 // text, or nothing when the user cancelled and nothing was written.
 using OpenKeyCapture = std::function<std::optional<std::string>(HWND owner, int entry, const std::string& caption)>;
 
@@ -31,11 +31,11 @@ public:
     // `startUp` is the program's start with Windows (none: its check box is disabled),
     // written only when the user changed its check box and pressed OK. The dialog
     // opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
-    static bool Show(HWND owner, AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+    static bool Show(HWND owner, AppSettings& settings, ShortcutArrays& keys, const OpenKeyCapture& capture,
                      std::string_view clockText, const StartWithWindows* startUp = nullptr, int dpi = 0);
 
 private:
-    OptionsDialog(AppSettings& settings, ShortCutArrays& keys, const OpenKeyCapture& capture,
+    OptionsDialog(AppSettings& settings, ShortcutArrays& keys, const OpenKeyCapture& capture,
                   std::string_view clockText, const StartWithWindows* startUp, int dpi);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -46,29 +46,29 @@ private:
     bool OnInitDialog();
     bool CreateControls();
     void AddClickThroughTip();
-    void Form_Load();
+    void RunStartSequence();
     void ShowTab(int tab);
     void ShowOpacity();
     void OnCommand(int id, int code);
     bool OnDrawItem(const DRAWITEMSTRUCT& item);
 
-    void cmdFont_Click();
+    void OnFont();
     std::int32_t ColorDialog(std::int32_t current);
     void EditColour(bool text);
-    void cmdShortCut_Click(int i);
-    void cmdDelShortCut_Click(int i);
-    void cmdOK_Click();
+    void OnShortcutButton(int i);
+    void OnShortcutDelete(int i);
+    void OnOk();
     void Unload(bool ok);
 
     COLORREF PageColour();
     void EraseBackground(HDC dc);
     void SampleChanged();
-    void SetShortCutBack(int i, COLORREF colour);
+    void SetShortcutBack(int i, COLORREF colour);
     HWND Item(int id) const noexcept { return GetDlgItem(hwnd_, id); }
     int Px(int twips) const noexcept;
 
     AppSettings& settings_;
-    ShortCutArrays& keys_;
+    ShortcutArrays& keys_;
     const OpenKeyCapture& capture_;
     std::string clockText_;
     const StartWithWindows* startUp_;
@@ -77,13 +77,13 @@ private:
     bool ok_ = false;
 
     OptionsSample sample_;
-    std::array<std::string, kShortCutCount> captions_;
-    std::array<COLORREF, kShortCutCount> shortCutBack_{};
+    std::array<std::string, kShortcutCount> captions_;
+    std::array<COLORREF, kShortcutCount> shortCutBack_{};
     DWORD dlgFlags_ = 0;  // shared by the font and the colour dialog, as one common dialog object
     std::array<COLORREF, 16> customColours_{};
 
     UniqueFont font_;        // the dialog's controls
-    UniqueFont sampleFont_;  // lblTest
+    UniqueFont sampleFont_;  // sampleText
     UniqueBrush pageBrush_;  // behind the texts on the pages
     HWND tip_ = nullptr;     // the click-through box's tip; a window of the dialog's, gone with it
     COLORREF pageColour_ = 0;

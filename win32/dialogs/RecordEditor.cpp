@@ -64,7 +64,7 @@ std::int32_t RecordEditor::Show(HWND owner, const std::string& displayedReading,
 INT_PTR RecordEditor::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_INITDIALOG:
-            if (!Form_Load()) {
+            if (!RunStartSequence()) {
                 EndModal();
                 return FALSE;
             }
@@ -108,7 +108,7 @@ void RecordEditor::ApplyPreviewColours() {
     if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-bool RecordEditor::Form_Load() {
+bool RecordEditor::RunStartSequence() {
     const ReadingPreviewLook look = ReadingPreviewLookOf(settings_);
     ApplyPreviewColours();
     captionFont_ = MakeFont(design::kCaptionPoints, dpi_);
@@ -146,7 +146,7 @@ bool RecordEditor::CreateControls() {
         const auto u = static_cast<std::size_t>(i);
         const ReadingUnit& unit = kReadingUnit[u];
         Label1_[u] = MakeChild(hwnd_, 0, L"STATIC", unit.caption, SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX,
-                               ids::Label1 + i, i == 3 ? milliCaptionFont_.get() : captionFont_.get());
+                               ids::titleListLabel + i, i == 3 ? milliCaptionFont_.get() : captionFont_.get());
         unitScrolls_[u] = MakeChild(hwnd_, 0, L"SCROLLBAR", "", SBS_HORZ | WS_TABSTOP, ids::unitScroll + i, nullptr);
         unitBoxes_[u] = MakeChild(hwnd_, WS_EX_CLIENTEDGE, L"EDIT", "0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP,
                                   ids::unitBox + i, boxFont_.get());
@@ -154,10 +154,11 @@ bool RecordEditor::CreateControls() {
         SCROLLINFO si{sizeof si, SIF_RANGE | SIF_POS, 0, unit.max, 0, 0, 0};
         SetScrollInfo(unitScrolls_[u], SB_CTL, &si, FALSE);
     }
-    cmdOK_ = MakeChild(hwnd_, 0, L"BUTTON", design::kOkCaption, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, buttonFont_.get());
-    cmdCancel_ =
+    okButton_ =
+        MakeChild(hwnd_, 0, L"BUTTON", design::kOkCaption, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, buttonFont_.get());
+    cancelButton_ =
         MakeChild(hwnd_, 0, L"BUTTON", design::kCancelCaption, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, buttonFont_.get());
-    if (!cmdOK_ || !cmdCancel_) return false;
+    if (!okButton_ || !cancelButton_) return false;
     // The preview line, left to right.
     for (int i = 0; i < kReadingUnits; ++i) {
         const auto u = static_cast<std::size_t>(i);
@@ -179,8 +180,8 @@ bool RecordEditor::CreateControls() {
              Px(design::kRowHeight - 2 * design::kScrollInset));
         Move(unitBoxes_[u], 0, Px(top), Px(design::kBoxWidth), Px(design::kRowHeight));
     }
-    Move(cmdOK_, 0, Px(design::kOkTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
-    Move(cmdCancel_, 0, Px(design::kCancelTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
+    Move(okButton_, 0, Px(design::kOkTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
+    Move(cancelButton_, 0, Px(design::kCancelTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
     return true;
 }
 
@@ -229,7 +230,7 @@ void RecordEditor::RecordEditorLayout() {
     RecordEditorSizes sizes;
     sizes.clientWidth = client.right;
     for (std::size_t k = 0; k < line.size(); ++k) sizes.lineWidths[k] = advance[k].cx;
-    sizes.okWidth = WindowWidth(cmdOK_);
+    sizes.okWidth = WindowWidth(okButton_);
     sizes.boxWidth = WindowWidth(unitBoxes_[0]);
     sizes.captionWidth = WindowWidth(Label1_[0]);
     const UnitPlaces places = quillet::RecordEditorLayout(sizes);
@@ -244,8 +245,8 @@ void RecordEditor::RecordEditorLayout() {
     for (std::size_t k = 0; k < line.size(); ++k) {
         Move(line[k], places.lineLefts[k], previewTop, advance[k].cx + ink[k], advance[k].cy);
     }
-    keepTop(cmdOK_, places.okLeft, sizes.okWidth);
-    keepTop(cmdCancel_, places.cancelLeft, WindowWidth(cmdCancel_));
+    keepTop(okButton_, places.okLeft, sizes.okWidth);
+    keepTop(cancelButton_, places.cancelLeft, WindowWidth(cancelButton_));
     for (std::size_t u = 0; u < kReadingUnits; ++u) {
         keepTop(unitBoxes_[u], places.boxLeft, sizes.boxWidth);
         keepTop(unitScrolls_[u], sizes.captionWidth, places.scrollWidth);
@@ -318,7 +319,7 @@ int RecordEditor::UnitOfBox(HWND control) const noexcept {
 
 void RecordEditor::OnCommand(int id, int code, HWND control) {
     if (id == IDOK) {
-        cmdOK_Click();
+        OnOk();
         return;
     }
     if (id == IDCANCEL) {
@@ -333,7 +334,7 @@ void RecordEditor::OnCommand(int id, int code, HWND control) {
     if (code == EN_SETFOCUS) SelectAllOfUnit(unit);
 }
 
-void RecordEditor::cmdOK_Click() {
+void RecordEditor::OnOk() {
     ReadingValues values{};
     for (int i = 0; i < kReadingUnits; ++i) {
         const auto u = static_cast<std::size_t>(i);

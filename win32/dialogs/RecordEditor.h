@@ -29,7 +29,7 @@ private:
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
-    bool Form_Load();
+    bool RunStartSequence();
     void ApplyPreviewColours();
     bool CreateControls();
     void PlaceWindow(HWND owner);
@@ -39,7 +39,7 @@ private:
     void OnUnitBoxChange(int unit);
     void OnHScroll(HWND bar, int code, int thumb);
     void OnCommand(int id, int code, HWND control);
-    void cmdOK_Click();
+    void OnOk();
 
     int UnitOfBox(HWND control) const noexcept;
     int Px(int twips) const noexcept;
@@ -53,7 +53,7 @@ private:
 
     std::array<HWND, kReadingUnits> Label1_{}, unitScrolls_{}, unitBoxes_{}, unitPreviews_{};
     std::array<HWND, 3> separatorLabels_{};
-    HWND cmdOK_ = nullptr, cmdCancel_ = nullptr;
+    HWND okButton_ = nullptr, cancelButton_ = nullptr;
 
     UniqueFont captionFont_, milliCaptionFont_, boxFont_, buttonFont_, previewFont_;
     UniqueBrush backBrush_;

@@ -28,7 +28,7 @@ namespace ids = MainWindowIds;
 namespace design = MainWindowDesign;
 
 using ids::kEndMs;
-using ids::kShortCutMs;
+using ids::kShortcutMs;
 using ids::kSizeMs;
 
 // Border style 5 at creation: a sizable tool window without a maximise box.
@@ -228,7 +228,7 @@ bool MainWindow::CreateControls() {
     return ok;
 }
 
-void MainWindow::Form_Load() {
+void MainWindow::RunStartSequence() {
     // From here on every field of the settings holds a value.
     LoadSettings(settings_, context_, CreationGeometry());
     // The window may show in any step that follows: never with placeholder texts.
@@ -257,7 +257,7 @@ void MainWindow::Form_Load() {
     // Without a frame the window was just shrunk by removing it: put it back.
     if (FrameHidden(settings_)) SetTimer(hwnd_, ids::kSizeApplyTimer, kSizeMs, nullptr);
     ShowStopwatchState();  // a stopwatch saved running shows as running
-    StartShortCuts();
+    StartShortcuts();
     // Left open at the last exit: it opens again once the clock shows.
     if (LapListWas(settings_) == LapListAtExit::Open) PostMessageW(hwnd_, ids::kOpenLapList, 0, 0);
     // The caller shows the window.
@@ -408,11 +408,11 @@ void MainWindow::StopClockTick() {
 }
 
 // No key set, nothing to poll: the timer runs only when a shortcut can fire.
-void MainWindow::StartShortCuts() {
-    const bool any = std::any_of(shortcuts_.ShortCutKeyCode.begin(), shortcuts_.ShortCutKeyCode.end(),
+void MainWindow::StartShortcuts() {
+    const bool any = std::any_of(shortcuts_.ShortcutKeyCode.begin(), shortcuts_.ShortcutKeyCode.end(),
                                  [](std::int32_t code) { return code != 0; });
     if (any) {
-        SetTimer(hwnd_, ids::kShortcutTimer, kShortCutMs, nullptr);
+        SetTimer(hwnd_, ids::kShortcutTimer, kShortcutMs, nullptr);
     } else {
         KillTimer(hwnd_, ids::kShortcutTimer);
     }

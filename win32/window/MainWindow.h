@@ -15,7 +15,7 @@
 #include "win32/window/LapListWindow.h"
 #include "win32/kit/SingleInstance.h"
 #include "win32/keys/ChildKeys.h"
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 #include "core/keys/ShortcutPoller.h"
 #include "win32/menu/MainMenus.h"
 #include "win32/kit/BaseWindow.h"
@@ -30,7 +30,7 @@
 namespace quillet {
 
 class MainWindow : public BaseWindow<MainWindow>,
-                   private ShortCutActions,
+                   private ShortcutActions,
                    private MainMenuCommands,
                    private LapListActions {
 public:
@@ -49,7 +49,7 @@ public:
     // Creates the window with its controls as designed; false on failure.
     [[nodiscard]] bool Create(HINSTANCE instance, const Options& options);
     // The start sequence; the caller shows the window afterwards.
-    void Form_Load();
+    void RunStartSequence();
     // The start sequence ran to its end: false for a copy the single-instance rule refused.
     bool Started() const noexcept { return started_; }
 
@@ -102,7 +102,7 @@ private:
     void RetimeClock();
     void StartClockTick();
     void StopClockTick();
-    void StartShortCuts();
+    void StartShortcuts();
     void SetCaption(std::string caption);
 
     // The options action, the record editor and the right-click menu.
@@ -187,7 +187,7 @@ private:
     const UINT taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
     MainAppearance appearance_;
     UniqueFont buttonFont_;
-    ShortCutArrays shortcuts_;
+    ShortcutArrays shortcuts_;
     FramedPlace framed_;
     POINT DragPos{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;

@@ -27,7 +27,7 @@ void MainWindow::ApplyLook() {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 
     // The shortcut numbers follow their stored texts.
-    ParseShortCuts(settings_, shortcuts_);
+    ParseShortcuts(settings_, shortcuts_);
 
     // The version caption shows at once; the caption tick would write it later anyway.
     if (a.versionCaption) SetCaption(std::string(kVersionTitle));
@@ -62,7 +62,7 @@ void MainWindow::ReapplySettings(const Reapply& what) {
     if (what.frameBookkeeping) StartGetSizeIfSaved();
     CaptionTick();
     if (what.flushKeys) context_.keys.Flush();
-    StartShortCuts();
+    StartShortcuts();
 }
 
 void MainWindow::Toggle(std::string AppSettings::*flag, bool frameBookkeeping) {

@@ -30,7 +30,7 @@ inline constexpr unsigned kSizeApplyTimer = 6;
 inline constexpr unsigned kTrayRetryTimer = 7;  // the shell was not ready for the icon
 
 // Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
-inline constexpr unsigned kShortCutMs = 100;
+inline constexpr unsigned kShortcutMs = 100;
 inline constexpr unsigned kEndMs = 100;
 inline constexpr unsigned kSizeMs = 10;  // kSizeReadTimer, kSizeApplyTimer: one run each
 

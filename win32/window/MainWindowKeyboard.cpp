@@ -44,7 +44,7 @@ bool MainWindow::OnKeyDown(bool systemKey, WPARAM key) {
     if (systemKey) return false;  // Alt with an arrow is the system's
     const std::optional<PixelStep> step = ArrowStep(code, Down(VK_CONTROL));
     // An arrow set as a shortcut is the shortcut's alone: the window stays.
-    if (!step || ShortCutTakesKey(shortcuts_, code, {Down(VK_SHIFT), false, Down(VK_CONTROL)})) return false;
+    if (!step || ShortcutTakesKey(shortcuts_, code, {Down(VK_SHIFT), false, Down(VK_CONTROL)})) return false;
     // The place at exit is where it stands: nothing else to record.
     const PixelRect moved = StepWithin(RectOf(hwnd_), *step, Desktop());
     SetWindowPos(hwnd_, nullptr, moved.left, moved.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

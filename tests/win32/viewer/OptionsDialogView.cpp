@@ -33,13 +33,13 @@ void CALLBACK PressA(HWND, UINT, UINT_PTR id, DWORD) {
 void CALLBACK TurnPage(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     HWND dialog = FindWindowW(L"#32770", nullptr);
-    HWND tab = GetDlgItem(dialog, quillet::OptionsDialogIds::SSTab1);
+    HWND tab = GetDlgItem(dialog, quillet::OptionsDialogIds::tabs);
     if (!tab) return;
     SendMessageW(tab, TCM_SETCURSEL, static_cast<WPARAM>(g_tab), 0);
-    NMHDR header{tab, static_cast<UINT_PTR>(quillet::OptionsDialogIds::SSTab1), static_cast<UINT>(TCN_SELCHANGE)};
-    SendMessageW(dialog, WM_NOTIFY, quillet::OptionsDialogIds::SSTab1, reinterpret_cast<LPARAM>(&header));
+    NMHDR header{tab, static_cast<UINT_PTR>(quillet::OptionsDialogIds::tabs), static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(dialog, WM_NOTIFY, quillet::OptionsDialogIds::tabs, reinterpret_cast<LPARAM>(&header));
     if (g_duplicate || g_capture) {
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(quillet::OptionsDialogIds::cmdShortCut0 + 1, BN_CLICKED), 0);
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(quillet::OptionsDialogIds::shortcutButton0 + 1, BN_CLICKED), 0);
     }
     if (g_confirm) SetTimer(nullptr, 0, 200, &PressA);
 }
@@ -62,29 +62,29 @@ int wmain(int argc, wchar_t** argv) {
     s.SeeThrough = "0";
     s.HideButtons = "0";
     s.Topmost = "1";
-    s.Title = "月日＋時刻";
+    s.CaptionItem = "月日＋時刻";
     s.ClockFormat = "0";
     s.AllowSecondCopy = "0";
     s.Frameless = "0";
-    s.CallOption = "1";
+    s.OptionsClickChoice = "1";
     s.LayoutMode = "2";
     s.CarryStopwatch = "1";
     s.Opacity = "80";
     s.ClickThrough = "0";
-    s.ShortCut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00011,00000000027"};
-    quillet::ShortCutArrays keys;
-    for (std::size_t i = 0; i < quillet::kShortCutCount; ++i) {
-        const quillet::ParsedShortCut p = quillet::ParseShortCutText(s.ShortCut[i]);
-        keys.ShortCutShift[i] = p.shift;
-        keys.ShortCutKeyCode[i] = p.keyCode;
+    s.Shortcut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00011,00000000027"};
+    quillet::ShortcutArrays keys;
+    for (std::size_t i = 0; i < quillet::kShortcutCount; ++i) {
+        const quillet::ParsedShortcut p = quillet::ParseShortcutText(s.Shortcut[i]);
+        keys.ShortcutShift[i] = p.shift;
+        keys.ShortcutKeyCode[i] = p.keyCode;
     }
     quillet::Win32KeyStates keyStates;
     const quillet::OpenKeyCapture capture = [&](HWND owner, int entry,
                                                 const std::string& caption) -> std::optional<std::string> {
         if (g_capture) return quillet::KeyCaptureDialog::Show(owner, entry, caption, s, keys, keyStates);
-        keys.ShortCutKeyCode[static_cast<std::size_t>(entry)] = 116;
-        keys.ShortCutShift[static_cast<std::size_t>(entry)] = 0;
-        return quillet::ShortCutCaption(keys, entry);
+        keys.ShortcutKeyCode[static_cast<std::size_t>(entry)] = 116;
+        keys.ShortcutShift[static_cast<std::size_t>(entry)] = 0;
+        return quillet::ShortcutCaption(keys, entry);
     };
     SetTimer(nullptr, 0, 200, &TurnPage);
     // Only read: the viewer never presses OK.

@@ -23,7 +23,7 @@ std::string Profile(const char* mode, const char* title) {
            "\r\n[ShortCut]\r\nModeChange=00000,00000000117\r\nStStart=00000,00000000116\r\n";
 }
 
-TEST(ShortCutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) {
+TEST(ShortcutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) {
     ProgramFolderCopy folder;
     folder.WriteProfile(Profile("1", "時刻"));
     QuilletProcess app(folder);
@@ -52,7 +52,7 @@ TEST(ShortCutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) 
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "Watching"), "0");
 }
 
-TEST(ShortCutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {
+TEST(ShortcutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {
     ProgramFolderCopy folder;
     folder.WriteProfile(Profile("0", "時刻") + "[StopWatch]\r\nExitOption=1\r\n");
     QuilletProcess app(folder);
@@ -66,7 +66,7 @@ TEST(ShortCutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "ExitRecord"), "0");
 }
 
-TEST(ShortCutKeys, TheModeShortcutSwitchesTheLayout) {
+TEST(ShortcutKeys, TheModeShortcutSwitchesTheLayout) {
     ProgramFolderCopy folder;
     folder.WriteProfile(Profile("0", "時刻"));
     QuilletProcess app(folder);

@@ -1,4 +1,4 @@
-#include "core/keys/ShortCutText.h"
+#include "core/keys/ShortcutText.h"
 
 #include <charconv>
 
@@ -20,13 +20,13 @@ T FieldValue(std::string_view digits) {
 
 }  // namespace
 
-ParsedShortCut ParseShortCutText(std::string_view stored) {
+ParsedShortcut ParseShortcutText(std::string_view stored) {
     constexpr std::size_t kStoredLength = 17;
     if (stored.size() < kStoredLength) return {};
     return {FieldValue<std::int16_t>(stored.substr(0, 5)), FieldValue<std::int32_t>(stored.substr(stored.size() - 11))};
 }
 
-std::string ShortCutStoredText(std::int16_t shift, std::int32_t keyCode) {
+std::string ShortcutStoredText(std::int16_t shift, std::int32_t keyCode) {
     return ZeroPadded(shift, 5) + "," + ZeroPadded(keyCode, 11);
 }
 

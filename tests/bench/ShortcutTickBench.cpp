@@ -1,6 +1,6 @@
 // What one tick of the shortcut timer costs: the four press tests and the flush
 // over the 256 key codes, beside a flush over every number up to 32765.
-//   ShortCutTickBench [samples]      (run under Wine: tools/wine-run ... ShortCutTickBench.exe)
+//   ShortcutTickBench [samples]      (run under Wine: tools/wine-run ... ShortcutTickBench.exe)
 #include <windows.h>
 
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace {
 
 using namespace quillet;
 
-class CountingActions final : public ShortCutActions {
+class CountingActions final : public ShortcutActions {
 public:
     int fired = 0;
     void OnMode() override { ++fired; }
@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
     // Four shortcuts set, in a layout where all four are tested: F2, F5, F8, Ctrl+F9.
     AppSettings s;
     s.LayoutMode = "2";
-    ShortCutArrays keys;
-    SetShortCut(0, 0, VK_F2, s, keys);
-    SetShortCut(1, 0, VK_F5, s, keys);
-    SetShortCut(2, 0, VK_F8, s, keys);
-    SetShortCut(3, 1, VK_F9, s, keys);
+    ShortcutArrays keys;
+    SetShortcut(0, 0, VK_F2, s, keys);
+    SetShortcut(1, 0, VK_F5, s, keys);
+    SetShortcut(2, 0, VK_F8, s, keys);
+    SetShortcut(3, 1, VK_F9, s, keys);
     Win32KeyStates keyStates;
     CountingActions actions;
 
