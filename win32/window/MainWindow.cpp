@@ -128,8 +128,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             // The clock was set: show it now, and the next ticks follow the new seconds.
             ClockTick();
             CaptionTick();
-            cadence_.running = !cadence_.running;
-            RetimeClock();
+            if (clockTimers_) clockTimers_->FollowNewTime(settings_);
             return 0;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
@@ -174,6 +173,7 @@ bool MainWindow::OnCreate() {
     buttonFont_ = CreatePointFont(design::kFontName, design::kButtonFontPoints, dpi_);
     if (!appearance_.BackBrush() || !appearance_.LabelFont() || !buttonFont_ || !CreateControls()) return false;
     HookButtonKeys();
+    clockTimers_.emplace(hwnd_, ids::kClockTimer, ids::kCaptionTimer);
     // The shortcut poll starts once the settings say which keys to ask.
     StartClockTick();
     return true;
@@ -268,12 +268,11 @@ void MainWindow::OnTimer(UINT_PTR id) {
     switch (id) {
         case ids::kClockTimer:
             ClockTick();
-            // Between seconds nothing shown changes: sleep until the next one.
-            if (!cadence_.running && clockTickOn_) SetTimer(hwnd_, ids::kClockTimer, NextCadence().clockMs, nullptr);
+            if (clockTimers_) clockTimers_->ClockTicked(settings_);
             break;
         case ids::kCaptionTimer:
             CaptionTick();
-            if (!cadence_.running) SetTimer(hwnd_, ids::kCaptionTimer, NextCadence().titleMs, nullptr);
+            if (clockTimers_) clockTimers_->CaptionTicked(settings_);
             break;
         case ids::kShortcutTimer:
             // Polled, so the shortcuts work whatever window has the focus, and
@@ -377,34 +376,18 @@ void MainWindow::ShowStopwatchState() {
     RetimeClock();
 }
 
-ClockCadence MainWindow::NextCadence() const {
-    SYSTEMTIME st{};
-    GetLocalTime(&st);
-    return ClockCadenceFor(settings_, st.wMilliseconds);
-}
-
-// The short periodic ticks while a running stopwatch shows, else one tick just
-// after each second: the same texts at the same moments, with far fewer wake-ups.
 void MainWindow::RetimeClock() {
-    const ClockCadence next = NextCadence();
-    if (next.running == cadence_.running) return;  // the timers already run so
-    cadence_ = next;
-    if (clockTickOn_) SetTimer(hwnd_, ids::kClockTimer, cadence_.clockMs, nullptr);
-    SetTimer(hwnd_, ids::kCaptionTimer, cadence_.titleMs, nullptr);
+    if (clockTimers_) clockTimers_->Retime(settings_);
 }
 
 void MainWindow::StartClockTick() {
-    clockTickOn_ = true;
-    cadence_ = NextCadence();
-    SetTimer(hwnd_, ids::kClockTimer, cadence_.clockMs, nullptr);
-    SetTimer(hwnd_, ids::kCaptionTimer, cadence_.titleMs, nullptr);
+    if (clockTimers_) clockTimers_->Start(settings_);
     // The readings as of now, not as of when the clock stood still.
     if (started_) ClockTick();
 }
 
 void MainWindow::StopClockTick() {
-    clockTickOn_ = false;
-    KillTimer(hwnd_, ids::kClockTimer);
+    if (clockTimers_) clockTimers_->Stop();
 }
 
 // No key set, nothing to poll: the timer runs only when a shortcut can fire.

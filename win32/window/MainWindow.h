@@ -20,6 +20,7 @@
 #include "win32/menu/MainMenus.h"
 #include "win32/kit/BaseWindow.h"
 #include "win32/kit/Handles.h"
+#include "win32/window/ClockTimers.h"
 #include "win32/window/TrayPresence.h"
 #include "win32/kit/StartWithWindows.h"
 #include "core/settings/SettingsFile.h"
@@ -98,7 +99,6 @@ private:
     void ApplyMode();
     void ShowStopwatchState();
     // The clock timers' pace, and starting and stopping the clock and shortcut ticks.
-    ClockCadence NextCadence() const;
     void RetimeClock();
     void StartClockTick();
     void StopClockTick();
@@ -192,12 +192,11 @@ private:
     POINT DragPos{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
     bool lapLimitTold_ = false;
-    bool started_ = false;       // the start sequence has run
-    bool refused_ = false;       // another copy runs: this one keeps nothing
-    bool inDialog_ = false;      // an action's dialog is open over the window
-    bool closePending_ = false;  // a close came meanwhile
-    bool clockTickOn_ = false;   // kClockTimer is enabled
-    ClockCadence cadence_;
+    bool started_ = false;                    // the start sequence has run
+    bool refused_ = false;                    // another copy runs: this one keeps nothing
+    bool inDialog_ = false;                   // an action's dialog is open over the window
+    bool closePending_ = false;               // a close came meanwhile
+    std::optional<ClockTimers> clockTimers_;  // from the window's creation on
     const UINT bringForwardMessage_ = BringForwardMessage();
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;

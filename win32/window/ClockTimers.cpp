@@ -1,0 +1,48 @@
+#include "win32/window/ClockTimers.h"
+
+namespace quillet {
+namespace {
+
+ClockCadence CadenceNow(const AppSettings& s) {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    return ClockCadenceFor(s, st.wMilliseconds);
+}
+
+}  // namespace
+
+void ClockTimers::Arm(const ClockCadence& cadence) {
+    cadence_ = cadence;
+    if (clockOn_) SetTimer(owner_, clockTimer_, cadence_.clockMs, nullptr);
+    SetTimer(owner_, captionTimer_, cadence_.titleMs, nullptr);
+}
+
+void ClockTimers::Start(const AppSettings& s) {
+    clockOn_ = true;
+    Arm(CadenceNow(s));
+}
+
+void ClockTimers::Stop() {
+    clockOn_ = false;
+    KillTimer(owner_, clockTimer_);
+}
+
+// The same texts at the same moments, with far fewer wake-ups than a fixed pace.
+void ClockTimers::Retime(const AppSettings& s) {
+    const ClockCadence next = CadenceNow(s);
+    if (next.running == cadence_.running) return;  // the timers already run so
+    Arm(next);
+}
+
+void ClockTimers::FollowNewTime(const AppSettings& s) { Arm(CadenceNow(s)); }
+
+void ClockTimers::ClockTicked(const AppSettings& s) {
+    // Between seconds nothing shown changes: sleep until the next one.
+    if (!cadence_.running && clockOn_) SetTimer(owner_, clockTimer_, CadenceNow(s).clockMs, nullptr);
+}
+
+void ClockTimers::CaptionTicked(const AppSettings& s) {
+    if (!cadence_.running) SetTimer(owner_, captionTimer_, CadenceNow(s).titleMs, nullptr);
+}
+
+}  // namespace quillet
