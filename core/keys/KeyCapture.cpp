@@ -8,8 +8,10 @@
 namespace quillet {
 
 bool IsIgnoredInputKey(std::int32_t code) {
-    // Shift, Ctrl, Alt, and the keys that switch the Japanese input mode.
-    constexpr std::array<std::int32_t, 8> kIgnored{16, 17, 18, 25, 242, 243, 244, 248};
+    // Shift, Ctrl, Alt, the keys that switch the Japanese input mode, and the codes
+    // of keys an input method took (VK_PROCESSKEY) or of typed characters
+    // (VK_PACKET), which no key-state query ever reports as pressed.
+    constexpr std::array<std::int32_t, 10> kIgnored{16, 17, 18, 25, 242, 243, 244, 248, 229, 231};
     return std::find(kIgnored.begin(), kIgnored.end(), code) != kIgnored.end();
 }
 

@@ -16,6 +16,8 @@ OpenedFile OpenKeptFile(ProfileStorage& storage, const std::string& path) {
 KeepResult KeepFile(ProfileStorage& storage, const std::string& path, KeptStart start, std::string_view bytes) {
     if (start == KeptStart::Unreadable) return KeepResult::NotRead;
     const FileFacts facts = storage.Facts(path);
+    // What cannot be looked at now (no access to the folder) is not written over blindly.
+    if (facts.kind == FileKind::Unknown) return KeepResult::Failed;
     if (facts.kind == FileKind::File) {
         // Read again now: unreadable at this moment (locked) means it stays as it is.
         const std::optional<std::string> now = storage.ReadAll(path);
@@ -30,6 +32,7 @@ KeepResult KeepFile(ProfileStorage& storage, const std::string& path, KeptStart 
 KeepResult DropFile(ProfileStorage& storage, const std::string& path, KeptStart start) {
     if (start == KeptStart::Unreadable) return KeepResult::NotRead;
     const FileFacts facts = storage.Facts(path);
+    if (facts.kind == FileKind::Unknown) return KeepResult::Failed;
     if (facts.kind == FileKind::None || facts.kind == FileKind::Folder) return KeepResult::Unchanged;
     if (facts.readOnly) return KeepResult::ReadOnly;
     return storage.Remove(path) ? KeepResult::Saved : KeepResult::Failed;

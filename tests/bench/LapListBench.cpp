@@ -35,6 +35,7 @@ public:
     void OnLap() override {}
     void ClearLaps() override {}
     void LapListClosed() override {}
+    void LapListModal(bool) override {}
 };
 
 // A shown list over `laps` laps, recorded as the clock records them.

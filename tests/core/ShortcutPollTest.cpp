@@ -240,7 +240,7 @@ TEST(KeyCapture, AllThreeModifiersInOrder) {
 
 TEST(KeyCapture, ModifiersAndInputModeKeysAreNotRecorded) {
     // Also what no keyboard gives: mouse buttons, no key, codes out of range (a posted key-down).
-    for (std::int32_t code : {16, 17, 18, 25, 242, 243, 244, 248, 0, 1, 2, 4, 7, 255, 256, 300, -1, 99999}) {
+    for (std::int32_t code : {16, 17, 18, 25, 242, 243, 244, 248, 229, 231, 0, 1, 2, 4, 7, 255, 256, 300, -1, 99999}) {
         KeyCapture capture;
         EXPECT_FALSE(capture.KeyDown(code)) << code;
         EXPECT_FALSE(capture.Captured());

@@ -67,7 +67,12 @@ public:
     void OnLap() override { calls.push_back("lap"); }
     void ClearLaps() override { calls.push_back("clear"); }
     void LapListClosed() override { calls.push_back("closed"); }
+    void LapListModal(bool open) override {
+        modalsOpen += open ? 1 : -1;
+        if (open) ++modalsSeen;
+    }
     std::vector<std::string> calls;
+    int modalsOpen = 0, modalsSeen = 0;  // the clock is told of each question while it is open
 };
 
 class LapListWindowTest : public ::testing::Test {
@@ -136,6 +141,7 @@ TEST_F(LapListWindowTest, ButtonsAskTheClockAndAreThereOnlyWhenTheyCanDoSomethin
                                      if (!box) return false;
                                      questions.push_back(WideToUtf8(GetWindowTextOf(GetDlgItem(box, 0xFFFF))));
                                      // Enter presses the focused button.
+                                     EXPECT_EQ(actions_.modalsOpen, 1);
                                      EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDNO);
                                      PostMessageW(box, WM_COMMAND, answer, 0);
                                      return true;
@@ -149,6 +155,8 @@ TEST_F(LapListWindowTest, ButtonsAskTheClockAndAreThereOnlyWhenTheyCanDoSomethin
     }
     EXPECT_EQ(questions, (std::vector<std::string>(2, "ラップ 1 件をすべて消去しますか？")));
     EXPECT_EQ(actions_.calls, (std::vector<std::string>{"lap", "clear"}));
+    EXPECT_EQ(actions_.modalsSeen, 2);
+    EXPECT_EQ(actions_.modalsOpen, 0);
 
     // Closing hides the list and tells the clock, which destroys it later.
     SendMessageW(window_.Window(), WM_CLOSE, 0, 0);

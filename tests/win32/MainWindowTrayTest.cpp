@@ -8,6 +8,7 @@
 
 #include "tests/support/MainWindowRig.h"
 #include "tests/support/MenuTestWindow.h"
+#include "tests/support/ThreadDialogs.h"
 #include "win32/keys/Win32KeyStates.h"
 #include "win32/kit/NotifyIcon.h"
 #include "win32/kit/WinText.h"
@@ -29,11 +30,18 @@ public:
     };
     bool Notify(DWORD message, NOTIFYICONDATAW& d) override {
         calls.push_back({message, WideToUtf8(d.szTip), d.hWnd, d.uCallbackMessage, d.hIcon != nullptr});
-        if (message == NIM_ADD && refusedAdds > 0) {
-            --refusedAdds;
-            return false;
+        switch (message) {
+            case NIM_ADD:
+                if (refusedAdds > 0) {
+                    --refusedAdds;
+                    return false;
+                }
+                present = true;
+                return !timedOutAdd;  // a busy shell may add it and still say no
+            case NIM_MODIFY: return present;
+            case NIM_DELETE: present = false; return true;
+            default: return false;
         }
-        return true;
     }
     int Count(DWORD message) const {
         int n = 0;
@@ -42,6 +50,8 @@ public:
     }
     std::vector<Call> calls;
     int refusedAdds = 0;
+    bool timedOutAdd = false;
+    bool present = false;
 };
 
 class Tray : public ::testing::Test {
@@ -125,6 +135,30 @@ TEST_F(Tray, ALeftClickBringsTheMinimisedClockBackAndARightClickOpensItsMenu) {
     EXPECT_TRUE(IsIconic(Window()));
 }
 
+// Under a dialog of the clock's the icon brings the dialog forward: no menu, no
+// second command started inside the dialog's loop.
+TEST_F(Tray, UnderADialogARightClickOpensNoMenu) {
+    Open("", false);
+    bool menuSeen = true;
+    test::ModalScript script({[&] {
+                                 const HWND d = test::VisibleDialog();
+                                 if (!d) return false;
+                                 test::OpenMenuWatch watch;
+                                 Mouse(WM_RBUTTONUP);
+                                 test::MainWindowRig::Pump();
+                                 menuSeen = watch.Found();
+                                 PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                                 return true;
+                             }},
+                             [] {
+                                 if (const HWND d = test::VisibleDialog()) PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                             });
+    SendMessageW(Window(), WM_COMMAND, MAKEWPARAM(ids::optionsButton, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(Window(), ids::optionsButton)));
+    ASSERT_TRUE(script.Finished());
+    EXPECT_FALSE(menuSeen);
+}
+
 // The shell refuses while it is not ready, and forgets every icon when Explorer starts again.
 TEST_F(Tray, ARefusedIconIsAskedForAgainAndComesBackAfterTheShellRestarts) {
     shell_.refusedAdds = 2;
@@ -139,6 +173,19 @@ TEST_F(Tray, ARefusedIconIsAskedForAgainAndComesBackAfterTheShellRestarts) {
     EXPECT_EQ(shell_.Count(NIM_ADD), 4);
     rig_.Close();
     EXPECT_EQ(shell_.Count(NIM_DELETE), 1);
+}
+
+// An add the shell reported as failed although the icon is there: taken as there,
+// so that its tip follows and it goes at exit.
+TEST_F(Tray, AnIconAddedDespiteARefusalIsKeptAndRemoved) {
+    shell_.timedOutAdd = true;
+    Open("", false);
+    EXPECT_EQ(shell_.Count(NIM_ADD), 1);
+    SendMessageW(Window(), WM_TIMER, ids::kTrayRetryTimer, 0);
+    EXPECT_EQ(shell_.Count(NIM_ADD), 1);  // not asked again
+    rig_.Close();
+    EXPECT_EQ(shell_.Count(NIM_DELETE), 1);
+    EXPECT_FALSE(shell_.present);
 }
 
 }  // namespace

@@ -7,47 +7,71 @@
 
 #include <commctrl.h>
 
+#include <utility>
 #include <vector>
 
 namespace quillet {
 namespace {
 
-std::vector<UINT>* g_seen = nullptr;
+std::vector<std::pair<HWND, UINT>>* g_seen = nullptr;
 
 LRESULT CALLBACK Record(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (g_seen) g_seen->push_back(msg);
+    if (g_seen) g_seen->emplace_back(hwnd, msg);
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
+HWND MakeWindow(const wchar_t* name, HINSTANCE module) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = &Record;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"QuilletFilterTest";
+    wc.hInstance = module;
+    wc.lpszClassName = name;
     RegisterClassW(&wc);
-    const HWND w =
-        CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_TRUE(w);
+    return CreateWindowExW(0, name, L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, module, nullptr);
+}
+
+TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
+    const HWND ours = MakeWindow(L"QuilletFilterTest", GetModuleHandleW(nullptr));
+    // A window of other code of the thread (a class of another module), as the file dialog's.
+    const HWND other = MakeWindow(L"QuilletFilterOther", GetModuleHandleW(L"kernel32.dll"));
+    ASSERT_TRUE(ours && other);
     struct Posted {
+        HWND to;
         UINT msg;
         LPARAM lp;
         bool arrives;
     };
     const Posted posted[] = {
-        {WM_DPICHANGED, 0x10, false}, {WM_NOTIFY, 0x10, false},        {WM_DRAWITEM, 0x10, false},
-        {WM_SETTEXT, 0x10, false},    {WM_GETMINMAXINFO, 0x10, false}, {WM_COPYDATA, 0x10, false},
-        {LVM_GETITEMW, 0x10, false},  {EM_GETLINE, 0x10, false},       {CB_GETLBTEXT, 0x10, false},
-        {WM_DPICHANGED, 0, true},     {WM_COMMAND, 0, true},           {BM_CLICK, 0, true},
-        {WM_KEYDOWN, 0, true},        {WM_APP + 1, 0x10, true},        {WM_TIMECHANGE, 0, true},
+        {ours, WM_DPICHANGED, 0x10, false},
+        {ours, WM_NOTIFY, 0x10, false},
+        {ours, WM_DRAWITEM, 0x10, false},
+        {ours, WM_SETTEXT, 0x10, false},
+        {ours, WM_GETMINMAXINFO, 0x10, false},
+        {ours, WM_COPYDATA, 0x10, false},
+        {ours, WM_INITDIALOG, 0x10, false},
+        {ours, WM_GETDLGCODE, 0x10, false},
+        {ours, WM_DESTROY, 0, false},
+        {ours, LVM_GETITEMW, 0x10, false},
+        {ours, EM_GETLINE, 0x10, false},
+        {ours, CB_GETLBTEXT, 0x10, false},
+        {ours, WM_DPICHANGED, 0, true},
+        {ours, WM_COMMAND, 0, true},
+        {ours, BM_CLICK, 0, true},
+        {ours, WM_KEYDOWN, 0, true},
+        {ours, WM_APP + 1, 0x10, true},
+        {ours, WM_TIMECHANGE, 0, true},
+        // Other code's private messages are its own; the system's pointer messages are dropped anywhere.
+        {other, WM_USER + 7, 0x10, true},
+        {other, LVM_GETITEMW, 0x10, true},
+        {other, WM_NOTIFY, 0x10, false},
     };
-    std::vector<UINT> seen, expected;
+    std::vector<std::pair<HWND, UINT>> seen, expected;
     g_seen = &seen;
     {
         const PostedMessageFilter filter;
         ASSERT_TRUE(filter);
         for (const Posted& p : posted) {
-            PostMessageW(w, p.msg, 0, p.lp);
-            if (p.arrives) expected.push_back(p.msg);
+            PostMessageW(p.to, p.msg, 0, p.lp);
+            if (p.arrives) expected.emplace_back(p.to, p.msg);
         }
         // A message box's own loop sees them the same: drained from inside it.
         SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
@@ -57,18 +81,20 @@ TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
         MessageBoxW(nullptr, L"", L"", MB_OK);
     }
     g_seen = nullptr;
-    std::vector<UINT> arrived;
-    for (UINT m : seen) {
+    std::vector<std::pair<HWND, UINT>> arrived;
+    for (const auto& m : seen) {
         for (const Posted& p : posted) {
-            if (p.msg == m) {
+            if (p.to == m.first && p.msg == m.second) {
                 arrived.push_back(m);
                 break;
             }
         }
     }
     EXPECT_EQ(arrived, expected);
-    DestroyWindow(w);
-    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+    DestroyWindow(ours);
+    DestroyWindow(other);
+    UnregisterClassW(L"QuilletFilterTest", GetModuleHandleW(nullptr));
+    UnregisterClassW(L"QuilletFilterOther", GetModuleHandleW(L"kernel32.dll"));
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ bool NotifyIcon::Add(HWND owner, UINT callbackMessage, HICON icon, std::wstring_
     icon_ = icon;
     NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP, tip);
     added_ = shell_.Notify(NIM_ADD, data);
+    // A busy shell may time out and still have added it: then it takes a change.
+    if (!added_) added_ = shell_.Notify(NIM_MODIFY, data);
     return added_;
 }
 

@@ -9,18 +9,63 @@ constexpr UINT kGetDpiScaledSize = 0x02E4;  // kGetDpiScaledSize, newer than the
 
 // Window messages whose wParam or lParam the system fills with a pointer.
 constexpr UINT kPointerMessages[] = {
-    WM_CREATE,     WM_SETTEXT,     WM_GETTEXT,    WM_SETTINGCHANGE, WM_DEVMODECHANGE,     WM_GETMINMAXINFO,
-    WM_DRAWITEM,   WM_MEASUREITEM, WM_DELETEITEM, WM_COMPAREITEM,   WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED,
-    WM_COPYDATA,   WM_NOTIFY,      WM_HELP,       WM_STYLECHANGING, WM_STYLECHANGED,      WM_NCCREATE,
-    WM_NCCALCSIZE, WM_NEXTMENU,    WM_SIZING,     WM_MOVING,        kGetDpiScaledSize,    WM_MENUGETOBJECT,
+    WM_CREATE,
+    WM_SETTEXT,
+    WM_GETTEXT,
+    WM_SETTINGCHANGE,
+    WM_DEVMODECHANGE,
+    WM_GETMINMAXINFO,
+    WM_DRAWITEM,
+    WM_MEASUREITEM,
+    WM_DELETEITEM,
+    WM_COMPAREITEM,
+    WM_WINDOWPOSCHANGING,
+    WM_WINDOWPOSCHANGED,
+    WM_COPYDATA,
+    WM_NOTIFY,
+    WM_HELP,
+    WM_STYLECHANGING,
+    WM_STYLECHANGED,
+    WM_NCCREATE,
+    WM_NCCALCSIZE,
+    WM_NEXTMENU,
+    WM_SIZING,
+    WM_MOVING,
+    kGetDpiScaledSize,
+    WM_MENUGETOBJECT,
+    WM_INITDIALOG,
+    WM_GETDLGCODE,
+    WM_IME_CONTROL,
+    WM_IME_REQUEST,
+    // No pointer, but only the system may end a window: posted, they would leave
+    // the clock without its window and without a save.
+    WM_DESTROY,
+    WM_NCDESTROY,
 };
+
+// A window of this program: its top-level window's class, or its dialog procedure,
+// is the program's own. Other code of the thread (the file dialog's shell view,
+// OLE's window) posts its own private messages, which are left alone.
+bool OfThisProgram(HWND hwnd) noexcept {
+    if (!hwnd) return false;  // a thread message
+    const HWND root = GetAncestor(hwnd, GA_ROOT);
+    if (!root) return false;
+    const HMODULE self = GetModuleHandleW(nullptr);
+    if (reinterpret_cast<HMODULE>(GetClassLongPtrW(root, GCLP_HMODULE)) == self) return true;
+    const LONG_PTR proc = GetWindowLongPtrW(root, DWLP_DLGPROC);
+    HMODULE module = nullptr;
+    return proc != 0 &&
+           GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCWSTR>(proc), &module) &&
+           module == self;
+}
 
 bool InRange(UINT msg, UINT first, UINT last) noexcept { return msg >= first && msg <= last; }
 
 LRESULT CALLBACK Filter(int code, WPARAM wp, LPARAM lp) {
     if (code == HC_ACTION) {
         MSG& msg = *reinterpret_cast<MSG*>(lp);
-        if (IsUnsafePostedMessage(msg.message, msg.wParam, msg.lParam)) {
+        if (IsUnsafePostedMessage(msg.hwnd, msg.message, msg.lParam)) {
             msg.message = WM_NULL;
             msg.wParam = 0;
             msg.lParam = 0;
@@ -31,7 +76,7 @@ LRESULT CALLBACK Filter(int code, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-bool IsUnsafePostedMessage(UINT msg, WPARAM, LPARAM lp) noexcept {
+bool IsUnsafePostedMessage(HWND hwnd, UINT msg, LPARAM lp) noexcept {
     // Without a rectangle the window scales about its own corner: other programs
     // (and our tests) tell a change of DPI that way.
     if (msg == WM_DPICHANGED) return lp != 0;
@@ -42,8 +87,9 @@ bool IsUnsafePostedMessage(UINT msg, WPARAM, LPARAM lp) noexcept {
     // scroll bar's (not the button's, whose click is posted to press it), the
     // combo and list boxes', and those of the common controls and dialogs
     // (WM_USER and up to WM_APP). The program's own messages are WM_APP and up.
-    return InRange(msg, EM_GETSEL, SBM_GETSCROLLBARINFO) || InRange(msg, CB_GETEDITSEL, 0x01FF) ||
-           InRange(msg, WM_USER, WM_APP - 1);
+    const bool controls = InRange(msg, EM_GETSEL, SBM_GETSCROLLBARINFO) || InRange(msg, CB_GETEDITSEL, 0x01FF) ||
+                          InRange(msg, WM_USER, WM_APP - 1);
+    return controls && OfThisProgram(hwnd);
 }
 
 PostedMessageFilter::PostedMessageFilter() noexcept

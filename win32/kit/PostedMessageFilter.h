@@ -7,8 +7,10 @@
 
 namespace quillet {
 
-// True for a posted message that must never reach a window procedure.
-bool IsUnsafePostedMessage(UINT msg, WPARAM wp, LPARAM lp) noexcept;
+// True for a posted message that must never reach a window procedure. The
+// controls' own messages count only for the windows of this program: other code
+// of the thread posts its private ones to its own windows.
+bool IsUnsafePostedMessage(HWND hwnd, UINT msg, LPARAM lp) noexcept;
 
 // While it lives, every message loop of the thread that made it (the main
 // loop, the dialogs', the message boxes' and the menus') sees such a posted

@@ -46,6 +46,18 @@ struct ButtonSpec {
 
 bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 
+// While a modal loop of the list's runs, the clock knows.
+class ModalGuard {
+public:
+    explicit ModalGuard(LapListActions& actions) : actions_(actions) { actions_.LapListModal(true); }
+    ~ModalGuard() { actions_.LapListModal(false); }
+    ModalGuard(const ModalGuard&) = delete;
+    ModalGuard& operator=(const ModalGuard&) = delete;
+
+private:
+    LapListActions& actions_;
+};
+
 }  // namespace
 
 LapListWindow::LapListWindow(const LapList& laps, LapListActions& actions, ProfileStorage& storage, std::string folder)
@@ -302,6 +314,7 @@ std::string LapListWindow::SelectedText() const {
 void LapListWindow::Copy() {
     if (laps_.Laps().empty()) return;
     if (!SetClipboardText(hwnd_, SelectedText())) {
+        const ModalGuard modal(actions_);
         MessageBoxW(hwnd_, Utf8ToWide(kCopyProblemText).c_str(), Utf8ToWide(kLapListCaption).c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }
@@ -325,9 +338,13 @@ void LapListWindow::SaveCsv() {
     ofn.lpstrInitialDir = folder.c_str();
     ofn.lpstrDefExt = L"csv";
     ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!getSaveFileName(&ofn)) return;  // cancelled
+    {
+        const ModalGuard modal(actions_);
+        if (!getSaveFileName(&ofn)) return;  // cancelled
+    }
     const std::string path = WideToUtf8(file.c_str());
     if (!WasKept(SaveLapsCsv(storage_, path, laps_.Laps()))) {
+        const ModalGuard modal(actions_);
         MessageBoxW(hwnd_, Utf8ToWide(CsvSaveProblemText(path)).c_str(), Utf8ToWide(kCsvSaveCaption).c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }
@@ -336,6 +353,7 @@ void LapListWindow::SaveCsv() {
 // Every lap at once is too much to lose to a slip of the mouse: asked first, No by default.
 void LapListWindow::AskAndClear() {
     if (laps_.Laps().empty()) return;
+    const ModalGuard modal(actions_);
     const int answer = MessageBoxW(hwnd_, Utf8ToWide(ClearLapsQuestion(laps_.Laps().size())).c_str(),
                                    Utf8ToWide(kLapListCaption).c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     if (answer == IDYES) actions_.ClearLaps();

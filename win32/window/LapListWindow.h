@@ -24,6 +24,9 @@ public:
     virtual void OnLap() = 0;          // the "ラップ" button
     virtual void ClearLaps() = 0;      // the "クリア" button
     virtual void LapListClosed() = 0;  // the user closed the list; it is destroyed after this returns
+    // A question or the save dialog of the list's is open, or has closed: the list
+    // must outlive it, so a close of the clock meanwhile waits.
+    virtual void LapListModal(bool open) = 0;
 
 protected:
     ~LapListActions() = default;

@@ -237,8 +237,9 @@ void MainWindow::RunStartSequence() {
 
     // One copy only, unless the profile allows more.
     if (OneCopyOnly(settings_) && instance_.AnotherCopyRuns()) {
-        // The copy that runs owns the files: this one writes nothing, neither now
-        // nor when it is closed, and ends.
+        // The copy that runs owns the files: this one saves nothing, neither now nor
+        // when it is closed, and ends. (Reading the profile, which says whether a
+        // second copy may run, has tidied what an interrupted save left beside it.)
         refused_ = true;
         ExitSave(SaveProblems::Quiet);
         return;
@@ -449,7 +450,7 @@ bool MainWindow::OnEraseBackground(HDC dc) {
 // comes while a dialog is open (another program asking every window to close)
 // waits for the dialog to end: the action that opened it still runs on this window.
 void MainWindow::OnClose() {
-    if (inDialog_) {
+    if (dialogsOpen_ > 0) {
         closePending_ = true;
         return;
     }
@@ -463,7 +464,7 @@ void MainWindow::OnEndSession(bool ending) {
     if (!ending) return;
     ExitSave(SaveProblems::Quiet);
     // With a dialog open the window stays: Windows ends the process itself.
-    if (!inDialog_) DestroyWindow(hwnd_);
+    if (dialogsOpen_ == 0) DestroyWindow(hwnd_);
 }
 
 void MainWindow::ExitSave() { ExitSave(SaveProblems::Tell); }

@@ -118,6 +118,7 @@ private:
     void ShowLapList() override;
     void ClearLaps() override;
     void LapListClosed() override;
+    void LapListModal(bool open) override;
     bool OpenLapList();
     void StoreLapListPlace();
     void LoadLaps();
@@ -194,7 +195,7 @@ private:
     bool lapLimitTold_ = false;
     bool started_ = false;                    // the start sequence has run
     bool refused_ = false;                    // another copy runs: this one keeps nothing
-    bool inDialog_ = false;                   // an action's dialog is open over the window
+    int dialogsOpen_ = 0;                     // modal loops of the window's or the lap list's, one inside another
     bool closePending_ = false;               // a close came meanwhile
     std::optional<ClockTimers> clockTimers_;  // from the window's creation on
     const UINT bringForwardMessage_ = BringForwardMessage();

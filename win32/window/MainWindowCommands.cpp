@@ -19,14 +19,14 @@ namespace ids = MainWindowIds;
 // stopwatch its reading), no shortcut fires, and the window leaves the topmost
 // band so that it never covers the dialog.
 void MainWindow::EnterDialog() {
-    inDialog_ = true;
+    ++dialogsOpen_;
     KillTimer(hwnd_, ids::kShortcutTimer);
     SetFormTopMost(hwnd_, false);
 }
 
 // A close asked for while the dialog was open happens now.
 void MainWindow::LeaveDialog() {
-    inDialog_ = false;
+    if (--dialogsOpen_ > 0) return;
     if (closePending_) {
         closePending_ = false;
         PostMessageW(hwnd_, WM_CLOSE, 0, 0);

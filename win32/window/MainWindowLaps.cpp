@@ -50,6 +50,14 @@ bool MainWindow::OpenLapList() {
     return true;
 }
 
+void MainWindow::LapListModal(bool open) {
+    if (open) {
+        ++dialogsOpen_;
+    } else {
+        LeaveDialog();
+    }
+}
+
 void MainWindow::ClearLaps() {
     laps_.Clear();
     if (lapList_) lapList_->LapsChanged();

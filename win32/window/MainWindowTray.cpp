@@ -14,6 +14,12 @@ void MainWindow::OnTrayMessage(UINT mouseMessage) {
     switch (mouseMessage) {
         case WM_LBUTTONUP: BringForward(); break;
         case WM_RBUTTONUP:
+            // A dialog is open over the clock: it comes forward, and no second command
+            // starts inside its loop.
+            if (dialogsOpen_ > 0 || !IsWindowEnabled(hwnd_)) {
+                BringForward();
+                break;
+            }
             // In front first, or the menu would not close when the user clicks elsewhere.
             SetForegroundWindow(hwnd_);
             OpenContextMenu();
