@@ -39,10 +39,6 @@ KeepResult LapStore::Save(const AppSettings& s, SaveResult settingsSaved, const 
     return KeepFile(storage, path, start_, text);
 }
 
-std::string LapStoreProblemText(const std::string& folder) {
-    return NotKeptText({{KeptKind::Laps, KeepResult::Failed, LapStorePath(folder)}});
-}
-
 KeepResult SaveLapsCsv(ProfileStorage& storage, const std::string& path, const std::vector<Lap>& laps) {
     // The save dialog asked before writing over a file: nothing there is ours to protect.
     return KeepFile(storage, path, KeptStart::Missing, LapsCsv(laps));

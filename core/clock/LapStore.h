@@ -34,9 +34,6 @@ private:
     KeptStart start_ = KeptStart::Unreadable;  // never opened: never written
 };
 
-// What the user is told when the laps could not be kept.
-std::string LapStoreProblemText(const std::string& folder);
-
 // The CSV file at `path`, chosen by the user: written whole beside it and moved
 // over it, so that a failure leaves no partial file.
 KeepResult SaveLapsCsv(ProfileStorage& storage, const std::string& path, const std::vector<Lap>& laps);

@@ -122,7 +122,7 @@ TEST(LapStore, AProfileNotWrittenLeavesTheStoreAndSaysSoWhenLapsAreLost) {
     full.rig.storage.failReplace = true;
     EXPECT_EQ(full.Save(kThree), KeepResult::Failed);
     EXPECT_FALSE(full.Stored());
-    EXPECT_EQ(LapStoreProblemText(SettingsRig::kFolder),
+    EXPECT_EQ(NotKeptText({{KeptKind::Laps, KeepResult::Failed, LapStorePath(SettingsRig::kFolder)}}),
               "ラップの記録を保存できませんでした。\r\n\r\nC:\\Tools\\Quillet\\Quillet_laps.txt");
 }
 

@@ -49,7 +49,7 @@ TEST(KeptLaps, AStoreHeldOpenAtStartKeepsEveryLapAndTheUserIsTold) {
     const std::string laps = Store(10, "\r\n");
     WriteBytes(StorePath(folder), laps);
     {
-        UniqueFile lock(CreateFileW(StorePath(folder).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        UniqueFile lock = LockWithoutSharing(StorePath(folder));
         ASSERT_TRUE(lock);
         QuilletProcess app(folder);
         ASSERT_TRUE(app.WaitForWindow());

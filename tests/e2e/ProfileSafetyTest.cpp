@@ -13,11 +13,6 @@ DWORD Attributes(const std::wstring& path) { return GetFileAttributesW(path.c_st
 
 bool Topmost(HWND w) { return (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-UniqueFile LockWithoutSharing(const std::wstring& path) {
-    return UniqueFile(
-        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-}
-
 TEST(ProfileSafety, AProfileLockedAtStartIsNotOverwrittenAfterTheLockGoes) {
     ProgramFolderCopy folder;
     folder.WriteProfile(kProfile);

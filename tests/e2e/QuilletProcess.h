@@ -117,6 +117,11 @@ HWND ProcessWindow(DWORD pid, const wchar_t* className, const wchar_t* caption);
 // The texts of a message box that process `pid` shows within `timeoutMs`,
 // which is then answered with OK; empty when none came.
 std::string AnswerMessageBox(DWORD pid, DWORD timeoutMs = 5000);
+// Opens the file as a backup or sync tool does, sharing it with nobody.
+inline UniqueFile LockWithoutSharing(const std::wstring& path) {
+    return UniqueFile(
+        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
 // Asks for a close and answers the one message the closing save may show: its texts, or empty.
 std::string CloseAndAnswer(QuilletProcess& app, DWORD waitMs = 5000);
 // Polls `condition` every 20 ms until it holds or `timeoutMs` has passed.

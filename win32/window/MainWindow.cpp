@@ -323,7 +323,7 @@ void MainWindow::CaptionTick() {
     std::string caption = TitleText(settings_, LocalNow(), timeLabels_[1].Text());
     // An unchanged caption is not written again: the title bar would only repaint.
     if (caption != caption_) SetCaption(std::move(caption));
-    // A tip held back by its pace follows within the second.
+    // The icon's tip follows here at its own pace, whoever wrote the caption.
     if (tray_) tray_->FollowCaption(caption_, context_.ticks.NowMs());
 }
 
@@ -331,7 +331,6 @@ void MainWindow::CaptionTick() {
 void MainWindow::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     SetText(hwnd_, caption_);
-    if (tray_) tray_->FollowCaption(caption_, context_.ticks.NowMs());
 }
 
 void MainWindow::OnStartStop() {
