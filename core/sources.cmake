@@ -26,4 +26,6 @@ list(APPEND QUILLET_CORE_SOURCES
   core/settings/ProfileFile.cpp
   core/settings/SettingText.cpp
   core/settings/SettingsFile.cpp
+  core/timer/CountdownTimer.cpp
+  core/timer/TimerSettings.cpp
 )

@@ -56,7 +56,7 @@ inline constexpr std::string_view kClickThroughTip =
 
 // The shortcut tab's row labels, entry by entry.
 inline constexpr std::array<std::string_view, kShortcutCount> kShortcutLabels = {"機能変更", "開始・停止", "リセット",
-                                                                                 "オプション画面", "ラップ"};
+                                                                                 "オプション画面", "ラップ", "タイマー"};
 
 // False when another entry's caption is the same text as entry i's.
 bool ShortcutUnique(const std::array<std::string, kShortcutCount>& captions, int i);

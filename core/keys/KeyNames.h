@@ -49,7 +49,7 @@ struct AskedKeys {
 // set nothing is asked.
 void ShortcutKeysFlush(const ShortcutArrays& keys, KeyStates& keyStates, const AskedKeys& asked = {});
 
-// ShortcutShift and ShortcutKeyCode of all five entries from AppSettings::Shortcut;
+// ShortcutShift and ShortcutKeyCode of all six entries from AppSettings::Shortcut;
 // the latches stay as they are.
 void ParseShortcuts(const AppSettings& s, ShortcutArrays& keys);
 

@@ -34,6 +34,7 @@ void PollShortcuts(const AppSettings& s, ShortcutArrays& keys, KeyStates& realKe
     if (ShortcutPressed(3, keys, keyStates)) actions.OnOptions();
     // Asked in any view: a lap needs only a running stopwatch.
     if (ShortcutPressed(4, keys, keyStates)) actions.OnLap();
+    if (ShortcutPressed(5, keys, keyStates)) actions.OnTimerKey();
     // The next tick then sees only presses made after this one. A key asked in
     // this tick has had its press forgotten already.
     ShortcutKeysFlush(keys, realKeyStates, keyStates.asked);

@@ -16,6 +16,7 @@ public:
     virtual void OnReset() = 0;      // entry 2
     virtual void OnOptions() = 0;    // entry 3
     virtual void OnLap() = 0;        // entry 4: a lap of the running stopwatch
+    virtual void OnTimerKey() = 0;   // entry 5: the timer starts or pauses; a ringing one ends
 };
 
 // Runs the action of every shortcut that fires now, in entry order, then

@@ -1,4 +1,4 @@
-// The five shortcut entries and the 17-character form they are stored in.
+// The six shortcut entries and the 17-character form they are stored in.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 
 namespace quillet {
 
-inline constexpr int kShortcutCount = 5;  // 0 mode, 1 start/stop, 2 reset, 3 options, 4 lap
+inline constexpr int kShortcutCount = 6;  // 0 mode, 1 start/stop, 2 reset, 3 options, 4 lap, 5 timer
 
 // Derived from AppSettings::Shortcut; a writer sets the text and both numbers together.
 struct ShortcutArrays {

@@ -114,6 +114,13 @@ constexpr SettingRow kSettings[] = {
      {kNoShortcut.data()},
      Reading::Shortcut,
      kNoShortcut.data()},
+    {"ShortCut",
+     "StTimer",
+     &ShortcutField<5>,
+     {kNoShortcut.data()},
+     {kNoShortcut.data()},
+     Reading::Shortcut,
+     kNoShortcut.data()},
     // The mouse rule, not the shortcut.
     {"Option", "CallOption", &Field<&AppSettings::OptionsClickChoice>, {"1"}, {"1"}, Reading::Choice},
     {"Rayout", "Mode", &Field<&AppSettings::LayoutMode>, {"0"}, {"0"}, Reading::Choice},
@@ -126,6 +133,19 @@ constexpr SettingRow kSettings[] = {
     {"LapList", "Y", &Field<&AppSettings::LapListY>, {""}, {""}, Reading::Number, ""},
     {"LapList", "W", &Field<&AppSettings::LapListW>, {""}, {""}, Reading::Number, ""},
     {"LapList", "H", &Field<&AppSettings::LapListH>, {""}, {""}, Reading::Number, ""},
+    // The timer, written once it was used.
+    {"Timer", "Seconds", &Field<&AppSettings::TimerSeconds>, {"180"}, {"180"}, Reading::Number, "180"},
+    {"Timer", "AtTime", &Field<&AppSettings::TimerAtTime>, {"0"}, {"0"}, Reading::Flag, "0"},
+    {"Timer", "Hour", &Field<&AppSettings::TimerHour>, {"7"}, {"7"}, Reading::Number, "7"},
+    {"Timer", "Minute", &Field<&AppSettings::TimerMinute>, {"0"}, {"0"}, Reading::Number, "0"},
+    {"Timer", "Sound", &Field<&AppSettings::TimerSound>, {"1"}, {"1"}, Reading::Flag, "1"},
+    {"Timer", "SoundFile", &Field<&AppSettings::TimerSoundFile>, {""}, {""}, Reading::Text, ""},
+    {"Timer", "State", &Field<&AppSettings::TimerState>, {"0"}, {"0"}, Reading::Choice, "0"},
+    {"Timer", "Due", &Field<&AppSettings::TimerDue>, {""}, {""}, Reading::Number, ""},
+    {"Timer", "Left", &Field<&AppSettings::TimerLeft>, {""}, {""}, Reading::Number, ""},
+    {"Timer", "Show", &Field<&AppSettings::TimerShow>, {""}, {""}, Reading::Choice, ""},
+    {"Timer", "X", &Field<&AppSettings::TimerX>, {""}, {""}, Reading::Number, ""},
+    {"Timer", "Y", &Field<&AppSettings::TimerY>, {""}, {""}, Reading::Number, ""},
 };
 
 std::string DefaultText(const Default& d, const StartGeometry& g) {

@@ -25,7 +25,7 @@ struct AppSettings {
     std::string ScreenX, ScreenY, ScreenW, ScreenH;
     std::string ClockFormat, AllowSecondCopy;
     std::string Frameless, FrameOffsetX, FrameOffsetY, FrameOffsetW, FrameOffsetH;
-    std::array<std::string, 5> Shortcut;  // ModeChange, StStart, StReset, CallOption, StLap
+    std::array<std::string, 6> Shortcut;  // ModeChange, StStart, StReset, CallOption, StLap, StTimer
     std::string OptionsClickChoice, LayoutMode;
     std::string CarryStopwatch, StopwatchOn, StopwatchReading;
     // The lap list: "1" open at exit, "0" closed by the user, empty never shown;
@@ -33,6 +33,12 @@ struct AppSettings {
     std::string LapListShow, LapListX, LapListY, LapListW, LapListH;
     std::string Opacity, ClickThrough;  // Window: percent, and the mouse passing through
     std::string TrayIcon;               // Window: "1" / "0" as chosen; empty: the program's own default
+    // The timer: what is set (seconds; the alarm's time; the sound), whether it
+    // counts ("1") or is paused ("2") with its due instant in UTC milliseconds
+    // since 1970 or what was left, and its window as the lap list's.
+    std::string TimerSeconds, TimerAtTime, TimerHour, TimerMinute, TimerSound, TimerSoundFile;
+    std::string TimerState, TimerDue, TimerLeft;
+    std::string TimerShow, TimerX, TimerY;
 
     std::string ProfilePath;      // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began

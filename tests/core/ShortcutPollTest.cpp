@@ -17,7 +17,7 @@ namespace {
 
 using test::FakeKeys;
 
-constexpr std::int32_t kF2 = 113, kF5 = 116, kF6 = 117, kF8 = 119, kF9 = 120;
+constexpr std::int32_t kF2 = 113, kF5 = 116, kF6 = 117, kF8 = 119, kF9 = 120, kF11 = 122;
 // What the tick's own flush asks of the rig out of view with no key down: the
 // stopwatch entries' keys, which the tick did not ask, and the options entry's Ctrl.
 constexpr std::ptrdiff_t kPollFlush = 3;
@@ -38,6 +38,7 @@ public:
     void OnReset() override { log.push_back("reset"); }
     void OnOptions() override { log.push_back("opt"); }
     void OnLap() override { log.push_back("lap"); }
+    void OnTimerKey() override { log.push_back("timer"); }
 
 private:
     AppSettings& s_;
@@ -115,21 +116,25 @@ TEST(ShortcutPoller, OutOfViewTheStopwatchEntriesAreNotAskedAndKeepTheirLatches)
     EXPECT_EQ(asked, std::vector<std::int32_t>({kF2, kF9}));
 }
 
-// The lap entry is asked in every view, last, and never while it is not set.
-TEST(ShortcutPoller, TheLapEntryFiresInEveryViewAfterTheOthers) {
+// The lap and timer entries are asked in every view, last, and never while they are not set.
+TEST(ShortcutPoller, TheLapAndTimerEntriesFireInEveryViewAfterTheOthers) {
     for (const char* layout : {"0", "1"}) {
         SCOPED_TRACE(layout);
         Rig rig;
         rig.s.LayoutMode = layout;
-        for (std::int32_t code : {kF5, kF9, kVkControl, kF6, kVkShift}) rig.state.Hold(code);
+        for (std::int32_t code : {kF5, kF9, kVkControl, kF6, kVkShift, kF11}) rig.state.Hold(code);
         const Log before = rig.Tick();
         EXPECT_EQ(std::count(before.begin(), before.end(), "lap"), 0);
+        EXPECT_EQ(std::count(before.begin(), before.end(), "timer"), 0);
         EXPECT_EQ(std::count(rig.state.queries.begin(), rig.state.queries.end(), kF6), 0);
+        EXPECT_EQ(std::count(rig.state.queries.begin(), rig.state.queries.end(), kF11), 0);
 
         SetShortcut(4, 100, kF6, rig.s, rig.keys);  // Shift+F6
+        SetShortcut(5, 0, kF11, rig.s, rig.keys);
         rig.keys.ShortcutLatch = {};
         Log expected = std::string(layout) == "1" ? Log{"st", "opt"} : Log{"opt"};
         expected.push_back("lap");
+        expected.push_back("timer");
         EXPECT_EQ(rig.Tick(), expected);
         EXPECT_EQ(rig.Tick(), Log{});  // still held: only once
     }
