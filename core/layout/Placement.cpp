@@ -70,6 +70,17 @@ void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int s
     s.LapListH = SingleText(twips.height);
 }
 
+PixelRect TimerWindowCorner(const AppSettings& s, const PixelRect& beside, int positionDpi) {
+    const std::optional<float> x = Single(s.TimerX), y = Single(s.TimerY);
+    if (!x || !y) return beside;
+    return ToPixels({*x, *y, 0, 0}, positionDpi);
+}
+
+void StoreTimerWindowCorner(AppSettings& s, const PixelRect& r, int positionDpi) {
+    s.TimerX = SingleText(PixelsToTwips(r.left, positionDpi));
+    s.TimerY = SingleText(PixelsToTwips(r.top, positionDpi));
+}
+
 PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept { return ToPixels(r, dpi, dpi); }
 
 TwipsRect SavedPlace(const PixelRect& w, int positionDpi, int sizeDpi) noexcept {

@@ -54,6 +54,9 @@ PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& w
 // system's, the size at `sizeDpi`, the one the list is shown at.
 PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi);
 void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi);
+// The timer window's top-left corner as kept, `beside` until it was shown; its size is its own.
+PixelRect TimerWindowCorner(const AppSettings& s, const PixelRect& beside, int positionDpi);
+void StoreTimerWindowCorner(AppSettings& s, const PixelRect& r, int positionDpi);
 
 // True when `window` lies wholly inside `area`.
 bool WhollyInside(const PixelRect& window, const PixelRect& area) noexcept;

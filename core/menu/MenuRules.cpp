@@ -17,6 +17,7 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
         case kKeyRecordEdit: return MenuCommand::RecordEdit;
         case kKeyLap: return MenuCommand::Lap;
         case kKeyLapList: return MenuCommand::LapList;
+        case kKeyTimer: return MenuCommand::Timer;
         case kKeyStartStop: return MenuCommand::StartStop;
         case kKeyReset: return MenuCommand::Reset;
         case kKeyModeChange: return MenuCommand::ModeChange;

@@ -26,6 +26,7 @@ inline constexpr std::int32_t kKeyLapList = 21;
 inline constexpr std::int32_t kKeyStartStop = 22;
 inline constexpr std::int32_t kKeyReset = 23;
 inline constexpr std::int32_t kKeyModeChange = 24;
+inline constexpr std::int32_t kKeyTimer = 25;
 inline constexpr std::int32_t kKeyRightClickMenu = 43;
 
 inline constexpr std::uint32_t kMenuTypeText = 0;           // MFT_STRING
@@ -42,9 +43,9 @@ struct MenuItemSpec {
 };
 
 // The right-click menu, top to bottom.
-// The stopwatch's three commands, for a window without its buttons, come after
-// the lap items; every earlier item keeps its place.
-inline constexpr std::array<MenuItemSpec, 15> kPopUpItems{{
+// The timer follows the lap items; the stopwatch's three commands, for a window
+// without its buttons, come after them.
+inline constexpr std::array<MenuItemSpec, 16> kPopUpItems{{
     {kKeyClose, "終了", kMenuTypeText},
     {kKeyOptions, "オプション", kMenuTypeText},
     {kKeyLineAfterOptions, "", kMenuTypeSeparator},
@@ -55,6 +56,7 @@ inline constexpr std::array<MenuItemSpec, 15> kPopUpItems{{
     {kKeyRecordEdit, "レコード編集", kMenuTypeText},
     {kKeyLap, "ラップ", kMenuTypeText},
     {kKeyLapList, "ラップ一覧...", kMenuTypeText},
+    {kKeyTimer, "タイマー...", kMenuTypeText},
     {kKeyStartStop, kStartCaption, kMenuTypeText},
     {kKeyReset, "リセット", kMenuTypeText},
     {kKeyModeChange, "表示切替", kMenuTypeText},
@@ -89,6 +91,7 @@ enum class MenuCommand {
     RecordEdit,
     Lap,
     LapList,
+    Timer,
     StartStop,
     Reset,
     ModeChange,

@@ -60,6 +60,14 @@ public:
     virtual std::uint64_t NowMs() const = 0;
 };
 
+// The wall clock, which the user and the network may set.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual std::int64_t UtcMs() const = 0;    // milliseconds since 1970 in UTC
+    virtual std::int64_t LocalMs() const = 0;  // the same moment as the local clock reads it
+};
+
 // Milliseconds between two ticks; never negative.
 inline std::uint64_t ElapsedMs(std::uint64_t from, std::uint64_t to) { return to >= from ? to - from : 0; }
 

@@ -26,6 +26,7 @@ public:
     void OnReset() override { ++fired; }
     void OnOptions() override { ++fired; }
     void OnLap() override { ++fired; }
+    void OnTimerKey() override { ++fired; }
 };
 
 // Median over `samples` of the mean time of `batch` runs of `body`, in microseconds.

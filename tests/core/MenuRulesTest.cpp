@@ -29,6 +29,7 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
         {"レコード編集", MenuCommand::RecordEdit},
         {"ラップ", MenuCommand::Lap},
         {"ラップ一覧...", MenuCommand::LapList},
+        {"タイマー...", MenuCommand::Timer},
         {"スタート", MenuCommand::StartStop},
         {"リセット", MenuCommand::Reset},
         {"表示切替", MenuCommand::ModeChange},

@@ -32,6 +32,7 @@ public:
     void RecordEdit() override { calls.push_back("RecordEdit"); }
     void OnLap() override { calls.push_back("cmdLap_Click"); }
     void ShowLapList() override { calls.push_back("ShowLapList"); }
+    void ShowTimer() override { calls.push_back("ShowTimer"); }
     void OnStartStop() override { calls.push_back("cmdSt_Click"); }
     void OnReset() override { calls.push_back("cmdReset_Click"); }
     void OnMode() override { calls.push_back("cmdMode_Click"); }
@@ -97,7 +98,7 @@ TEST_F(MainMenusTest, TheSystemMenuLosesMinimizeAndEndsWithTheRightClickMenu) {
     ASSERT_NE(PopUp(), nullptr);
 }
 
-TEST_F(MainMenusTest, TheRightClickMenuHasItsFifteenItems) {
+TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
     Make();
     struct Item {
         std::int32_t key;
@@ -115,14 +116,15 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsFifteenItems) {
         {kKeyRecordEdit, "レコード編集", false},
         {kKeyLap, "ラップ", false},
         {kKeyLapList, "ラップ一覧...", false},
+        {kKeyTimer, "タイマー...", false},
         {kKeyStartStop, "スタート", false},
         {kKeyReset, "リセット", false},
         {kKeyModeChange, "表示切替", false},
         {kKeyLineBeforeHelp, "", true},
         {kKeyHelp, "ヘルプ", false},
     };
-    ASSERT_EQ(GetMenuItemCount(PopUp()), 15);
-    for (int i = 0; i < 15; ++i) {
+    ASSERT_EQ(GetMenuItemCount(PopUp()), 16);
+    for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(GetMenuItemID(PopUp(), i), static_cast<UINT>(items[i].key)) << i;
         EXPECT_EQ((GetMenuState(PopUp(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
         if (!items[i].separator) {
@@ -147,12 +149,13 @@ TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
         {kKeyRecordEdit, {"RecordEdit"}},
         {kKeyLap, {"cmdLap_Click"}},
         {kKeyLapList, {"ShowLapList"}},
+        {kKeyTimer, {"ShowTimer"}},
         {kKeyStartStop, {"cmdSt_Click"}},
         {kKeyReset, {"cmdReset_Click"}},
         {kKeyModeChange, {"cmdMode_Click"}},
         {kKeyLineBeforeHelp, {}},
         {kKeyRightClickMenu, {}},
-        {kKeyModeChange + 1, {}},  // no item has it
+        {kKeyTimer + 1, {}},  // no item has it
     };
     for (UINT msg : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_SYSCOMMAND)}) {
         for (const Case& c : cases) {
@@ -225,7 +228,7 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
         // The buttons' commands follow the same states; the start item says what it will do.
         EXPECT_EQ(Grayed(PopUp(), kKeyReset), MenuStates(settings_).reset != 0) << c.title << " " << c.rayout;
         EXPECT_EQ(Grayed(PopUp(), kKeyStartStop), MenuStates(settings_).startStop != 0) << c.title << " " << c.rayout;
-        EXPECT_EQ(TextAt(PopUp(), 10), std::string(c.watching[0] == '1' ? "ストップ" : "スタート"));
+        EXPECT_EQ(TextAt(PopUp(), 11), std::string(c.watching[0] == '1' ? "ストップ" : "スタート"));
     }
 }
 

@@ -85,8 +85,8 @@ AppSettings Record() {
                                         {&AppSettings::OptionsClickChoice, "0"},
                                         {&AppSettings::LayoutMode, "1"},
                                         {&AppSettings::CarryStopwatch, "1"}});
-    s.Shortcut = {"00000,00000000116", "00000,00000000000", "00100,00000000065", "00000,00000000000",
-                  "00000,00000000000"};
+    s.Shortcut = {"00000,00000000116", "00000,00000000000", "00100,00000000065",
+                  "00000,00000000000", "00000,00000000000", "00001,00000000084"};
     return s;
 }
 
@@ -164,7 +164,8 @@ TEST(OptionsDialog, OpensOnTheFirstTabWithItsCaptionAndCancelChangesNothing) {
     EXPECT_TRUE(fontVisible);
     EXPECT_TRUE(windowTabHidden);
     EXPECT_EQ(titleSelection, CB_ERR);
-    EXPECT_EQ(shortCutCaptions, (std::vector<std::string>{"F5", "未設定", "SHIFT + A", "未設定", "未設定"}));
+    EXPECT_EQ(shortCutCaptions,
+              (std::vector<std::string>{"F5", "未設定", "SHIFT + A", "未設定", "未設定", "CTRL + T"}));
     EXPECT_TRUE(Fields(s) == Fields(before));
     EXPECT_EQ(Dialog(), nullptr);
 }

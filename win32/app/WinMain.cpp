@@ -22,8 +22,8 @@ constexpr wchar_t kProgramName[] = L"Quillet";
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     using namespace quillet;
-    INITCOMMONCONTROLSEX icc{sizeof icc,
-                             ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX icc{
+        sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&icc);
     // Before any window: nothing another program posts may reach one unchecked.
     const PostedMessageFilter postedMessageFilter;
@@ -47,8 +47,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        // Tab, Esc and the arrow keys in the lap list.
+        // Tab, Esc and the arrow keys in the lap list and the timer window.
         if (const HWND list = form.LapListHandle(); list && IsDialogMessageW(list, &msg)) continue;
+        if (const HWND timer = form.TimerWindowHandle(); timer && IsDialogMessageW(timer, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

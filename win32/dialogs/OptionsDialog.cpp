@@ -28,8 +28,9 @@ constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::array<std::string_view, ids::kTabCount> kTabs = {
     "フォント・色", "ウィンドウ", "ショートカットキー", "オプション画面", "ストップウォッチ", "時計"};
-// The lap is a stopwatch key: its row follows reset, and the options row moves down.
-constexpr std::array<int, kShortcutCount> kShortcutRows = {960, 1920, 2280, 3060, 2640};
+// The lap is a stopwatch key: its row follows reset; the timer's comes after the
+// stopwatch's group, and the options row last.
+constexpr std::array<int, kShortcutCount> kShortcutRows = {960, 1800, 2130, 3150, 2460, 2820};
 
 enum class Kind {
     Button,
@@ -103,13 +104,16 @@ constexpr Control kControls[] = {
     {ids::shortcutLabel0 + 4, 2, Kind::BorderLabel, kShortcutLabels[4], 120, kShortcutRows[4], 1335, 255},
     {ids::shortcutDelete0 + 4, 2, Kind::Button, "削除", 1440, kShortcutRows[4], 735, 255},
     {ids::shortcutButton0 + 4, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[4], 3735, 255},
+    {ids::shortcutLabel0 + 5, 2, Kind::BorderLabel, kShortcutLabels[5], 120, kShortcutRows[5], 1335, 255},
+    {ids::shortcutDelete0 + 5, 2, Kind::Button, "削除", 1440, kShortcutRows[5], 735, 255},
+    {ids::shortcutButton0 + 5, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[5], 3735, 255},
     {ids::shortcutLabel0 + 3, 2, Kind::BorderLabel, kShortcutLabels[3], 120, kShortcutRows[3], 1335, 255},
     {ids::shortcutDelete0 + 3, 2, Kind::Button, "削除", 1440, kShortcutRows[3], 735, 255},
     {ids::shortcutButton0 + 3, 2, Kind::OwnerButton, "無し", 2160, kShortcutRows[3], 3735, 255},
-    {ids::modeKeyNote, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1320, 5655,
+    {ids::modeKeyNote, 2, Kind::Label, "時計とストップウォッチが同時表示されている場合は無効です。", 240, 1260, 5655,
      255},
-    {ids::stopwatchKeysLabel, 2, Kind::Label, "ストップウォッチ", 240, 1680, 2535, 255},
-    {ids::shortcutsAtOnceNote, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3420, 5295,
+    {ids::stopwatchKeysLabel, 2, Kind::Label, "ストップウォッチ", 240, 1560, 2535, 255},
+    {ids::shortcutsAtOnceNote, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3450, 5295,
      255},
 
     {ids::optionsClickChoice0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},

@@ -192,6 +192,30 @@ std::uint64_t PerformanceTicks::NowMs() const {
     return count / frequency_ * 1000 + count % frequency_ * 1000 / frequency_;
 }
 
+namespace {
+
+// FILETIME counts 100 ns from 1601; 11,644,473,600 s lie between 1601 and 1970.
+std::int64_t UnixMs(const FILETIME& ft) {
+    const std::uint64_t t = (static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+    return static_cast<std::int64_t>(t / 10'000) - std::int64_t{11'644'473'600'000};
+}
+
+}  // namespace
+
+std::int64_t SystemWallClock::UtcMs() const {
+    FILETIME ft{};
+    GetSystemTimeAsFileTime(&ft);
+    return UnixMs(ft);
+}
+
+std::int64_t SystemWallClock::LocalMs() const {
+    SYSTEMTIME st{};
+    GetLocalTime(&st);
+    FILETIME ft{};
+    if (!SystemTimeToFileTime(&st, &ft)) return UtcMs();
+    return UnixMs(ft);
+}
+
 std::string ProgramFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

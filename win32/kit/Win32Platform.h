@@ -34,6 +34,13 @@ private:
     std::uint64_t frequency_ = 1;
 };
 
+// The system's clock: UTC, and local time as the taskbar's clock shows it.
+class SystemWallClock final : public WallClock {
+public:
+    std::int64_t UtcMs() const override;
+    std::int64_t LocalMs() const override;
+};
+
 // The folder that holds the running program, without a trailing backslash.
 std::string ProgramFolder();
 

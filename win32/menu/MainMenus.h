@@ -22,6 +22,7 @@ public:
     virtual void RecordEdit() = 0;           // kKeyRecordEdit
     virtual void OnLap() = 0;                // kKeyLap: a lap of the running stopwatch
     virtual void ShowLapList() = 0;          // kKeyLapList
+    virtual void ShowTimer() = 0;            // kKeyTimer
     virtual void OnStartStop() = 0;          // kKeyStartStop: the start/stop button's action
     virtual void OnReset() = 0;              // kKeyReset
     virtual void OnMode() = 0;               // kKeyModeChange

@@ -68,6 +68,8 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     dpi_ = systemDpi_ = ScreenDpi();
     startUp_ = StartWithWindows::ThisProgram(options.programName);
     settings_.trayIconByDefault = !options.taskbarButton;
+    if (options.alarm) alarm_ = options.alarm;
+    if (options.wall) wall_ = options.wall;
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};
@@ -129,12 +131,23 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             ClockTick();
             CaptionTick();
             if (clockTimers_) clockTimers_->FollowNewTime(settings_);
+            OnWallClockChanged();
             return 0;
+        case WM_POWERBROADCAST:
+            // Back from sleep: a due instant passed meanwhile rings now.
+            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) CheckTimerDue();
+            return TRUE;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
         case WM_SETTINGCHANGE: OnSystemColours(); return 0;
         case ids::kOpenLapList:
             if (!lapList_) OpenLapList();
+            return 0;
+        case ids::kOpenTimer:
+            if (!timerWindow_) OpenTimerWindow();
+            return 0;
+        case ids::kDropTimer:
+            if (timerWindow_ && !IsWindowVisible(timerWindow_->Window())) timerWindow_.reset();
             return 0;
         case ids::kDropLapList:
             // Unless the menu opened it again meanwhile.
@@ -146,9 +159,14 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DESTROY:
             if (tray_) tray_->Remove();
             lapList_.reset();  // an owned window goes before its owner
-            menus_.reset();    // unhooks while the window still exists
+            timerWindow_.reset();
+            if (labelsSwapped_ || timer_.Phase() == TimerPhase::Ringing) {
+                alarm_->Silence();
+                alarm_->Flash(hwnd_, false);
+            }
+            menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
-                            ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
+                            ids::kSizeReadTimer, ids::kSizeApplyTimer, ids::kTimerDueTimer, ids::kRingTimer}) {
                 KillTimer(hwnd_, id);
             }
             PostQuitMessage(0);
@@ -246,6 +264,7 @@ void MainWindow::RunStartSequence() {
     }
 
     LoadLaps();
+    LoadTimer();
     RestorePlacement();
     // The settings are in: the same re-apply as after every change of them.
     ReapplySettings({.mode = true});
@@ -270,7 +289,10 @@ void MainWindow::OnTimer(UINT_PTR id) {
         case ids::kClockTimer:
             ClockTick();
             if (clockTimers_) clockTimers_->ClockTicked(settings_);
+            CheckTimerDue();
             break;
+        case ids::kTimerDueTimer: CheckTimerDue(); break;
+        case ids::kRingTimer: OnRingTimer(); break;
         case ids::kCaptionTimer:
             CaptionTick();
             if (clockTimers_) clockTimers_->CaptionTicked(settings_);
@@ -433,8 +455,10 @@ bool MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (item.CtlID != static_cast<UINT>(ids::clockLabel) && item.CtlID != static_cast<UINT>(ids::stopwatchLabel)) {
         return false;
     }
-    TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, appearance_.LabelFont(), appearance_.TextColor(),
-                     appearance_.BackColor());
+    // A ringing alarm swaps text and background.
+    const COLORREF text = labelsSwapped_ ? appearance_.BackColor() : appearance_.TextColor();
+    const COLORREF back = labelsSwapped_ ? appearance_.TextColor() : appearance_.BackColor();
+    TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, appearance_.LabelFont(), text, back);
     return true;
 }
 
@@ -479,6 +503,7 @@ void MainWindow::ExitSave(SaveProblems problems) {
     settings_.ScreenW = SingleText(place.width);
     settings_.ScreenH = SingleText(place.height);
     StoreLapListPlace();
+    StoreTimer();
     // A file that was not written keeps its bytes; the user hears once what was
     // not kept and why, before the end timer runs, whose tick would also end the
     // message box.

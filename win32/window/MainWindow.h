@@ -27,18 +27,25 @@
 #include "win32/window/MainAppearance.h"
 #include "core/layout/Placement.h"
 #include "win32/window/TimeLabel.h"
+#include "win32/window/AlarmSignals.h"
+#include "win32/window/TimerWindow.h"
+#include "win32/kit/Win32Platform.h"
+#include "core/timer/CountdownTimer.h"
 
 namespace quillet {
 
 class MainWindow : public BaseWindow<MainWindow>,
                    private ShortcutActions,
                    private MainMenuCommands,
-                   private LapListActions {
+                   private LapListActions,
+                   private TimerWindowActions {
 public:
     struct Options {
         bool taskbarButton = true;                // false in Quillet_notaskbar
         const wchar_t* programName = L"Quillet";  // its value in the registry's Run key
         ShellNotify* shell = nullptr;             // the notification area; null: the system's
+        AlarmSignals* alarm = nullptr;            // the timer's sound and flash; null: the system's
+        const WallClock* wall = nullptr;          // null: the system's clock
     };
 
     // `context` and `instance` outlive the window.
@@ -58,6 +65,9 @@ public:
     const LapList& Laps() const noexcept { return laps_; }
     // The lap list window while it is open, for the message loop's keyboard handling.
     HWND LapListHandle() const noexcept;
+    // The timer window while it is open, likewise.
+    HWND TimerWindowHandle() const noexcept;
+    const CountdownTimer& Timer() const noexcept { return timer_; }
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
     void ApplyLayout();
@@ -124,6 +134,26 @@ private:
     void LoadLaps();
     // Kept after the settings' save, under the same rule.
     KeepResult SaveLaps(SaveResult settingsSaved);
+
+    // The timer: its window, its due wake-up and its ringing.
+    TimerNow TimerClock() const override;
+    void OnTimerKey() override;
+    void ResetTimer() override;
+    void TimerWindowClosed() override;
+    void TimerLooked() override;
+    void TimerModal(bool open) override;
+    void ShowTimer() override;
+    bool OpenTimerWindow();
+    void LoadTimer();
+    void StoreTimer();
+    void TimerChanged();
+    void ArmTimerDue();
+    void CheckTimerDue();
+    void OnWallClockChanged();
+    void StartRinging();
+    void OnRingTimer();
+    void StopRinging(bool byUser);
+    void SwapLabelColours(bool swapped);
 
     // What a change of the settings re-applies beyond the look and the layout.
     struct Reapply {
@@ -205,6 +235,13 @@ private:
     LapStore lapStore_;
     std::unique_ptr<LapListWindow> lapList_;  // while the list is open
     ChildKeys buttonKeys_;
+    SystemWallClock systemWall_;
+    const WallClock* wall_ = &systemWall_;
+    SystemAlarmSignals systemAlarm_;
+    AlarmSignals* alarm_ = &systemAlarm_;
+    CountdownTimer timer_;
+    std::unique_ptr<TimerWindow> timerWindow_;  // while it is open
+    bool labelsSwapped_ = false;                // ringing: text and background change places
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.
     static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;

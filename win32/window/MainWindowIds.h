@@ -19,6 +19,8 @@ inline constexpr int optionsButton = 113;
 inline constexpr unsigned kOpenLapList = 0x8000 + 10;  // the lap list left open at the last exit
 inline constexpr unsigned kDropLapList = 0x8000 + 11;  // the user closed it: destroyed outside its own message
 inline constexpr unsigned kTrayMessage = 0x8000 + 12;  // the notification-area icon: the mouse on it
+inline constexpr unsigned kOpenTimer = 0x8000 + 13;    // the timer window, open at the last exit or missed meanwhile
+inline constexpr unsigned kDropTimer = 0x8000 + 14;    // the user closed it
 
 // Timers.
 inline constexpr unsigned kClockTimer = 1;
@@ -28,6 +30,8 @@ inline constexpr unsigned kExitTimer = 4;
 inline constexpr unsigned kSizeReadTimer = 5;
 inline constexpr unsigned kSizeApplyTimer = 6;
 inline constexpr unsigned kTrayRetryTimer = 7;  // the shell was not ready for the icon
+inline constexpr unsigned kTimerDueTimer = 8;   // the countdown's or the alarm's due instant
+inline constexpr unsigned kRingTimer = 9;       // twice a second while the alarm rings
 
 // Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
 inline constexpr unsigned kShortcutMs = 100;

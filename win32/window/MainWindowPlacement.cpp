@@ -52,6 +52,11 @@ bool MainWindow::OnTimeLabel(POINT client) const {
 }
 
 void MainWindow::OnLeftButtonDown(POINT client, bool doubleClick) {
+    // A click on a ringing clock only silences it.
+    if (timer_.Phase() == TimerPhase::Ringing) {
+        StopRinging(true);
+        return;
+    }
     if (OnTimeLabel(client)) {
         if (doubleClick) {
             if (OptionsOpenedBy(settings_) == OptionsClick::Double) OnOptions();

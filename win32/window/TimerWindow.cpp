@@ -1,0 +1,438 @@
+#include "win32/window/TimerWindow.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "core/settings/MainWindowDesign.h"
+#include "core/settings/SettingText.h"
+#include "core/layout/Twips.h"
+#include "win32/kit/PointFont.h"
+#include "win32/kit/ScreenDpi.h"
+#include "win32/kit/SystemLibrary.h"
+#include "win32/kit/WinText.h"
+#include "win32/kit/WindowRect.h"
+#include "win32/kit/WindowStyle.h"
+#include "win32/window/TimerWindowIds.h"
+#include "win32/window/WorkArea.h"
+
+namespace quillet {
+namespace {
+
+namespace ids = TimerWindowIds;
+using namespace std::string_view_literals;
+
+constexpr float kFontPoints = 9.0f;
+constexpr float kDisplayPoints = 24.0f;
+constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr SIZE kClientSize{320, 272};  // at 96 dpi, as everything below
+constexpr std::string_view kSoundFilter = "WAVEファイル (*.wav)\0*.wav\0すべてのファイル (*.*)\0*.*\0\0"sv;
+constexpr std::string_view kNotificationSound = "（Windowsの通知音）";
+
+// One child: its class, text, style and place at 96 dpi.
+struct Child {
+    int id;
+    const wchar_t* cls;
+    std::string_view text;
+    DWORD style;
+    int x, y, width, height;
+};
+
+constexpr DWORD kEdit = WS_TABSTOP | WS_BORDER | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL;
+constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kCheck = WS_TABSTOP | BS_AUTOCHECKBOX;
+constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE;
+
+// In tab order. Each edit is followed by its up-down, which takes the edit's right end.
+constexpr Child kChildren[] = {
+    {ids::hourEdit, L"EDIT", "", kEdit, 8, 72, 56, 24},
+    {ids::hourSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
+    {ids::label0 + 0, L"STATIC", "時間", kLabel, 68, 72, 36, 24},
+    {ids::minuteEdit, L"EDIT", "", kEdit, 108, 72, 56, 24},
+    {ids::minuteSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
+    {ids::label0 + 1, L"STATIC", "分", kLabel, 168, 72, 36, 24},
+    {ids::secondEdit, L"EDIT", "", kEdit, 208, 72, 56, 24},
+    {ids::secondSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
+    {ids::label0 + 2, L"STATIC", "秒", kLabel, 268, 72, 36, 24},
+    {ids::preset0, L"BUTTON", "1分", kButton, 8, 104, 56, 24},
+    {ids::preset0 + 1, L"BUTTON", "3分", kButton, 70, 104, 56, 24},
+    {ids::preset0 + 2, L"BUTTON", "5分", kButton, 132, 104, 56, 24},
+    {ids::preset0 + 3, L"BUTTON", "10分", kButton, 194, 104, 56, 24},
+    {ids::preset0 + 4, L"BUTTON", "30分", kButton, 256, 104, 56, 24},
+    {ids::atTimeCheck, L"BUTTON", "時刻で鳴らす", kCheck, 8, 138, 120, 24},
+    {ids::alarmHourEdit, L"EDIT", "", kEdit, 132, 138, 56, 24},
+    {ids::alarmHourSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
+    {ids::label0 + 3, L"STATIC", "時", kLabel, 192, 138, 20, 24},
+    {ids::alarmMinuteEdit, L"EDIT", "", kEdit, 216, 138, 56, 24},
+    {ids::alarmMinuteSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
+    {ids::label0 + 4, L"STATIC", "分", kLabel, 276, 138, 20, 24},
+    {ids::soundCheck, L"BUTTON", "音を鳴らす", kCheck, 8, 168, 120, 24},
+    {ids::chooseSoundButton, L"BUTTON", "音を選ぶ...", kButton, 132, 168, 96, 24},
+    {ids::soundName, L"STATIC", "", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 8, 196, 304, 18},
+    {ids::status, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 8, 216, 304, 18},
+    {ids::startButton, L"BUTTON", "開始", WS_TABSTOP | BS_DEFPUSHBUTTON, 144, 240, 80, 26},
+    {ids::resetButton, L"BUTTON", "リセット", kButton, 232, 240, 80, 26},
+};
+
+// Each field's range.
+struct Field {
+    int edit, spin, low, high;
+};
+constexpr Field kFields[] = {
+    {ids::hourEdit, ids::hourSpin, 0, 99},
+    {ids::minuteEdit, ids::minuteSpin, 0, 59},
+    {ids::secondEdit, ids::secondSpin, 0, 59},
+    {ids::alarmHourEdit, ids::alarmHourSpin, 0, 23},
+    {ids::alarmMinuteEdit, ids::alarmMinuteSpin, 0, 59},
+};
+
+const Field* FieldOf(int edit) {
+    for (const Field& f : kFields) {
+        if (f.edit == edit) return &f;
+    }
+    return nullptr;
+}
+
+// The field's value: a whole number within its range; nothing for anything else.
+std::optional<int> FieldValue(std::string_view text, const Field& f) {
+    if (text.empty() || text.size() > 3) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < f.low || value > f.high)
+        return std::nullopt;
+    return value;
+}
+
+// The value the timer holds for the field.
+int SetupValue(const TimerSetup& s, int edit) {
+    switch (edit) {
+        case ids::hourEdit: return s.seconds / 3600;
+        case ids::minuteEdit: return s.seconds / 60 % 60;
+        case ids::secondEdit: return s.seconds % 60;
+        case ids::alarmHourEdit: return s.hour;
+        case ids::alarmMinuteEdit: return s.minute;
+        default: return 0;
+    }
+}
+
+void StoreValue(TimerSetup& s, int edit, int value) {
+    const int h = s.seconds / 3600, m = s.seconds / 60 % 60, sec = s.seconds % 60;
+    switch (edit) {
+        case ids::hourEdit: s.seconds = value * 3600 + m * 60 + sec; break;
+        case ids::minuteEdit: s.seconds = h * 3600 + value * 60 + sec; break;
+        case ids::secondEdit: s.seconds = h * 3600 + m * 60 + value; break;
+        case ids::alarmHourEdit: s.hour = value; break;
+        case ids::alarmMinuteEdit: s.minute = value; break;
+        default: break;
+    }
+}
+
+// While a modal loop of the window's runs, the clock knows.
+class ModalGuard {
+public:
+    explicit ModalGuard(TimerWindowActions& actions) : actions_(actions) { actions_.TimerModal(true); }
+    ~ModalGuard() { actions_.TimerModal(false); }
+    ModalGuard(const ModalGuard&) = delete;
+    ModalGuard& operator=(const ModalGuard&) = delete;
+
+private:
+    TimerWindowActions& actions_;
+};
+
+}  // namespace
+
+TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions) : timer_(timer), actions_(actions) {}
+
+TimerWindow::~TimerWindow() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+bool TimerWindow::RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &TimerWindow::WindowProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = ids::kWindowClass;
+    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+bool TimerWindow::Create(HWND owner, const PixelRect& place, int dpi, const ClockLook& look) {
+    dpi_ = dpi;
+    look_ = look;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (!RegisterWindowClass(instance)) return false;
+    CreateWindowExW(WS_EX_CONTROLPARENT, ids::kWindowClass, Utf8ToWide(kTimerCaption).c_str(), kStyle, 0, 0, 0, 0,
+                    owner, nullptr, instance, this);
+    if (!hwnd_) return false;
+    if (owner) {
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICON)));
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICONSM)));
+    }
+    RECT frame{0, 0, Px(kClientSize.cx), Px(kClientSize.cy)};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_CONTROLPARENT);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    const PixelRect wanted{place.left, place.top, place.left + width, place.top + height};
+    SetWindowPixels(hwnd_, FitInto(wanted, {width, height}, WorkAreaNearest(wanted)));
+    if (const int shown = WindowDpi(hwnd_); shown != dpi_) {
+        dpi_ = UsableDpi(shown, dpi_);
+        MakeFonts();
+        Layout();
+    }
+    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    return true;
+}
+
+LRESULT TimerWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_CREATE: return OnCreate() ? 0 : -1;
+        case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return 0;
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            if (item.CtlID != static_cast<UINT>(ids::display)) return FALSE;
+            TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, displayFont_.get(), PaintedColor(look_.fontColor),
+                             PaintedColor(look_.backColor));
+            return TRUE;
+        }
+        case WM_TIMER:
+            if (wp == ids::kDisplayTimer) Refresh();
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wp) != WA_INACTIVE) actions_.TimerLooked();
+            return DefWindowProcW(hwnd_, msg, wp, lp);
+        case WM_DPICHANGED: {
+            const int dpi = UsableDpi(HIWORD(wp), dpi_);
+            if (dpi == dpi_) return 0;
+            dpi_ = dpi;
+            MakeFonts();
+            Layout();
+            RECT frame{0, 0, Px(kClientSize.cx), Px(kClientSize.cy)};
+            AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_CONTROLPARENT);
+            const auto* suggested = reinterpret_cast<const RECT*>(lp);
+            const PixelRect at = suggested ? PixelRect{suggested->left, suggested->top, 0, 0} : WindowPixels(hwnd_);
+            SetWindowPixels(hwnd_,
+                            {at.left, at.top, at.left + frame.right - frame.left, at.top + frame.bottom - frame.top});
+            return 0;
+        }
+        case WM_CLOSE:
+            KillTimer(hwnd_, ids::kDisplayTimer);
+            ShowWindow(hwnd_, SW_HIDE);
+            actions_.TimerWindowClosed();
+            return 0;
+        case WM_DESTROY: KillTimer(hwnd_, ids::kDisplayTimer); return 0;
+        default: return DefWindowProcW(hwnd_, msg, wp, lp);
+    }
+}
+
+bool TimerWindow::OnCreate() {
+    MakeFonts();
+    if (!display_.Create(hwnd_, ids::display, "00:00:00", {0, 0, 0, 0}, displayFont_.get())) return false;
+    for (const Child& c : kChildren) {
+        const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_AUTOBUDDY;
+        const bool isSpin = c.cls == std::wstring_view(UPDOWN_CLASSW);
+        HWND child =
+            CreateWindowExW(0, c.cls, Utf8ToWide(c.text).c_str(), WS_CHILD | WS_VISIBLE | (isSpin ? spin : c.style), 0,
+                            0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), nullptr, nullptr);
+        if (!child) return false;
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    }
+    for (const Field& f : kFields) {
+        SendDlgItemMessageW(hwnd_, f.edit, EM_LIMITTEXT, 2, 0);
+        SendDlgItemMessageW(hwnd_, f.spin, UDM_SETRANGE32, f.low, f.high);
+    }
+    Layout();
+    ShowSetup();
+    Refresh();
+    return true;
+}
+
+void TimerWindow::MakeFonts() {
+    UniqueFont font = CreatePointFont(MainWindowDesign::kFontName, kFontPoints, dpi_);
+    UniqueFont display =
+        CreatePointFont(look_.fontName, kDisplayPoints, dpi_, look_.bold, look_.italic, look_.underline);
+    if (font) font_ = std::move(font);
+    if (display) displayFont_ = std::move(display);
+    if (!hwnd_) return;
+    for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    }
+    if (display_.Window()) {
+        SendMessageW(display_.Window(), WM_SETFONT, reinterpret_cast<WPARAM>(displayFont_.get()), TRUE);
+        display_.SetFont(displayFont_.get());
+    }
+}
+
+void TimerWindow::Layout() {
+    MoveWindow(display_.Window(), Px(8), Px(8), Px(304), Px(56), TRUE);
+    for (const Child& c : kChildren) {
+        HWND child = GetDlgItem(hwnd_, c.id);
+        if (!child || c.width == 0) continue;
+        MoveWindow(child, Px(c.x), Px(c.y), Px(c.width), Px(c.height), TRUE);
+    }
+    // Set again, each up-down takes the right end of its moved edit.
+    for (const Field& f : kFields) {
+        SendDlgItemMessageW(hwnd_, f.spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(hwnd_, f.edit)), 0);
+    }
+}
+
+void TimerWindow::SetLook(const ClockLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    MakeFonts();
+    InvalidateRect(display_.Window(), nullptr, TRUE);
+}
+
+void TimerWindow::OnCommand(int id, int code) {
+    if (code == EN_CHANGE) return OnEditChange(id);
+    if (code == EN_KILLFOCUS) return OnEditLeft(id);
+    if (code != BN_CLICKED) return;
+    if (id >= ids::preset0 && id < ids::preset0 + static_cast<int>(kTimerPresetMinutes.size())) {
+        // A preset is a countdown of its length.
+        timer_.setup.seconds = kTimerPresetMinutes[static_cast<std::size_t>(id - ids::preset0)] * 60;
+        timer_.setup.atTime = false;
+        ShowSetup();
+        Refresh();
+        return;
+    }
+    switch (id) {
+        case IDOK:
+        case ids::startButton: actions_.OnTimerKey(); break;
+        case ids::resetButton: actions_.ResetTimer(); break;
+        case ids::atTimeCheck:
+            timer_.setup.atTime = IsDlgButtonChecked(hwnd_, id) == BST_CHECKED;
+            Refresh();
+            break;
+        case ids::soundCheck: timer_.setup.sound = IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; break;
+        case ids::chooseSoundButton: ChooseSound(); break;
+        case IDCANCEL: PostMessageW(hwnd_, WM_CLOSE, 0, 0); break;  // Esc
+        default: break;
+    }
+}
+
+// Typed, pasted or stepped: a value out of range or no number is refused at
+// once and the field shows what it held. An empty field waits for the next key.
+void TimerWindow::OnEditChange(int id) {
+    const Field* f = FieldOf(id);
+    if (!f || settingField_) return;
+    const std::string text = GetText(GetDlgItem(hwnd_, id));
+    if (text.empty()) return;
+    if (const std::optional<int> value = FieldValue(text, *f)) {
+        StoreValue(timer_.setup, id, *value);
+        Refresh();
+        return;
+    }
+    MessageBeep(MB_OK);
+    SetField(id, SetupValue(timer_.setup, id));
+}
+
+// Left empty: it holds what it held before, never a zero of its own.
+void TimerWindow::OnEditLeft(int id) {
+    if (FieldOf(id) && GetText(GetDlgItem(hwnd_, id)).empty()) SetField(id, SetupValue(timer_.setup, id));
+}
+
+void TimerWindow::SetField(int id, int value) {
+    settingField_ = true;
+    HWND edit = GetDlgItem(hwnd_, id);
+    SetText(edit, ZeroPadded(value, 2));
+    SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
+    settingField_ = false;
+}
+
+void TimerWindow::ShowSetup() {
+    for (const Field& f : kFields) SetField(f.edit, SetupValue(timer_.setup, f.edit));
+    CheckDlgButton(hwnd_, ids::atTimeCheck, timer_.setup.atTime ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(hwnd_, ids::soundCheck, timer_.setup.sound ? BST_CHECKED : BST_UNCHECKED);
+    const std::string& file = timer_.setup.soundFile;
+    SetText(GetDlgItem(hwnd_, ids::soundName), file.empty() ? kNotificationSound : std::string_view(file));
+}
+
+void TimerWindow::Refresh() {
+    if (!hwnd_) return;
+    const TimerNow now = actions_.TimerClock();
+    const TimerPhase phase = timer_.Phase();
+    display_.SetText(TimerText(timer_.RemainingMs(now)));
+    if (std::string caption = TimerCaption(timer_, now); caption != caption_) {
+        caption_ = std::move(caption);
+        SetText(hwnd_, caption_);
+    }
+    const std::optional<std::int64_t> missed = timer_.MissedAtLocalMs();
+    SetText(GetDlgItem(hwnd_, ids::status), missed ? MissedText(*missed) : std::string());
+    HWND start = GetDlgItem(hwnd_, ids::startButton);
+    SetText(start, StartButtonText(phase));
+    const bool idle = phase == TimerPhase::Idle || phase == TimerPhase::TimeUp;
+    EnableWindow(start, idle && !timer_.setup.atTime && timer_.setup.seconds == 0 ? FALSE : TRUE);
+    EnableWindow(GetDlgItem(hwnd_, ids::resetButton), phase == TimerPhase::Idle ? FALSE : TRUE);
+    // What is set is changed only while nothing counts.
+    if (idle != editable_) {
+        editable_ = idle;
+        for (const Field& f : kFields) {
+            EnableWindow(GetDlgItem(hwnd_, f.edit), idle);
+            EnableWindow(GetDlgItem(hwnd_, f.spin), idle);
+        }
+        for (int i = 0; i < static_cast<int>(kTimerPresetMinutes.size()); ++i) {
+            EnableWindow(GetDlgItem(hwnd_, ids::preset0 + i), idle);
+        }
+        EnableWindow(GetDlgItem(hwnd_, ids::atTimeCheck), idle);
+    }
+    ArmDisplay();
+}
+
+// The display changes when a whole second of what is left goes by: it wakes
+// just then, and not at all while nothing counts.
+void TimerWindow::ArmDisplay() {
+    const TimerNow now = actions_.TimerClock();
+    std::int64_t next = -1;
+    if (timer_.Phase() == TimerPhase::Counting) {
+        next = timer_.RemainingMs(now) % 1000 + 1;
+    } else if (timer_.Phase() == TimerPhase::Idle && timer_.setup.atTime) {
+        next = 1000 - (now.localMs % 1000 + 1000) % 1000;
+    }
+    if (next > 0) {
+        SetTimer(hwnd_, ids::kDisplayTimer, static_cast<UINT>(next), nullptr);
+    } else {
+        KillTimer(hwnd_, ids::kDisplayTimer);
+    }
+}
+
+void TimerWindow::ChooseSound() {
+    const auto getOpenFileName = SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!getOpenFileName) return;
+    std::wstring file(32768, L'\0');
+    const std::wstring current = Utf8ToWide(timer_.setup.soundFile);
+    std::copy_n(current.begin(), std::min(current.size(), file.size() - 1), file.begin());
+    const std::wstring filter = Utf8ToWide(kSoundFilter);
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = hwnd_;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrDefExt = L"wav";
+    ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    {
+        const ModalGuard modal(actions_);
+        if (!getOpenFileName(&ofn)) return;  // cancelled: the sound stays
+    }
+    timer_.setup.soundFile = WideToUtf8(file.c_str());
+    ShowSetup();
+}
+
+void TimerWindow::BringForward(bool activate) {
+    if (IsIconic(hwnd_)) ShowWindow(hwnd_, activate ? SW_RESTORE : SW_SHOWNOACTIVATE);
+    if (activate) {
+        ShowWindow(hwnd_, SW_SHOW);
+        SetForegroundWindow(hwnd_);
+        SetFocus(GetDlgItem(hwnd_, ids::startButton));
+    } else {
+        SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    }
+}
+
+int TimerWindow::Px(int pixelsAt96) const noexcept { return MulDiv(pixelsAt96, dpi_, 96); }
+
+}  // namespace quillet

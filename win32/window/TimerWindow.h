@@ -1,0 +1,79 @@
+// The timer window: the countdown or the alarm at a time of day, set, started
+// and watched here; owned by the main window, which owns the timer itself.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "core/layout/ClockLook.h"
+#include "core/layout/Placement.h"
+#include "core/timer/CountdownTimer.h"
+#include "win32/kit/BaseWindow.h"
+#include "win32/kit/Handles.h"
+#include "win32/window/TimeLabel.h"
+
+namespace quillet {
+
+// What the window asks of the main window.
+class TimerWindowActions {
+public:
+    virtual TimerNow TimerClock() const = 0;
+    virtual void OnTimerKey() = 0;           // 開始, 一時停止, 再開 and 停止: what the shortcut does
+    virtual void ResetTimer() = 0;           // リセット
+    virtual void TimerWindowClosed() = 0;    // hidden now; destroyed after this returns
+    virtual void TimerLooked() = 0;          // the window was activated: the user has seen it
+    virtual void TimerModal(bool open) = 0;  // the sound's file dialog
+protected:
+    ~TimerWindowActions() = default;
+};
+
+class TimerWindow final : public BaseWindow<TimerWindow> {
+public:
+    // `timer` and `actions` outlive the window; its setup is edited here.
+    TimerWindow(CountdownTimer& timer, TimerWindowActions& actions);
+    ~TimerWindow();
+
+    static bool RegisterWindowClass(HINSTANCE instance);
+    // Made and shown without taking the focus, its corner at `place` (fitted onto its monitor).
+    [[nodiscard]] bool Create(HWND owner, const PixelRect& place, int dpi, const ClockLook& look);
+
+    // The timer changed: texts, caption, what can be used, the display's next tick.
+    void Refresh();
+    // The clock's font face and colours for the display.
+    void SetLook(const ClockLook& look);
+    // To the front; with `activate` also the focus.
+    void BringForward(bool activate);
+    int Dpi() const noexcept { return dpi_; }
+    const std::string& Caption() const noexcept { return caption_; }
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
+private:
+    bool OnCreate();
+    void Layout();
+    void MakeFonts();
+    void OnCommand(int id, int code);
+    void OnEditChange(int id);
+    void OnEditLeft(int id);
+    void ChooseSound();
+    void SetField(int id, int value);
+    void ShowSetup();
+    void ArmDisplay();
+    int Px(int pixelsAt96) const noexcept;
+
+    CountdownTimer& timer_;
+    TimerWindowActions& actions_;
+    int dpi_ = 96;
+    ClockLook look_;
+    UniqueFont font_, displayFont_;
+    TimeLabel display_;
+    std::string caption_;
+    bool settingField_ = false;  // the window itself writes a field: no check
+    bool editable_ = true;
+};
+
+inline constexpr std::array<int, 5> kTimerPresetMinutes = {1, 3, 5, 10, 30};
+
+}  // namespace quillet
