@@ -379,13 +379,13 @@ void TimerWindow::Refresh() {
         }
         EnableWindow(GetDlgItem(hwnd_, ids::atTimeCheck), idle);
     }
-    ArmDisplay();
+    ArmDisplay(now);
 }
 
 // The display changes when a whole second of what is left goes by: it wakes
-// just then, and not at all while nothing counts.
-void TimerWindow::ArmDisplay() {
-    const TimerNow now = actions_.TimerClock();
+// just then, reckoned from the moment the display shows, and not at all while
+// nothing counts.
+void TimerWindow::ArmDisplay(const TimerNow& now) {
     std::int64_t next = -1;
     if (timer_.Phase() == TimerPhase::Counting) {
         next = timer_.RemainingMs(now) % 1000 + 1;

@@ -60,7 +60,7 @@ private:
     void ChooseSound();
     void SetField(int id, int value);
     void ShowSetup();
-    void ArmDisplay();
+    void ArmDisplay(const TimerNow& now);
     int Px(int pixelsAt96) const noexcept;
 
     CountdownTimer& timer_;

@@ -1,0 +1,193 @@
+// The timer window and the ringing on the real main window, in this process;
+// the sound and the taskbar's flash behind a seam.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/menu/MenuRules.h"
+#include "tests/core/Fakes.h"
+#include "tests/support/MainWindowRig.h"
+#include "win32/kit/Handles.h"
+#include "win32/kit/WinText.h"
+#include "win32/window/MainWindowIds.h"
+#include "win32/window/TimerWindowIds.h"
+
+namespace quillet {
+namespace {
+
+namespace ids = TimerWindowIds;
+
+class FakeAlarm final : public AlarmSignals {
+public:
+    void StartSound(const std::wstring& file) override { calls.push_back("sound " + WideToUtf8(file.c_str())); }
+    void Ring() override { ++rings; }
+    void Silence() override { calls.push_back("silence"); }
+    void Flash(HWND, bool on) override { calls.push_back(on ? "flash" : "no flash"); }
+    std::vector<std::string> calls;
+    int rings = 0;
+};
+
+// Green on black, the stopwatch in view beside the clock.
+constexpr char kProfile[] =
+    "[FONT]\r\nColor=65280\r\n[Window]\r\nBackColor=0\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
+    "[ShortCut]\r\nStTimer=00000,00000000119\r\n";
+
+class TimerWindowTest : public ::testing::Test {
+protected:
+    void Open(const std::string& profile = kProfile) {
+        MainWindow::Options options;
+        options.alarm = &alarm_;
+        ASSERT_TRUE(rig_.Open(profile, keys_, {}, options));
+        SendMessageW(rig_.Window(), WM_COMMAND, kKeyTimer, 0);  // 「タイマー...」
+        ASSERT_NE(Timer(), nullptr);
+    }
+    HWND Timer() { return rig_.Form().TimerWindowHandle(); }
+    HWND Item(int id) { return GetDlgItem(Timer(), id); }
+    std::string Text(int id) { return GetText(Item(id)); }
+    void Click(int id) {
+        SendMessageW(Item(id), BM_CLICK, 0, 0);
+        test::MainWindowRig::Pump();
+    }
+    void Type(int id, const char* text) { SetText(Item(id), text); }
+    TimerPhase Phase() { return rig_.Form().Timer().Phase(); }
+    // Pumps messages until `done` holds, for at most `ms`.
+    template <class F>
+    bool PumpUntil(F done, DWORD ms) {
+        const ULONGLONG end = GetTickCount64() + ms;
+        while (!done() && GetTickCount64() < end) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            test::MainWindowRig::Pump();
+        }
+        return done();
+    }
+    // The stopwatch label's left end, where only its background shows.
+    COLORREF LabelBack() {
+        const HWND label = GetDlgItem(rig_.Window(), MainWindowIds::stopwatchLabel);
+        UpdateWindow(label);
+        RECT rc{};
+        GetWindowRect(label, &rc);
+        const WindowDC screen(nullptr);
+        return GetPixel(screen.get(), rc.left + 2, (rc.top + rc.bottom) / 2);
+    }
+
+    test::FakeKeys keys_;
+    FakeAlarm alarm_;
+    test::MainWindowRig rig_;
+};
+
+TEST_F(TimerWindowTest, ABadFieldIsRefusedAtOnceAndLeftAsItWas) {
+    Open();
+    Type(ids::secondEdit, "7");
+    struct Case {
+        int edit;
+        const char* typed;
+        const char* shown;  // afterwards
+    };
+    const Case cases[] = {
+        {ids::minuteEdit, "60", "03"}, {ids::secondEdit, "x", "07"},     {ids::secondEdit, "-1", "07"},
+        {ids::hourEdit, "100", "00"},  {ids::alarmHourEdit, "24", "07"}, {ids::alarmMinuteEdit, "5 ", "00"},
+        {ids::hourEdit, "99", "99"},   {ids::minuteEdit, "59", "59"},    {ids::secondEdit, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        Type(c.edit, c.typed);
+        EXPECT_EQ(Text(c.edit), c.shown) << c.typed;
+    }
+    EXPECT_EQ(rig_.Form().Timer().setup.seconds, 99 * 3600 + 59 * 60);
+    EXPECT_EQ(Text(ids::display), "99:59:00");
+    // Emptied and left: what it held comes back, never a zero of its own.
+    Type(ids::hourEdit, "");
+    SendMessageW(Timer(), WM_COMMAND, MAKEWPARAM(ids::hourEdit, EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(Item(ids::hourEdit)));
+    EXPECT_EQ(Text(ids::hourEdit), "99");
+    // A preset sets all three and is a countdown.
+    CheckDlgButton(Timer(), ids::atTimeCheck, BST_CHECKED);
+    Click(ids::atTimeCheck + 0);
+    Click(ids::preset0 + 2);
+    EXPECT_EQ(Text(ids::hourEdit) + Text(ids::minuteEdit) + Text(ids::secondEdit), "000500");
+    EXPECT_EQ(Text(ids::display), "00:05:00");
+    EXPECT_FALSE(rig_.Form().Timer().setup.atTime);
+}
+
+TEST_F(TimerWindowTest, CountsDownRingsWithoutBlockingAndStopsOnAClick) {
+    Open();
+    const COLORREF quiet = LabelBack();
+    EXPECT_EQ(quiet, RGB(0, 0, 0));
+    Type(ids::minuteEdit, "0");
+    Type(ids::secondEdit, "1");
+    Click(ids::startButton);
+    EXPECT_EQ(Text(ids::startButton), "一時停止");
+    ASSERT_TRUE(PumpUntil([&] { return GetText(Timer()) == "00:00:00 - タイマー"; }, 500)) << GetText(Timer());
+    EXPECT_FALSE(IsWindowEnabled(Item(ids::secondEdit))) << "what is set waits while it counts";
+
+    // The user went on elsewhere meanwhile.
+    SetForegroundWindow(rig_.Window());
+    SetActiveWindow(rig_.Window());
+    ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
+    EXPECT_EQ(GetText(Timer()), "時間です");
+    EXPECT_EQ(Text(ids::startButton), "停止");
+    EXPECT_EQ(alarm_.calls, (std::vector<std::string>{"sound ", "flash"}));
+    // The labels swap text and background, twice a second.
+    EXPECT_EQ(LabelBack(), RGB(0, 255, 0));
+    ASSERT_TRUE(PumpUntil([&] { return LabelBack() == quiet; }, 1500));
+    ASSERT_TRUE(PumpUntil([&] { return LabelBack() != quiet; }, 1500));
+    EXPECT_GE(alarm_.rings, 2);
+    // The focus stayed where it was: the timer window did not take it.
+    EXPECT_EQ(GetActiveWindow(), rig_.Window());
+
+    // A click on the clock ends it.
+    SendMessageW(rig_.Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(rig_.Window(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(Phase(), TimerPhase::Idle);
+    EXPECT_EQ(GetText(Timer()), "タイマー");
+    EXPECT_EQ(Text(ids::startButton), "開始");
+    test::MainWindowRig::Pump();
+    EXPECT_EQ(LabelBack(), quiet);
+    EXPECT_EQ(alarm_.calls, (std::vector<std::string>{"sound ", "flash", "silence", "no flash"}));
+}
+
+TEST_F(TimerWindowTest, TheShortcutStartsPausesAndEndsTheRinging) {
+    Open();
+    Type(ids::minuteEdit, "0");
+    Type(ids::secondEdit, "1");
+    const auto press = [&] {
+        keys_.Hold(VK_F8);
+        SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0);
+        keys_.Release(VK_F8);
+        SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0);
+    };
+    press();
+    EXPECT_EQ(Phase(), TimerPhase::Counting);
+    press();
+    EXPECT_EQ(Phase(), TimerPhase::Paused);
+    EXPECT_EQ(Text(ids::startButton), "再開");
+    EXPECT_EQ(GetText(Timer()), "00:00:00 - タイマー");
+    press();
+    ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
+    press();
+    EXPECT_EQ(Phase(), TimerPhase::Idle);
+    EXPECT_EQ(alarm_.calls.back(), "no flash");
+}
+
+TEST_F(TimerWindowTest, WithoutSoundNothingPlaysAndTheChosenFileDoes) {
+    for (const bool sound : {false, true}) {
+        SCOPED_TRACE(sound);
+        alarm_.calls.clear();
+        Open(std::string(kProfile) + "[Timer]\r\nSeconds=1\r\nSound=" + (sound ? "1" : "0") +
+             "\r\nSoundFile=C:\\音\\ベル.wav\r\n");
+        EXPECT_EQ(Text(ids::soundName), "C:\\音\\ベル.wav");
+        EXPECT_EQ(IsDlgButtonChecked(Timer(), ids::soundCheck), sound ? BST_CHECKED : BST_UNCHECKED);
+        Click(ids::startButton);
+        ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
+        Click(ids::startButton);  // 停止
+        const std::vector<std::string> quiet{"flash", "silence", "no flash"};
+        const std::vector<std::string> loud{"sound C:\\音\\ベル.wav", "flash", "silence", "no flash"};
+        EXPECT_EQ(alarm_.calls, sound ? loud : quiet);
+        rig_.Close();
+    }
+}
+
+}  // namespace
+}  // namespace quillet
