@@ -127,6 +127,11 @@ void MainWindow::StartRinging() {
 }
 
 void MainWindow::OnRingTimer() {
+    // A tick another program posted, or one left over from a ringing that ended.
+    if (timer_.Phase() != TimerPhase::Ringing) {
+        KillTimer(hwnd_, ids::kRingTimer);
+        return;
+    }
     if (timer_.RingOver(TimerClock())) {
         StopRinging(false);
         return;
