@@ -55,8 +55,8 @@ inline constexpr std::string_view kClickThroughTip =
     "マウスが時計を通り抜けている間は、そのキーでこの画面を開いて元に戻します。";
 
 // The shortcut tab's row labels, entry by entry.
-inline constexpr std::array<std::string_view, kShortcutCount> kShortcutLabels = {"機能変更", "開始・停止", "リセット",
-                                                                                 "オプション画面", "ラップ", "タイマー"};
+inline constexpr std::array<std::string_view, kShortcutCount> kShortcutLabels = {
+    "機能変更", "開始・停止", "リセット", "オプション画面", "ラップ", "タイマー"};
 
 // False when another entry's caption is the same text as entry i's.
 bool ShortcutUnique(const std::array<std::string, kShortcutCount>& captions, int i);

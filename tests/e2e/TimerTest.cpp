@@ -65,7 +65,8 @@ struct TimerClock : StartedClock {
 // Seconds of a "HH:MM:SS - タイマー" caption; -1 for any other.
 int CaptionSeconds(const std::string& caption) {
     if (caption.size() < 8 || caption.substr(8) != " - タイマー") return -1;
-    return std::stoi(caption.substr(0, 2)) * 3600 + std::stoi(caption.substr(3, 2)) * 60 + std::stoi(caption.substr(6, 2));
+    return std::stoi(caption.substr(0, 2)) * 3600 + std::stoi(caption.substr(3, 2)) * 60 +
+           std::stoi(caption.substr(6, 2));
 }
 
 TEST(Timer, ThreeSecondsTypedCountDownRingAndStop) {
