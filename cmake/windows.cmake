@@ -30,7 +30,8 @@ endfunction()
 
 # One source, two programs; the second has no taskbar button and nothing else differs.
 function(quillet_program name)
-  add_executable(${name} WIN32 win32/app/WinMain.cpp win32/app/Terminate.cpp resources/Quillet.rc)
+  add_executable(${name} WIN32 win32/app/WinMain.cpp win32/app/Terminate.cpp win32/app/LibraryErrors.cpp
+                         resources/Quillet.rc)
   target_link_libraries(${name} PRIVATE quillet_program_objects)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${QUILLET_SIZE_COMPILE_OPTIONS}>)

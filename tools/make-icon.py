@@ -12,8 +12,8 @@ Standard library only (struct, zlib). Usage:
 
 OUTPUT defaults to resources/Quillet.ico beside this tools/ folder. With
 --png-dir every size is also written there as icon-<size>.png for a look.
-Sizes below 64 are stored as 32-bit BMP entries (readable everywhere),
-the 64 and 256 sizes as PNG entries (read since Windows Vista): far smaller
+Sizes below 32 are stored as 32-bit BMP entries (readable everywhere),
+the larger ones as PNG entries (read since Windows Vista): far smaller
 in the programs than the same pixels uncompressed.
 """
 
@@ -25,7 +25,7 @@ import zlib
 
 SIZES = (16, 24, 32, 48, 64, 256)
 # From this size on an entry is a PNG; the small ones stay BMP.
-PNG_FROM = 64
+PNG_FROM = 32
 
 # Colours, as (r, g, b) in 0..255.
 PANEL_TOP = (0x26, 0x2B, 0x27)
@@ -300,14 +300,45 @@ def draw(size):
 # --------------------------------------------------------------------------
 # File formats.
 
+def paeth(a, b, c):
+    p = a + b - c
+    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+    if pa <= pb and pa <= pc:
+        return a
+    return b if pb <= pc else c
+
+
+def filtered_rows(size, rgba):
+    """Each row with the PNG filter that suits it best (the smallest sum of
+    the filtered bytes taken as signed), as encoders commonly choose: the
+    panel's gradients and the glow then compress to a fraction."""
+    stride = size * 4
+    prev = bytes(stride)
+    for y in range(size):
+        row = rgba[y * stride:(y + 1) * stride]
+        candidates = []
+        for kind in range(5):
+            out = bytearray(stride)
+            for i in range(stride):
+                a = row[i - 4] if i >= 4 else 0
+                b = prev[i]
+                c = prev[i - 4] if i >= 4 else 0
+                pred = (0, a, b, (a + b) // 2, paeth(a, b, c))[kind]
+                out[i] = (row[i] - pred) & 0xFF
+            cost = sum(v if v < 128 else 256 - v for v in out)
+            candidates.append((cost, kind, out))
+        _, kind, out = min(candidates)
+        yield bytes((kind,)) + bytes(out)
+        prev = row
+
+
 def png_bytes(size, rgba):
     def chunk(kind, data):
         body = kind + data
         return (struct.pack(">I", len(data)) + body +
                 struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF))
     stride = size * 4
-    raw = b"".join(b"\x00" + rgba[y * stride:(y + 1) * stride]
-                   for y in range(size))
+    raw = b"".join(filtered_rows(size, rgba))
     return (b"\x89PNG\r\n\x1a\n" +
             chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(raw, 9)) +
