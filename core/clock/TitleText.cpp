@@ -5,23 +5,50 @@
 namespace quillet {
 namespace {
 
-std::string TimeOfDay(const LocalTime& t) {
-    return ZeroPadded(t.hour, 2) + ":" + ZeroPadded(t.minute, 2) + ":" + ZeroPadded(t.second, 2);
+void AppendTwo(std::string& out, int value) {
+    out += static_cast<char>('0' + value / 10 % 10);
+    out += static_cast<char>('0' + value % 10);
 }
 
-std::string Date(const LocalTime& t) {
-    return ZeroPadded(t.year, 4) + "/" + ZeroPadded(t.month, 2) + "/" + ZeroPadded(t.day, 2);
+void AppendTimeOfDay(const LocalTime& t, std::string& out) {
+    AppendTwo(out, t.hour);
+    out += ':';
+    AppendTwo(out, t.minute);
+    out += ':';
+    AppendTwo(out, t.second);
+}
+
+void AppendDate(const LocalTime& t, std::string& out) {
+    out += ZeroPadded(t.year, 4);  // short: kept in the string itself
+    out += '/';
+    AppendTwo(out, t.month);
+    out += '/';
+    AppendTwo(out, t.day);
 }
 
 }  // namespace
 
+void TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel, std::string& out) {
+    out.clear();
+    if (s.CaptionItem == "時刻") {
+        AppendTimeOfDay(now, out);
+    } else if (s.CaptionItem == "月日") {
+        AppendDate(now, out);
+    } else if (s.CaptionItem == "月日＋時刻") {
+        AppendDate(now, out);
+        out += ' ';
+        AppendTimeOfDay(now, out);
+    } else if (s.CaptionItem == "ストップウォッチ") {
+        out += watchLabel;
+    } else {
+        out += kVersionTitle;  // the program's name, and any other item
+    }
+}
+
 std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel) {
-    if (s.CaptionItem == "プログラム名") return std::string(kVersionTitle);
-    if (s.CaptionItem == "時刻") return TimeOfDay(now);
-    if (s.CaptionItem == "月日") return Date(now);
-    if (s.CaptionItem == "月日＋時刻") return Date(now) + " " + TimeOfDay(now);
-    if (s.CaptionItem == "ストップウォッチ") return std::string(watchLabel);
-    return std::string(kVersionTitle);
+    std::string out;
+    TitleText(s, now, watchLabel, out);
+    return out;
 }
 
 }  // namespace quillet

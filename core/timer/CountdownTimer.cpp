@@ -150,15 +150,26 @@ std::string TimerText(std::int64_t ms) {
     return ZeroPadded(s / 3600, 2) + ":" + ZeroPadded(s / 60 % 60, 2) + ":" + ZeroPadded(s % 60, 2);
 }
 
-std::string TimerCaption(const CountdownTimer& timer, const TimerNow& now) {
+void TimerCaption(const CountdownTimer& timer, const TimerNow& now, std::string& out) {
+    out.clear();
     switch (timer.Phase()) {
         case TimerPhase::Counting:
-        case TimerPhase::Paused: return TimerText(timer.RemainingMs(now)) + " - " + std::string(kTimerCaption);
+        case TimerPhase::Paused:
+            out += TimerText(timer.RemainingMs(now));  // short: kept in the string itself
+            out += " - ";
+            out += kTimerCaption;
+            return;
         case TimerPhase::Ringing:
-        case TimerPhase::TimeUp: return std::string(kTimeUpCaption);
+        case TimerPhase::TimeUp: out += kTimeUpCaption; return;
         case TimerPhase::Idle: break;
     }
-    return std::string(kTimerCaption);
+    out += kTimerCaption;
+}
+
+std::string TimerCaption(const CountdownTimer& timer, const TimerNow& now) {
+    std::string out;
+    TimerCaption(timer, now, out);
+    return out;
 }
 
 std::string_view StartButtonText(TimerPhase phase) {

@@ -102,6 +102,8 @@ private:
 std::string TimerText(std::int64_t ms);
 // The timer window's caption: counting or paused it starts with what is left.
 std::string TimerCaption(const CountdownTimer& timer, const TimerNow& now);
+// The same into `out`, which keeps its storage.
+void TimerCaption(const CountdownTimer& timer, const TimerNow& now, std::string& out);
 // The start button's text in each phase.
 std::string_view StartButtonText(TimerPhase phase);
 // A missed one's note: "12/25 07:00:00 に時間になりました（終了中）".

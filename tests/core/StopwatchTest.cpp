@@ -211,6 +211,10 @@ TEST(TitleText, GivesEachItemsCaption) {
     for (const Case& c : cases) {
         AppSettings s = Settings("0", c.title);
         EXPECT_EQ(TitleText(s, t, "00:01:02.300"), c.caption) << c.title;
+        // Written over a caption that was there before, as every caption tick does.
+        std::string reused = "a longer caption that was shown before this one";
+        TitleText(s, t, "00:01:02.300", reused);
+        EXPECT_EQ(reused, c.caption) << c.title;
     }
 }
 

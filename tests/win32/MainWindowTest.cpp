@@ -13,20 +13,8 @@
 #include "win32/keys/Win32KeyStates.h"
 #include "win32/kit/Win32Platform.h"
 #include "win32/kit/WinText.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/MainWindowRig.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counts every C++ allocation of this test program.
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace quillet {
 namespace {
@@ -60,12 +48,12 @@ TEST_F(MainWindowTest, AClockTickAllocatesNothingAndCreatesNoGdiObject) {
     ASSERT_EQ(form_->Settings().StopwatchOn, "1");
     Tick();  // the first tick may size what later ticks reuse
     const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const long before = g_allocations.load();
+    const long before = test::AllocationCount();
     for (int i = 0; i < 200; ++i) {
         Tick();
         Sleep(1);  // the millisecond digits change on every tick
     }
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(test::AllocationCount() - before, 0);
     if (gdiBefore == 0) {
         GTEST_SKIP() << "the GDI object count cannot be read here (Wine reports 0); the allocation count was checked";
     }

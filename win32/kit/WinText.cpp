@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace quillet {
@@ -27,7 +28,22 @@ std::string WideToUtf8(std::wstring_view wide) {
 
 namespace quillet {
 
-void SetText(HWND hwnd, std::string_view utf8) { SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str()); }
+ShortWide::ShortWide(std::string_view utf8) noexcept {
+    // kMax bytes never make more than kMax characters.
+    const auto bytes = static_cast<int>(std::min<std::size_t>(utf8.size(), kMax));
+    size_ = bytes == 0 ? 0 : std::max(0, MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, text_, kMax));
+    text_[size_] = L'\0';
+}
+
+// Short texts (captions, labels, buttons: all that a tick writes) go through the
+// stack, so that writing them allocates nothing.
+void SetText(HWND hwnd, std::string_view utf8) {
+    if (utf8.size() <= static_cast<std::size_t>(ShortWide::kMax)) {
+        SetWindowTextW(hwnd, ShortWide(utf8).c_str());
+        return;
+    }
+    SetWindowTextW(hwnd, Utf8ToWide(utf8).c_str());
+}
 
 std::string GetText(HWND hwnd) {
     const int length = GetWindowTextLengthW(hwnd);

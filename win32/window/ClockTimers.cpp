@@ -13,8 +13,13 @@ ClockCadence CadenceNow(const AppSettings& s) {
 
 void ClockTimers::Arm(const ClockCadence& cadence) {
     cadence_ = cadence;
+    ticks_ = 0;
     if (clockOn_) SetTimer(owner_, clockTimer_, cadence_.clockMs, nullptr);
-    SetTimer(owner_, captionTimer_, cadence_.titleMs, nullptr);
+    if (Riding()) {
+        KillTimer(owner_, captionTimer_);
+    } else {
+        SetTimer(owner_, captionTimer_, cadence_.titleMs, nullptr);
+    }
 }
 
 void ClockTimers::Start(const AppSettings& s) {
@@ -23,8 +28,11 @@ void ClockTimers::Start(const AppSettings& s) {
 }
 
 void ClockTimers::Stop() {
+    const bool rode = Riding();
     clockOn_ = false;
     KillTimer(owner_, clockTimer_);
+    // The caption rode on the clock tick: it goes on at its own pace.
+    if (rode) SetTimer(owner_, captionTimer_, cadence_.titleMs, nullptr);
 }
 
 // The same texts at the same moments, with far fewer wake-ups than a fixed pace.
@@ -36,9 +44,14 @@ void ClockTimers::Retime(const AppSettings& s) {
 
 void ClockTimers::FollowNewTime(const AppSettings& s) { Arm(CadenceNow(s)); }
 
-void ClockTimers::ClockTicked(const AppSettings& s) {
+ClockTimers::Riders ClockTimers::ClockTicked(const AppSettings& s) {
+    if (Riding()) {
+        ++ticks_;
+        return {ticks_ % kCaptionEvery == 0, ticks_ % kShortcutsEvery == 0};
+    }
     // Between seconds nothing shown changes: sleep until the next one.
-    if (!cadence_.running && clockOn_) SetTimer(owner_, clockTimer_, CadenceNow(s).clockMs, nullptr);
+    if (clockOn_) SetTimer(owner_, clockTimer_, CadenceNow(s).clockMs, nullptr);
+    return {};
 }
 
 void ClockTimers::CaptionTicked(const AppSettings& s) {

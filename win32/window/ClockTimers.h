@@ -1,8 +1,12 @@
-// The main window's two periodic timers, the clock tick and the caption tick, and
-// their pace: short while a running stopwatch shows, else once just after each second.
+// The main window's periodic ticks and their pace. While a running stopwatch
+// shows, one 50 ms timer wakes the window and the caption and the shortcut poll
+// ride on it at their own moments; otherwise the clock and caption ticks each
+// come once, just after each second, and the shortcut poll has its own timer.
 #pragma once
 
 #include <windows.h>
+
+#include <cstdint>
 
 #include "core/clock/ClockCadence.h"
 #include "core/settings/SettingsFile.h"
@@ -22,9 +26,21 @@ public:
     void Retime(const AppSettings& s);
     // The system's time was set: the next ticks follow the new seconds.
     void FollowNewTime(const AppSettings& s);
+
+    // What rides on this clock tick.
+    struct Riders {
+        bool caption = false;
+        bool shortcuts = false;
+    };
     // After a tick of either: between seconds the next one is asked for just after the next second.
-    void ClockTicked(const AppSettings& s);
+    Riders ClockTicked(const AppSettings& s);
     void CaptionTicked(const AppSettings& s);
+    // The caption and the shortcut poll ride on the clock tick, and need no timer of their own.
+    bool Riding() const noexcept { return cadence_.running && clockOn_; }
+
+    // Of the 50 ms ticks: the caption every fifth (250 ms), the shortcuts every second (100 ms).
+    static constexpr unsigned kCaptionEvery = kRunningTitleMs / kRunningClockMs;
+    static constexpr unsigned kShortcutsEvery = 2;
 
 private:
     void Arm(const ClockCadence& cadence);
@@ -33,6 +49,7 @@ private:
     UINT_PTR clockTimer_, captionTimer_;
     bool clockOn_ = false;
     ClockCadence cadence_;
+    unsigned ticks_ = 0;  // riding clock ticks since the pace was set
 };
 
 }  // namespace quillet

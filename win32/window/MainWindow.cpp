@@ -42,7 +42,11 @@ POINT PointOf(LPARAM lp) {
 }  // namespace
 
 MainWindow::MainWindow(const SettingsContext& context, const SingleInstance& instance)
-    : context_(context), instance_(instance) {}
+    : context_(context), instance_(instance) {
+    // Room for any caption a tick writes, so that writing one allocates nothing.
+    caption_.reserve(64);
+    nextCaption_.reserve(64);
+}
 
 MainWindow::~MainWindow() {
     if (hwnd_) DestroyWindow(hwnd_);
@@ -286,11 +290,15 @@ void MainWindow::RunStartSequence() {
 
 void MainWindow::OnTimer(UINT_PTR id) {
     switch (id) {
-        case ids::kClockTimer:
+        case ids::kClockTimer: {
             ClockTick();
-            if (clockTimers_) clockTimers_->ClockTicked(settings_);
+            const ClockTimers::Riders riders =
+                clockTimers_ ? clockTimers_->ClockTicked(settings_) : ClockTimers::Riders{};
+            if (riders.caption) CaptionTick();
+            if (riders.shortcuts && shortcutsOn_) PollShortcuts(settings_, shortcuts_, context_.keys, *this);
             CheckTimerDue();
             break;
+        }
         case ids::kTimerDueTimer: CheckTimerDue(); break;
         case ids::kRingTimer: OnRingTimer(); break;
         case ids::kCaptionTimer:
@@ -342,16 +350,16 @@ void MainWindow::ClockTick() {
 }
 
 void MainWindow::CaptionTick() {
-    std::string caption = TitleText(settings_, LocalNow(), timeLabels_[1].Text());
+    TitleText(settings_, LocalNow(), timeLabels_[1].Text(), nextCaption_);
     // An unchanged caption is not written again: the title bar would only repaint.
-    if (caption != caption_) SetCaption(std::move(caption));
+    if (nextCaption_ != caption_) SetCaption(nextCaption_);
     // The icon's tip follows here at its own pace, whoever wrote the caption.
     if (tray_) tray_->FollowCaption(caption_, context_.ticks.NowMs());
 }
 
 // Every caption write goes through here, so the title tick knows what is shown.
-void MainWindow::SetCaption(std::string caption) {
-    caption_ = std::move(caption);
+void MainWindow::SetCaption(std::string_view caption) {
+    caption_.assign(caption);
     SetText(hwnd_, caption_);
 }
 
@@ -400,23 +408,40 @@ void MainWindow::ShowStopwatchState() {
 
 void MainWindow::RetimeClock() {
     if (clockTimers_) clockTimers_->Retime(settings_);
+    ArmShortcutTimer();
 }
 
 void MainWindow::StartClockTick() {
     if (clockTimers_) clockTimers_->Start(settings_);
+    ArmShortcutTimer();
     // The readings as of now, not as of when the clock stood still.
     if (started_) ClockTick();
 }
 
 void MainWindow::StopClockTick() {
     if (clockTimers_) clockTimers_->Stop();
+    ArmShortcutTimer();
 }
 
-// No key set, nothing to poll: the timer runs only when a shortcut can fire.
+// No key set, nothing to poll: the poll runs only when a shortcut can fire.
 void MainWindow::StartShortcuts() {
-    const bool any = std::any_of(shortcuts_.ShortcutKeyCode.begin(), shortcuts_.ShortcutKeyCode.end(),
-                                 [](std::int32_t code) { return code != 0; });
-    if (any) {
+    shortcutsOn_ = std::any_of(shortcuts_.ShortcutKeyCode.begin(), shortcuts_.ShortcutKeyCode.end(),
+                               [](std::int32_t code) { return code != 0; });
+    ArmShortcutTimer();
+}
+
+// While a dialog or the closing message is up, no shortcut fires.
+void MainWindow::StopShortcuts() {
+    shortcutsOn_ = false;
+    ArmShortcutTimer();
+}
+
+// The poll has a timer of its own only when it cannot ride on the clock's.
+void MainWindow::ArmShortcutTimer() {
+    const bool own = shortcutsOn_ && !(clockTimers_ && clockTimers_->Riding());
+    if (own == shortcutTimerOn_) return;
+    shortcutTimerOn_ = own;
+    if (own) {
         SetTimer(hwnd_, ids::kShortcutTimer, kShortcutMs, nullptr);
     } else {
         KillTimer(hwnd_, ids::kShortcutTimer);
@@ -514,7 +539,7 @@ void MainWindow::ExitSave(SaveProblems problems) {
     if (!problem.empty() && problems == SaveProblems::Tell && !saveProblemTold_) {
         saveProblemTold_ = true;
         // On the way out: no shortcut may open a dialog behind the message.
-        KillTimer(hwnd_, ids::kShortcutTimer);
+        StopShortcuts();
         MessageBoxW(hwnd_, Utf8ToWide(problem).c_str(), Utf8ToWide(kSaveProblemCaption).c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }

@@ -113,7 +113,9 @@ private:
     void StartClockTick();
     void StopClockTick();
     void StartShortcuts();
-    void SetCaption(std::string caption);
+    void StopShortcuts();
+    void ArmShortcutTimer();
+    void SetCaption(std::string_view caption);
 
     // The options action, the record editor and the right-click menu.
     void EnterDialog();
@@ -212,6 +214,7 @@ private:
     HWND resetButton_ = nullptr;
     HWND optionsButton_ = nullptr;
     std::string caption_;
+    std::string nextCaption_;  // the caption tick's, compared with what shows
 
     std::optional<StartWithWindows> startUp_;  // from Create on
     std::optional<TrayPresence> tray_;         // from Create on
@@ -242,6 +245,8 @@ private:
     CountdownTimer timer_;
     std::unique_ptr<TimerWindow> timerWindow_;  // while it is open
     bool labelsSwapped_ = false;                // ringing: text and background change places
+    bool shortcutsOn_ = false;                  // a key is set and no dialog is open
+    bool shortcutTimerOn_ = false;              // the poll's own timer runs
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.
     static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;

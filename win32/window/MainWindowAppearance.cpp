@@ -1,14 +1,11 @@
 // MainWindow: re-applying the appearance from the settings, and the four toggles.
 #include "core/clock/TitleText.h"
 #include "win32/window/MainWindow.h"
-#include "win32/window/MainWindowIds.h"
 #include "core/keys/KeyNames.h"
 #include "core/layout/Appearance.h"
 #include "win32/kit/WindowStyle.h"
 
 namespace quillet {
-
-namespace ids = MainWindowIds;
 
 void MainWindow::ApplyLook() {
     const Appearance a = AppearanceFrom(settings_);
@@ -31,7 +28,7 @@ void MainWindow::ApplyLook() {
     ParseShortcuts(settings_, shortcuts_);
 
     // The version caption shows at once; the caption tick would write it later anyway.
-    if (a.versionCaption) SetCaption(std::string(kVersionTitle));
+    if (a.versionCaption) SetCaption(kVersionTitle);
 
     // Every 64-bit Windows is of the NT family, which has layered windows.
     SetFormTopMost(hwnd_, a.topmost);
@@ -68,7 +65,7 @@ void MainWindow::ReapplySettings(const Reapply& what) {
 
 void MainWindow::Toggle(std::string AppSettings::*flag, bool frameBookkeeping) {
     StopClockTick();
-    KillTimer(hwnd_, ids::kShortcutTimer);
+    StopShortcuts();
     SetFormTopMost(hwnd_, false);
     ToggleFlag(settings_.*flag);
     ReapplySettings({.frameBookkeeping = frameBookkeeping});

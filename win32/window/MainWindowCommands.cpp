@@ -2,7 +2,6 @@
 #include "core/clock/Stopwatch.h"
 #include "core/settings/SettingReadings.h"
 #include "win32/window/MainWindow.h"
-#include "win32/window/MainWindowIds.h"
 #include "win32/dialogs/RecordEditor.h"
 #include "win32/dialogs/OptionsDialog.h"
 #include "win32/dialogs/KeyCaptureDialog.h"
@@ -11,8 +10,6 @@
 
 namespace quillet {
 
-namespace ids = MainWindowIds;
-
 // The options action, run by the button, the menus, shortcut 3 and the time text.
 // Everything after the dialog runs the same after OK and after Cancel.
 // While a dialog is open the clock keeps showing the right time (and a running
@@ -20,7 +17,7 @@ namespace ids = MainWindowIds;
 // band so that it never covers the dialog.
 void MainWindow::EnterDialog() {
     ++dialogsOpen_;
-    KillTimer(hwnd_, ids::kShortcutTimer);
+    StopShortcuts();
     SetFormTopMost(hwnd_, false);
 }
 

@@ -145,7 +145,11 @@ private:
 
 }  // namespace
 
-TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions) : timer_(timer), actions_(actions) {}
+TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions) : timer_(timer), actions_(actions) {
+    // Room for every caption, so that the display's tick allocates nothing.
+    caption_.reserve(64);
+    nextCaption_.reserve(64);
+}
 
 TimerWindow::~TimerWindow() {
     if (hwnd_) DestroyWindow(hwnd_);
@@ -356,8 +360,9 @@ void TimerWindow::Refresh() {
     const TimerNow now = actions_.TimerClock();
     const TimerPhase phase = timer_.Phase();
     display_.SetText(TimerText(timer_.RemainingMs(now)));
-    if (std::string caption = TimerCaption(timer_, now); caption != caption_) {
-        caption_ = std::move(caption);
+    TimerCaption(timer_, now, nextCaption_);
+    if (nextCaption_ != caption_) {
+        caption_.assign(nextCaption_);
         SetText(hwnd_, caption_);
     }
     const std::optional<std::int64_t> missed = timer_.MissedAtLocalMs();

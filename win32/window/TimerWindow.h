@@ -69,7 +69,7 @@ private:
     ClockLook look_;
     UniqueFont font_, displayFont_;
     TimeLabel display_;
-    std::string caption_;
+    std::string caption_, nextCaption_;
     bool settingField_ = false;  // the window itself writes a field: no check
     bool editable_ = true;
 };

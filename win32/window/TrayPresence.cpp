@@ -57,7 +57,7 @@ void TrayPresence::ShellRestarted(const std::string& tip, std::uint64_t nowMs) {
 // A running stopwatch in the caption changes it four times a second: the tip follows once a second.
 void TrayPresence::FollowCaption(const std::string& caption, std::uint64_t nowMs) {
     if (!icon_.Added() || !tip_.Due(caption, nowMs)) return;
-    if (icon_.SetTip(Utf8ToWide(caption))) tip_.Written(caption, nowMs);
+    if (icon_.SetTip(ShortWide(caption).view())) tip_.Written(caption, nowMs);
 }
 
 void TrayPresence::Remove() {
