@@ -150,7 +150,9 @@ bool PopupMenu::AddItem(std::int32_t lngNewKey, std::int32_t lngPosition, std::s
     info.fType = enumType;
     info.fState = 0;
     const bool added = menu_ && InsertMenuItemW(menu_, static_cast<UINT>(lngPosition), TRUE, &info) != FALSE;
-    DrawMenuBar(owner_);
+    // Only a window's menu bar shows its items at once; redrawing the frame for a
+    // popup or the system menu cost a few milliseconds an item at start.
+    if (menu_ && GetMenu(owner_) == menu_) DrawMenuBar(owner_);
     return added;
 }
 
