@@ -15,7 +15,9 @@ namespace {
 
 std::vector<std::pair<HWND, UINT>>* g_seen = nullptr;
 
+// As every window procedure of the program, it tells the filter of the system's loops.
 LRESULT CALLBACK Record(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    FollowModalLoops(msg);
     if (g_seen) g_seen->emplace_back(hwnd, msg);
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -64,33 +66,56 @@ TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
         {other, LVM_GETITEMW, 0x10, true},
         {other, WM_NOTIFY, 0x10, false},
     };
-    std::vector<std::pair<HWND, UINT>> seen, expected;
-    g_seen = &seen;
-    {
-        const PostedMessageFilter filter;
-        ASSERT_TRUE(filter);
-        for (const Posted& p : posted) {
-            PostMessageW(p.to, p.msg, 0, p.lp);
-            if (p.arrives) expected.emplace_back(p.to, p.msg);
-        }
-        // A message box's own loop sees them the same: drained from inside it.
-        SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-            KillTimer(nullptr, id);
-            if (HWND box = FindWindowW(L"#32770", nullptr)) PostMessageW(box, WM_COMMAND, IDOK, 0);
-        });
-        MessageBoxW(nullptr, L"", L"", MB_OK);
-    }
-    g_seen = nullptr;
-    std::vector<std::pair<HWND, UINT>> arrived;
-    for (const auto& m : seen) {
-        for (const Posted& p : posted) {
-            if (p.to == m.first && p.msg == m.second) {
-                arrived.push_back(m);
-                break;
+    // The program's own loop, and those it does not run itself: a message box's
+    // (a dialog's) and a menu's.
+    enum class Loop { Own, MessageBox, Menu };
+    for (const Loop loop : {Loop::Own, Loop::MessageBox, Loop::Menu}) {
+        SCOPED_TRACE(loop == Loop::Own ? "own" : loop == Loop::MessageBox ? "message box" : "menu");
+        std::vector<std::pair<HWND, UINT>> seen, expected;
+        g_seen = &seen;
+        {
+            const PostedMessageFilter filter;
+            ASSERT_TRUE(filter);
+            for (const Posted& p : posted) {
+                PostMessageW(p.to, p.msg, 0, p.lp);
+                // A menu takes the keys for itself.
+                if (p.arrives && !(loop == Loop::Menu && p.msg == WM_KEYDOWN)) expected.emplace_back(p.to, p.msg);
+            }
+            // Drained from inside the loop, which then ends.
+            if (loop == Loop::Own) {
+                MSG msg;
+                while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    if (!PostedMessageFilter::Drop(msg)) DispatchMessageW(&msg);
+                }
+            } else if (loop == Loop::MessageBox) {
+                SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+                    KillTimer(nullptr, id);
+                    if (HWND box = FindWindowW(L"#32770", nullptr)) PostMessageW(box, WM_COMMAND, IDOK, 0);
+                });
+                MessageBoxW(nullptr, L"", L"", MB_OK);
+            } else {
+                const HMENU menu = CreatePopupMenu();
+                AppendMenuW(menu, MF_STRING, 1, L"item");
+                SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+                    KillTimer(nullptr, id);
+                    EndMenu();
+                });
+                TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, ours, nullptr);
+                DestroyMenu(menu);
             }
         }
+        g_seen = nullptr;
+        std::vector<std::pair<HWND, UINT>> arrived;
+        for (const auto& m : seen) {
+            for (const Posted& p : posted) {
+                if (p.to == m.first && p.msg == m.second) {
+                    arrived.push_back(m);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(arrived, expected);
     }
-    EXPECT_EQ(arrived, expected);
     DestroyWindow(ours);
     DestroyWindow(other);
     UnregisterClassW(L"QuilletFilterTest", GetModuleHandleW(nullptr));

@@ -47,6 +47,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (PostedMessageFilter::Drop(msg)) continue;
         // Tab, Esc and the arrow keys in the lap list and the timer window.
         if (const HWND list = form.LapListHandle(); list && IsDialogMessageW(list, &msg)) continue;
         if (const HWND timer = form.TimerWindowHandle(); timer && IsDialogMessageW(timer, &msg)) continue;

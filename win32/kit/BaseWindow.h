@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "win32/kit/PostedMessageFilter.h"
+
 namespace quillet {
 
 template <class Derived>
@@ -28,6 +30,7 @@ protected:
         } else {
             self = reinterpret_cast<Derived*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         }
+        FollowModalLoops(msg);
         if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
         LRESULT result = 0;
         try {

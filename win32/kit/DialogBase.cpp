@@ -1,5 +1,7 @@
 #include "win32/kit/DialogBase.h"
 
+#include "win32/kit/PostedMessageFilter.h"
+
 #include <cstring>
 #include <vector>
 
@@ -82,6 +84,7 @@ void DialogBase::RunModal(HWND owner) {
 }
 
 INT_PTR CALLBACK DialogBase::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+    FollowModalLoops(msg);  // the dialog moved by its title bar, or its system menu
     DialogBase* self = nullptr;
     if (msg == WM_INITDIALOG) {
         self = reinterpret_cast<DialogBase*>(lp);

@@ -62,8 +62,9 @@ bool OfThisProgram(HWND hwnd) noexcept {
 
 bool InRange(UINT msg, UINT first, UINT last) noexcept { return msg >= first && msg <= last; }
 
+// The same hook procedure serves both kinds: each hands over the message about to be handled.
 LRESULT CALLBACK Filter(int code, WPARAM wp, LPARAM lp) {
-    if (code == HC_ACTION) {
+    if (code >= 0) {
         MSG& msg = *reinterpret_cast<MSG*>(lp);
         if (IsUnsafePostedMessage(msg.hwnd, msg.message, msg.lParam)) {
             msg.message = WM_NULL;
@@ -92,11 +93,42 @@ bool IsUnsafePostedMessage(HWND hwnd, UINT msg, LPARAM lp) noexcept {
     return controls && OfThisProgram(hwnd);
 }
 
+namespace {
+
+// The thread's filter, and the loops of the system's that run on it now.
+thread_local bool t_filtering = false;
+thread_local int t_systemLoops = 0;
+thread_local HHOOK t_loopHook = nullptr;
+
+}  // namespace
+
 PostedMessageFilter::PostedMessageFilter() noexcept
-    : hook_(SetWindowsHookExW(WH_GETMESSAGE, &Filter, nullptr, GetCurrentThreadId())) {}
+    : dialogHook_(SetWindowsHookExW(WH_MSGFILTER, &Filter, nullptr, GetCurrentThreadId())) {
+    t_filtering = true;
+}
 
 PostedMessageFilter::~PostedMessageFilter() {
-    if (hook_) UnhookWindowsHookEx(hook_);
+    t_filtering = false;
+    t_systemLoops = 0;
+    if (t_loopHook) UnhookWindowsHookEx(t_loopHook);
+    t_loopHook = nullptr;
+    if (dialogHook_) UnhookWindowsHookEx(dialogHook_);
+}
+
+bool PostedMessageFilter::Drop(const MSG& msg) noexcept {
+    return IsUnsafePostedMessage(msg.hwnd, msg.message, msg.lParam);
+}
+
+void FollowModalLoops(UINT msg) noexcept {
+    if (!t_filtering) return;
+    if (msg == WM_ENTERMENULOOP || msg == WM_ENTERSIZEMOVE) {
+        if (t_systemLoops++ == 0) t_loopHook = SetWindowsHookExW(WH_GETMESSAGE, &Filter, nullptr, GetCurrentThreadId());
+    } else if ((msg == WM_EXITMENULOOP || msg == WM_EXITSIZEMOVE) && t_systemLoops > 0) {
+        if (--t_systemLoops == 0 && t_loopHook) {
+            UnhookWindowsHookEx(t_loopHook);
+            t_loopHook = nullptr;
+        }
+    }
 }
 
 }  // namespace quillet

@@ -12,19 +12,33 @@ namespace quillet {
 // of the thread posts its private ones to its own windows.
 bool IsUnsafePostedMessage(HWND hwnd, UINT msg, LPARAM lp) noexcept;
 
-// While it lives, every message loop of the thread that made it (the main
-// loop, the dialogs', the message boxes' and the menus') sees such a posted
-// message as WM_NULL.
+// While it lives, every message loop of the thread that made it sees such a
+// posted message as WM_NULL:
+// - the program's own loop asks Drop for each message it takes, which costs nothing;
+// - the dialogs' and message boxes' loops ask a message-filter hook, which they
+//   call for every message;
+// - the loops of a menu or of moving or sizing a window call no such hook: while
+//   one runs (FollowModalLoops sees it start and end), a hook sees every message
+//   the thread takes. Such a hook costs the window server a few requests for
+//   every message, so it is there only then.
 class PostedMessageFilter {
 public:
     PostedMessageFilter() noexcept;
     ~PostedMessageFilter();
     PostedMessageFilter(const PostedMessageFilter&) = delete;
     PostedMessageFilter& operator=(const PostedMessageFilter&) = delete;
-    explicit operator bool() const noexcept { return hook_ != nullptr; }
+    explicit operator bool() const noexcept { return dialogHook_ != nullptr; }
+
+    // For the program's own loop: true when the message must not be dispatched.
+    static bool Drop(const MSG& msg) noexcept;
 
 private:
-    HHOOK hook_ = nullptr;
+    HHOOK dialogHook_ = nullptr;
 };
+
+// Every window procedure of the program passes its messages here:
+// WM_ENTERMENULOOP and WM_ENTERSIZEMOVE start a loop of the system's, their
+// EXIT messages end it.
+void FollowModalLoops(UINT msg) noexcept;
 
 }  // namespace quillet
