@@ -5,7 +5,15 @@
 //                                the caption, four keys plus Shift, Ctrl and Alt polled
 //   ReferenceClock.exe /clock    time of day only, a fixed caption, no key asked
 // Only user32, gdi32 and kernel32; no allocation after start-up.
+//
+// Built a second time with QUILLET_THEMED_REFERENCE as ThemedReferenceClock.exe: with
+// Quillet's manifest (themed controls) and its four push buttons, so that Quillet's
+// memory can also be set against a clock that loads what any themed program loads.
 #include <windows.h>
+
+#ifdef QUILLET_THEMED_REFERENCE
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -22,6 +30,7 @@ HWND g_clock = nullptr;
 HWND g_watch = nullptr;
 HBRUSH g_back = nullptr;
 HFONT g_font = nullptr;
+HFONT g_buttonFont = nullptr;
 wchar_t g_clockText[16] = L"";
 wchar_t g_watchText[16] = L"";
 wchar_t g_caption[16] = L"";
@@ -99,10 +108,41 @@ HWND Label(HWND parent, int y, const wchar_t* text) {
     return label;
 }
 
+#ifdef QUILLET_THEMED_REFERENCE
+// Quillet's main window buttons, in its designed places at 96 dpi; the stopwatch's two
+// only where it shows them, in the stopwatch profile.
+void Buttons(HWND parent) {
+    struct Button {
+        const wchar_t* text;
+        int x, y, width;
+        bool stopwatchOnly;
+    };
+    constexpr Button kButtons[] = {{L"Option", 0, 44, 73, false},
+                                   {L"ストップウォッチ", 0, 61, 121, false},
+                                   {L"●", 70, 44, 25, true},
+                                   {L"R", 95, 44, 25, true}};
+    // Quillet's button font: 9 pt ＭＳ Ｐゴシック.
+    g_buttonFont = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"ＭＳ Ｐゴシック");
+    for (const Button& b : kButtons) {
+        const DWORD visible = b.stopwatchOnly && g_clockOnly ? 0 : WS_VISIBLE;
+        HWND button = CreateWindowExW(0, L"BUTTON", b.text, WS_CHILD | BS_PUSHBUTTON | visible, b.x, b.y, b.width, 17,
+                                      parent, nullptr, nullptr, nullptr);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(g_buttonFont), FALSE);
+    }
+}
+#endif
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
     g_clockOnly = cmdLine && lstrcmpiW(cmdLine, L"/clock") == 0;
+#ifdef QUILLET_THEMED_REFERENCE
+    // As Quillet's WinMain does.
+    INITCOMMONCONTROLSEX icc{
+        sizeof icc, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&icc);
+#endif
     g_startTick = GetTickCount64();
     g_back = CreateSolidBrush(RGB(0, 0, 0));
     // Quillet's label face and size: 12 pt ＭＳ Ｐゴシック at 96 dpi.
@@ -130,6 +170,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
         g_watch = Label(hwnd, 24, L"00:00:00.000");
         lstrcpyW(g_watchText, L"00:00:00.000");
     }
+#ifdef QUILLET_THEMED_REFERENCE
+    Buttons(hwnd);
+#endif
     SetTimer(hwnd, kLabelTimer, 50, nullptr);
     SetTimer(hwnd, kCaptionTimer, 250, nullptr);
     // Kept in the default profile too: Quillet's key timer ticks whatever is set.
@@ -144,6 +187,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
         DispatchMessageW(&msg);
     }
     DeleteObject(g_font);
+    if (g_buttonFont) DeleteObject(g_buttonFont);
     DeleteObject(g_back);
     return 0;
 }
