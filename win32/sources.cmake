@@ -10,6 +10,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/kit/DialogBase.cpp
   win32/kit/PointFont.cpp
   win32/kit/NotifyIcon.cpp
+  win32/kit/OwnedWindow.cpp
   win32/kit/PostedMessageFilter.cpp
   win32/kit/RegistryKey.cpp
   win32/kit/ScreenDpi.cpp

@@ -35,7 +35,7 @@ public:
     void OnLap() override {}
     void ClearLaps() override {}
     void LapListClosed() override {}
-    void LapListModal(bool) override {}
+    void ModalLoop(bool) override {}
 };
 
 // A shown list over `laps` laps, recorded as the clock records them.

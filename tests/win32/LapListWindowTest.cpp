@@ -67,7 +67,7 @@ public:
     void OnLap() override { calls.push_back("lap"); }
     void ClearLaps() override { calls.push_back("clear"); }
     void LapListClosed() override { calls.push_back("closed"); }
-    void LapListModal(bool open) override {
+    void ModalLoop(bool open) override {
         modalsOpen += open ? 1 : -1;
         if (open) ++modalsSeen;
     }

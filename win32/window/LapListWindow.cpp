@@ -10,6 +10,7 @@
 #include "win32/window/LapListWindowIds.h"
 #include "win32/kit/Clipboard.h"
 #include "win32/kit/LocalNow.h"
+#include "win32/kit/OwnedWindow.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/ScreenDpi.h"
 #include "win32/kit/SystemLibrary.h"
@@ -46,18 +47,6 @@ struct ButtonSpec {
 
 bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 
-// While a modal loop of the list's runs, the clock knows.
-class ModalGuard {
-public:
-    explicit ModalGuard(LapListActions& actions) : actions_(actions) { actions_.LapListModal(true); }
-    ~ModalGuard() { actions_.LapListModal(false); }
-    ModalGuard(const ModalGuard&) = delete;
-    ModalGuard& operator=(const ModalGuard&) = delete;
-
-private:
-    LapListActions& actions_;
-};
-
 }  // namespace
 
 LapListWindow::LapListWindow(const LapList& laps, LapListActions& actions, ProfileStorage& storage, std::string folder)
@@ -68,14 +57,7 @@ LapListWindow::~LapListWindow() {
 }
 
 bool LapListWindow::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &LapListWindow::WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = ids::kWindowClass;
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return RegisterOwnedWindowClass(instance, ids::kWindowClass, &LapListWindow::WindowProc);
 }
 
 bool LapListWindow::Create(HWND owner, const PixelRect& place, int dpi) {
@@ -86,11 +68,7 @@ bool LapListWindow::Create(HWND owner, const PixelRect& place, int dpi) {
                     Px(kDefaultSize.cx), Px(kDefaultSize.cy), owner, nullptr, instance, this);
     if (!hwnd_) return false;
     // The clock's own icons, not the default window's: the list is the clock's window.
-    // The owner's class keeps them; the list only shows them.
-    if (owner) {
-        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICON)));
-        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICONSM)));
-    }
+    ShowOwnersIcons(hwnd_, owner);
     PixelRect wanted = place;
     if (wanted.right <= wanted.left || wanted.bottom <= wanted.top) {
         wanted.right = wanted.left + Px(kDefaultSize.cx);

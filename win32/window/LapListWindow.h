@@ -13,20 +13,19 @@
 #include "core/platform/Platform.h"
 #include "win32/kit/BaseWindow.h"
 #include "win32/kit/Handles.h"
+#include "win32/kit/OwnedWindow.h"
 #include "core/settings/SettingsFile.h"
 #include "core/layout/Placement.h"
 
 namespace quillet {
 
-// What the list asks of the main window.
-class LapListActions {
+// What the list asks of the main window; a question or the save dialog of the
+// list's open (ModalLoop) makes a close of the clock wait.
+class LapListActions : public ModalLoopNotice {
 public:
     virtual void OnLap() = 0;          // the "ラップ" button
     virtual void ClearLaps() = 0;      // the "クリア" button
     virtual void LapListClosed() = 0;  // the user closed the list; it is destroyed after this returns
-    // A question or the save dialog of the list's is open, or has closed: the list
-    // must outlive it, so a close of the clock meanwhile waits.
-    virtual void LapListModal(bool open) = 0;
 
 protected:
     ~LapListActions() = default;

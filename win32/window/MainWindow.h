@@ -130,7 +130,8 @@ private:
     void ShowLapList() override;
     void ClearLaps() override;
     void LapListClosed() override;
-    void LapListModal(bool open) override;
+    // A modal loop of the lap list's or the timer window's.
+    void ModalLoop(bool open) override;
     bool OpenLapList();
     void StoreLapListPlace();
     void LoadLaps();
@@ -143,7 +144,6 @@ private:
     void ResetTimer() override;
     void TimerWindowClosed() override;
     void TimerLooked() override;
-    void TimerModal(bool open) override;
     void ShowTimer() override;
     bool OpenTimerWindow();
     void LoadTimer();

@@ -50,7 +50,7 @@ bool MainWindow::OpenLapList() {
     return true;
 }
 
-void MainWindow::LapListModal(bool open) {
+void MainWindow::ModalLoop(bool open) {
     if (open) {
         ++dialogsOpen_;
     } else {

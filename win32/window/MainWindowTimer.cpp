@@ -57,8 +57,6 @@ void MainWindow::TimerWindowClosed() {
     PostMessageW(hwnd_, ids::kDropTimer, 0, 0);
 }
 
-void MainWindow::TimerModal(bool open) { LapListModal(open); }
-
 // The window's button and the shortcut: start, pause, resume; a ringing alarm ends.
 void MainWindow::OnTimerKey() {
     if (timer_.Phase() == TimerPhase::Ringing) {

@@ -11,6 +11,7 @@
 #include "core/settings/MainWindowDesign.h"
 #include "core/settings/SettingText.h"
 #include "core/layout/Twips.h"
+#include "win32/kit/OwnedWindow.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/ScreenDpi.h"
 #include "win32/kit/SystemLibrary.h"
@@ -131,18 +132,6 @@ void StoreValue(TimerSetup& s, int edit, int value) {
     }
 }
 
-// While a modal loop of the window's runs, the clock knows.
-class ModalGuard {
-public:
-    explicit ModalGuard(TimerWindowActions& actions) : actions_(actions) { actions_.TimerModal(true); }
-    ~ModalGuard() { actions_.TimerModal(false); }
-    ModalGuard(const ModalGuard&) = delete;
-    ModalGuard& operator=(const ModalGuard&) = delete;
-
-private:
-    TimerWindowActions& actions_;
-};
-
 }  // namespace
 
 TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions) : timer_(timer), actions_(actions) {
@@ -156,14 +145,7 @@ TimerWindow::~TimerWindow() {
 }
 
 bool TimerWindow::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &TimerWindow::WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = ids::kWindowClass;
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return RegisterOwnedWindowClass(instance, ids::kWindowClass, &TimerWindow::WindowProc);
 }
 
 bool TimerWindow::Create(HWND owner, const PixelRect& place, int dpi, const ClockLook& look) {
@@ -174,10 +156,7 @@ bool TimerWindow::Create(HWND owner, const PixelRect& place, int dpi, const Cloc
     CreateWindowExW(WS_EX_CONTROLPARENT, ids::kWindowClass, Utf8ToWide(kTimerCaption).c_str(), kStyle, 0, 0, 0, 0,
                     owner, nullptr, instance, this);
     if (!hwnd_) return false;
-    if (owner) {
-        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICON)));
-        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICONSM)));
-    }
+    ShowOwnersIcons(hwnd_, owner);
     RECT frame{0, 0, Px(kClientSize.cx), Px(kClientSize.cy)};
     AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_CONTROLPARENT);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;

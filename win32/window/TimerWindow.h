@@ -12,19 +12,19 @@
 #include "core/timer/CountdownTimer.h"
 #include "win32/kit/BaseWindow.h"
 #include "win32/kit/Handles.h"
+#include "win32/kit/OwnedWindow.h"
 #include "win32/window/TimeLabel.h"
 
 namespace quillet {
 
 // What the window asks of the main window.
-class TimerWindowActions {
+class TimerWindowActions : public ModalLoopNotice {  // ModalLoop: the sound's file dialog
 public:
     virtual TimerNow TimerClock() const = 0;
-    virtual void OnTimerKey() = 0;           // 開始, 一時停止, 再開 and 停止: what the shortcut does
-    virtual void ResetTimer() = 0;           // リセット
-    virtual void TimerWindowClosed() = 0;    // hidden now; destroyed after this returns
-    virtual void TimerLooked() = 0;          // the window was activated: the user has seen it
-    virtual void TimerModal(bool open) = 0;  // the sound's file dialog
+    virtual void OnTimerKey() = 0;         // 開始, 一時停止, 再開 and 停止: what the shortcut does
+    virtual void ResetTimer() = 0;         // リセット
+    virtual void TimerWindowClosed() = 0;  // hidden now; destroyed after this returns
+    virtual void TimerLooked() = 0;        // the window was activated: the user has seen it
 protected:
     ~TimerWindowActions() = default;
 };
