@@ -6,6 +6,9 @@
 
 namespace quillet {
 
+// The points of their controls' font.
+inline constexpr float kOwnedWindowFontPoints = 9.0f;
+
 // A plain window class in the dialog colour, registered once per process.
 bool RegisterOwnedWindowClass(HINSTANCE instance, const wchar_t* className, WNDPROC procedure);
 // The owner's icons, which its class keeps; the window only shows them.

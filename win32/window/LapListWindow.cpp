@@ -26,7 +26,6 @@ namespace {
 namespace ids = LapListWindowIds;
 using namespace std::string_view_literals;
 
-constexpr float kFontPoints = 9.0f;
 // At 96 dpi; everything scales with the screen.
 constexpr int kMargin = 6;
 constexpr int kButtonHeight = 24;
@@ -113,7 +112,7 @@ void LapListWindow::OnDpiChanged(int dpi, const RECT* suggested) {
     const int before = dpi_;
     dpi_ = UsableDpi(dpi, dpi_);
     if (dpi_ == before) return;
-    UniqueFont font = CreatePointFont(MainWindowDesign::kFontName, kFontPoints, dpi_);
+    UniqueFont font = CreatePointFont(MainWindowDesign::kFontName, kOwnedWindowFontPoints, dpi_);
     if (font) {
         for (HWND child : {list_, lapButton_, copyButton_, saveCsvButton_, clearButton_}) {
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
@@ -129,7 +128,7 @@ void LapListWindow::OnDpiChanged(int dpi, const RECT* suggested) {
 }
 
 bool LapListWindow::OnCreate() {
-    font_ = CreatePointFont(MainWindowDesign::kFontName, kFontPoints, dpi_);
+    font_ = CreatePointFont(MainWindowDesign::kFontName, kOwnedWindowFontPoints, dpi_);
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0,
                             0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::lapView)), nullptr, nullptr);

@@ -27,7 +27,6 @@ namespace {
 namespace ids = TimerWindowIds;
 using namespace std::string_view_literals;
 
-constexpr float kFontPoints = 9.0f;
 constexpr float kDisplayPoints = 24.0f;
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr SIZE kClientSize{320, 272};  // at 96 dpi, as everything below
@@ -235,7 +234,7 @@ bool TimerWindow::OnCreate() {
 }
 
 void TimerWindow::MakeFonts() {
-    UniqueFont font = CreatePointFont(MainWindowDesign::kFontName, kFontPoints, dpi_);
+    UniqueFont font = CreatePointFont(MainWindowDesign::kFontName, kOwnedWindowFontPoints, dpi_);
     UniqueFont display =
         CreatePointFont(look_.fontName, kDisplayPoints, dpi_, look_.bold, look_.italic, look_.underline);
     if (font) font_ = std::move(font);
