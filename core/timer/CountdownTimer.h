@@ -47,7 +47,6 @@ public:
     TimerSetup setup;
 
     TimerPhase Phase() const noexcept { return phase_; }
-    bool Active() const noexcept { return phase_ == TimerPhase::Counting || phase_ == TimerPhase::Paused; }
 
     // The start button and the shortcut: start, pause or resume; a ringing one
     // ends. False when there was nothing to do (a countdown of no time).

@@ -46,7 +46,6 @@ public:
     // To the front; with `activate` also the focus.
     void BringForward(bool activate);
     int Dpi() const noexcept { return dpi_; }
-    const std::string& Caption() const noexcept { return caption_; }
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
