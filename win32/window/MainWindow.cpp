@@ -139,7 +139,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_POWERBROADCAST:
             // Back from sleep: a due instant passed meanwhile rings now.
-            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) CheckTimerDue();
+            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) CheckTimerDue(DueWakeUp::Rearm);
             return TRUE;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
@@ -296,10 +296,10 @@ void MainWindow::OnTimer(UINT_PTR id) {
                 clockTimers_ ? clockTimers_->ClockTicked(settings_) : ClockTimers::Riders{};
             if (riders.caption) CaptionTick();
             if (riders.shortcuts && shortcutsOn_) PollShortcuts(settings_, shortcuts_, context_.keys, *this);
-            CheckTimerDue();
+            CheckTimerDue(DueWakeUp::Keep);
             break;
         }
-        case ids::kTimerDueTimer: CheckTimerDue(); break;
+        case ids::kTimerDueTimer: CheckTimerDue(DueWakeUp::Rearm); break;
         case ids::kRingTimer: OnRingTimer(); break;
         case ids::kCaptionTimer:
             CaptionTick();

@@ -150,7 +150,8 @@ private:
     void StoreTimer();
     void TimerChanged();
     void ArmTimerDue();
-    void CheckTimerDue();
+    enum class DueWakeUp { Keep, Rearm };
+    void CheckTimerDue(DueWakeUp wakeUp);
     void OnWallClockChanged();
     void StartRinging();
     void OnRingTimer();

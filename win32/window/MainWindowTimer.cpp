@@ -96,19 +96,21 @@ void MainWindow::ArmTimerDue() {
 
 // The due wake-up, the clock's own tick once a second, a change of the system's
 // time or a return from sleep: whichever comes first rings.
-void MainWindow::CheckTimerDue() {
+// Only the due wake-up itself, a set clock and a return from sleep arm it anew:
+// the clock tick, 20 times a second, leaves the armed wake-up alone.
+void MainWindow::CheckTimerDue(DueWakeUp wakeUp) {
     if (timer_.Phase() != TimerPhase::Counting) return;
     if (timer_.Fire(TimerClock())) {
         KillTimer(hwnd_, ids::kTimerDueTimer);
         StartRinging();
-    } else {
+    } else if (wakeUp == DueWakeUp::Rearm) {
         ArmTimerDue();
     }
 }
 
 void MainWindow::OnWallClockChanged() {
     timer_.WallClockChanged(TimerClock());
-    CheckTimerDue();
+    CheckTimerDue(DueWakeUp::Rearm);
     if (timerWindow_) timerWindow_->Refresh();
 }
 
