@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dde.h>
 
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@ std::vector<std::pair<HWND, UINT>>* g_seen = nullptr;
 
 // As every window procedure of the program, it tells the filter of the system's loops.
 LRESULT CALLBACK Record(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    FollowModalLoops(msg);
+    FollowModalLoops(hwnd, msg);
     if (g_seen) g_seen->emplace_back(hwnd, msg);
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -52,6 +53,11 @@ TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
         {ours, WM_INITDIALOG, 0x10, false},
         {ours, WM_GETDLGCODE, 0x10, false},
         {ours, WM_DESTROY, 0, false},
+        {ours, WM_ENDSESSION, 0, false},
+        {ours, WM_ENTERSIZEMOVE, 0, false},
+        // A conversation: under Wine one that cannot be unpacked would hold a menu's loop for good.
+        {ours, WM_DDE_EXECUTE, 0x10, false},
+        {ours, WM_DDE_POKE, 0x10, false},
         {ours, LVM_GETITEMW, 0x10, false},
         {ours, EM_GETLINE, 0x10, false},
         {ours, CB_GETLBTEXT, 0x10, false},
@@ -65,6 +71,7 @@ TEST(PostedMessageFilter, DropsPostedPointerMessagesInEveryLoopOfTheThread) {
         {other, WM_USER + 7, 0x10, true},
         {other, LVM_GETITEMW, 0x10, true},
         {other, WM_NOTIFY, 0x10, false},
+        {other, WM_DDE_ADVISE, 0x10, false},
     };
     // The program's own loop, and those it does not run itself: a message box's
     // (a dialog's) and a menu's.

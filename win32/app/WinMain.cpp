@@ -46,7 +46,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     if (!form.Started()) AskRunningCopyForward();
 
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    for (;;) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) break;  // the quit
+        // A failed take is not the end. Under Wine it fails when another program
+        // sends a text too long for this thread's stack: that sender is refused.
+        if (got < 0) continue;
         if (PostedMessageFilter::Drop(msg)) continue;
         // Tab, Esc and the arrow keys in the lap list and the timer window.
         if (const HWND list = form.LapListHandle(); list && IsDialogMessageW(list, &msg)) continue;

@@ -30,7 +30,7 @@ protected:
         } else {
             self = reinterpret_cast<Derived*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         }
-        FollowModalLoops(msg);
+        FollowModalLoops(hwnd, msg);
         if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
         LRESULT result = 0;
         try {

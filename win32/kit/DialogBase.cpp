@@ -69,7 +69,7 @@ void DialogBase::RunModal(HWND owner) {
                 PostQuitMessage(static_cast<int>(msg.wParam));  // leave the quit for the outer loop
                 break;
             }
-            if (got < 0) break;
+            if (got < 0) continue;  // refused a message it could not take; the dialog stays
             if (PreTranslateModal(msg)) continue;
             if (hwnd_ && IsDialogMessageW(hwnd_, &msg)) continue;
             TranslateMessage(&msg);
@@ -84,7 +84,7 @@ void DialogBase::RunModal(HWND owner) {
 }
 
 INT_PTR CALLBACK DialogBase::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    FollowModalLoops(msg);  // the dialog moved by its title bar, or its system menu
+    FollowModalLoops(hwnd, msg);  // the dialog moved by its title bar, or its system menu
     DialogBase* self = nullptr;
     if (msg == WM_INITDIALOG) {
         self = reinterpret_cast<DialogBase*>(lp);

@@ -20,7 +20,9 @@ bool IsUnsafePostedMessage(HWND hwnd, UINT msg, LPARAM lp) noexcept;
 // - the loops of a menu or of moving or sizing a window call no such hook: while
 //   one runs (FollowModalLoops sees it start and end), a hook sees every message
 //   the thread takes. Such a hook costs the window server a few requests for
-//   every message, so it is there only then.
+//   every message, so it is there only then; and since a menu's loop can stick
+//   on a message it cannot unpack before any hook sees it, the thread is asked
+//   meanwhile to clear such messages from its queue.
 class PostedMessageFilter {
 public:
     PostedMessageFilter() noexcept;
@@ -38,7 +40,7 @@ private:
 
 // Every window procedure of the program passes its messages here:
 // WM_ENTERMENULOOP and WM_ENTERSIZEMOVE start a loop of the system's, their
-// EXIT messages end it.
-void FollowModalLoops(UINT msg) noexcept;
+// EXIT messages end it; the thread's request to clear its queue comes here too.
+void FollowModalLoops(HWND hwnd, UINT msg) noexcept;
 
 }  // namespace quillet
