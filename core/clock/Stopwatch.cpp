@@ -17,7 +17,30 @@ void PutTwo(char* at, int value) {
     at[1] = static_cast<char>('0' + value % 10);
 }
 
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
 }  // namespace
+
+LocalTime LocalTimeAt(std::int64_t localMs) {
+    constexpr std::int64_t kDay = 86'400'000;
+    const std::int64_t days = FloorDiv(localMs, kDay);
+    const std::int64_t seconds = (localMs - days * kDay) / 1000;
+    // Days since 1970-01-01 to a civil date, counted in 400-year eras from 0000-03-01.
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = FloorDiv(z, 146097);
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    LocalTime t;
+    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2 ? 1 : 0));
+    t.hour = static_cast<int>(seconds / 3600);
+    t.minute = static_cast<int>(seconds / 60 % 60);
+    t.second = static_cast<int>(seconds % 60);
+    return t;
+}
 
 std::string ClockText(const AppSettings& s, const LocalTime& t) {
     // Short enough for the small-string buffer: the tick allocates nothing.

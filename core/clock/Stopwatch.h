@@ -16,6 +16,10 @@ struct LocalTime {
     int hour = 0, minute = 0, second = 0;
 };
 
+// The calendar date and time of day of milliseconds since 1970 as the local clock
+// counts them (proleptic Gregorian, negative counts before 1970).
+LocalTime LocalTimeAt(std::int64_t localMs);
+
 inline constexpr std::int32_t kWatchLimitMs = 359'999'999;  // "99:59:59.999"
 inline constexpr std::string_view kWatchZero = "00:00:00.000";
 inline constexpr std::string_view kStStopped = "●";

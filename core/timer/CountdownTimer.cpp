@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/clock/Stopwatch.h"
 #include "core/settings/SettingText.h"
 
 namespace quillet {
@@ -10,19 +11,6 @@ namespace {
 constexpr std::int64_t kMaxMs = std::int64_t{kTimerMaxSeconds} * 1000 + 999;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-// The calendar date of a count of days since 1970-01-01 (proleptic Gregorian).
-void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
-    z += 719468;
-    const std::int64_t era = FloorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-}
 
 std::int64_t SetMs(const TimerSetup& s) { return std::int64_t{std::clamp(s.seconds, 0, kTimerMaxSeconds)} * 1000; }
 
@@ -182,11 +170,9 @@ std::string_view StartButtonText(TimerPhase phase) {
 }
 
 std::string MissedText(std::int64_t localMs) {
-    int year = 0, month = 0, day = 0;
-    CivilFromDays(FloorDiv(localMs, kDayMs), year, month, day);
-    const std::int64_t s = FloorDiv(localMs, 1000) - FloorDiv(localMs, kDayMs) * 86'400;
-    return std::to_string(month) + "/" + std::to_string(day) + " " + ZeroPadded(s / 3600, 2) + ":" +
-           ZeroPadded(s / 60 % 60, 2) + ":" + ZeroPadded(s % 60, 2) + " に時間になりました（終了中）";
+    const LocalTime t = LocalTimeAt(localMs);
+    return std::to_string(t.month) + "/" + std::to_string(t.day) + " " + ZeroPadded(t.hour, 2) + ":" +
+           ZeroPadded(t.minute, 2) + ":" + ZeroPadded(t.second, 2) + " に時間になりました（終了中）";
 }
 
 }  // namespace quillet

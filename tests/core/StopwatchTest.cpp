@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/support/SettingsBuilder.h"
 
 #include "core/clock/TitleText.h"
@@ -11,6 +13,33 @@ namespace {
 
 AppSettings Settings(const char* rayout = "1", const char* title = "プログラム名") {
     return test::SettingsWith({{&AppSettings::LayoutMode, rayout}, {&AppSettings::CaptionItem, title}});
+}
+
+// The local clock's milliseconds as the clock shows them: midnight, the last
+// second of a year, leap days, and the years before 1970.
+TEST(LocalTimeAt, ReadsEveryDateAndTimeOfDay) {
+    struct Case {
+        std::int64_t ms;
+        LocalTime expected;
+    };
+    const Case cases[] = {
+        {0, {1970, 1, 1, 0, 0, 0}},
+        {999, {1970, 1, 1, 0, 0, 0}},
+        {-1, {1969, 12, 31, 23, 59, 59}},
+        {-1000, {1969, 12, 31, 23, 59, 59}},
+        {1709251199000, {2024, 2, 29, 23, 59, 59}},
+        {951868800000 - 1, {2000, 2, 29, 23, 59, 59}},
+        {1798761599999, {2026, 12, 31, 23, 59, 59}},
+        {1798761600000, {2027, 1, 1, 0, 0, 0}},
+        {-2203848000000, {1900, 3, 1, 12, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const LocalTime t = LocalTimeAt(c.ms);
+        EXPECT_EQ((std::array{t.year, t.month, t.day, t.hour, t.minute, t.second}),
+                  (std::array{c.expected.year, c.expected.month, c.expected.day, c.expected.hour, c.expected.minute,
+                              c.expected.second}))
+            << c.ms;
+    }
 }
 
 TEST(WatchFormat, WritesTheReading) {

@@ -13,6 +13,7 @@
 
 #include "win32/keys/Win32KeyStates.h"
 #include "win32/kit/Handles.h"
+#include "tests/support/FixedWallClock.h"
 #include "tests/support/MainWindowRig.h"
 #include "win32/window/MainWindowIds.h"
 
@@ -33,7 +34,10 @@ void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 class MainWindowLook : public ::testing::TestWithParam<LookCase> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(rig_.Open(GetParam().profile, keys_));
+        // Just after midnight, where the widest digits reach the label's edges.
+        MainWindow::Options options;
+        options.wall = &wall_;
+        ASSERT_TRUE(rig_.Open(GetParam().profile, keys_, {}, options));
         // Above everything, painted: its pixels are on the screen.
         SetWindowPos(rig_.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         for (int i = 0; i < 10; ++i) {
@@ -45,6 +49,7 @@ protected:
 
     HWND Label() const { return GetDlgItem(rig_.Window(), MainWindowIds::clockLabel); }
 
+    test::FixedWallClock wall_{test::FixedWallClock::At(2027, 1, 4, 0, 0, 8)};
     Win32KeyStates keys_;
     test::MainWindowRig rig_;
 };
@@ -68,13 +73,21 @@ TEST_P(MainWindowLook, TheLabelIsPaintedInTheSettingsColours) {
     const LookCase& c = GetParam();
     RECT rc{};
     GetWindowRect(Label(), &rc);
+    wchar_t shown[16] = {};
+    GetWindowTextW(Label(), shown, 16);
+    EXPECT_STREQ(shown, L"00:00:08");  // the time it was given
     const WindowDC screen(nullptr);
-    // The text is centred: the label's left end shows the background.
-    EXPECT_EQ(GetPixel(screen.get(), rc.left + 2, (rc.top + rc.bottom) / 2), c.back);
-    int textPixels = 0;
+    // Whatever the time, the text covers less of the label than its background does.
+    int textPixels = 0, backPixels = 0;
     for (int y = rc.top; y < rc.bottom; ++y) {
-        for (int x = rc.left; x < rc.right; ++x) textPixels += GetPixel(screen.get(), x, y) == c.text;
+        for (int x = rc.left; x < rc.right; ++x) {
+            const COLORREF pixel = GetPixel(screen.get(), x, y);
+            textPixels += pixel == c.text;
+            backPixels += pixel == c.back;
+        }
     }
+    EXPECT_GT(backPixels, (rc.right - rc.left) * (rc.bottom - rc.top) / 2)
+        << "the label's background is not the colour";
     EXPECT_GT(textPixels, 10) << "no pixel of the text colour in the label";
 }
 

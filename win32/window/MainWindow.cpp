@@ -8,7 +8,6 @@
 #include "core/clock/TitleText.h"
 #include "core/settings/MainWindowDesign.h"
 #include "win32/window/MainWindowIds.h"
-#include "win32/kit/LocalNow.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/ScreenDpi.h"
 #include "win32/kit/WinText.h"
@@ -342,7 +341,7 @@ void MainWindow::ClockTick() {
     // Before start-up ends the window is not shown yet, and must show the right texts when it is.
     const bool unseen = started_ && (!IsWindowVisible(hwnd_) || IsIconic(hwnd_));
     for (TimeLabel& label : timeLabels_) label.Hold(unseen);
-    timeLabels_[0].SetText(ClockText(settings_, LocalNow()));
+    timeLabels_[0].SetText(ClockText(settings_, LocalTimeAt(wall_->LocalMs())));
     const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
     const bool stoppedAtLimit = StopAtLimit(settings_, reading);
     timeLabels_[1].SetText(WatchFormat(reading));
@@ -350,7 +349,7 @@ void MainWindow::ClockTick() {
 }
 
 void MainWindow::CaptionTick() {
-    TitleText(settings_, LocalNow(), timeLabels_[1].Text(), nextCaption_);
+    TitleText(settings_, LocalTimeAt(wall_->LocalMs()), timeLabels_[1].Text(), nextCaption_);
     // An unchanged caption is not written again: the title bar would only repaint.
     if (nextCaption_ != caption_) SetCaption(nextCaption_);
     // The icon's tip follows here at its own pace, whoever wrote the caption.

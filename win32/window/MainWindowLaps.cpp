@@ -4,7 +4,6 @@
 
 #include "core/clock/LapStore.h"
 #include "core/clock/Stopwatch.h"
-#include "win32/kit/LocalNow.h"
 #include "win32/kit/WinText.h"
 #include "win32/window/MainWindowIds.h"
 #include "win32/kit/WindowRect.h"
@@ -19,7 +18,7 @@ HWND MainWindow::LapListHandle() const noexcept { return lapList_ ? lapList_->Wi
 // stopwatch itself is never touched.
 void MainWindow::OnLap() {
     const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
-    if (!laps_.Record(settings_, reading, ClockText(settings_, LocalNow()))) {
+    if (!laps_.Record(settings_, reading, ClockText(settings_, LocalTimeAt(wall_->LocalMs())))) {
         // A full list drops no lap it holds; the user hears once that no more are recorded.
         if (laps_.Full() && StopwatchRunning(settings_) && !lapLimitTold_) {
             lapLimitTold_ = true;
