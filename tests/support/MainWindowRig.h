@@ -57,6 +57,17 @@ public:
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     }
 
+    // Pumps messages until `done` holds, for at most `ms`; whether it holds.
+    template <class F>
+    static bool PumpUntil(F done, DWORD ms) {
+        const ULONGLONG end = GetTickCount64() + ms;
+        while (!done() && GetTickCount64() < end) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            Pump();
+        }
+        return done();
+    }
+
     // The profile as the window last wrote it, in UTF-8; empty when there is none.
     std::string SavedProfile() const {
         const std::optional<std::string> bytes = storage_.ReadAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"));

@@ -390,6 +390,38 @@ TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReadin
     EXPECT_EQ(GetFileAttributesW(StorePath().c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// A full list, as kept from the last run, refuses every further lap; the user
+// hears so once, not at every lap refused.
+TEST_F(MainWindowLaps, AFullListRefusesLapsAndSaysSoOnce) {
+    std::string store;
+    for (std::size_t i = 0; i < kMaxLaps; ++i) store += "1000,12:00:00\r\n";
+    ASSERT_TRUE(Win32ProfileStorage().ReplaceAll(WideToUtf8(StorePath()), store));
+    ASSERT_TRUE(rig_.Open(std::string(kProfile) + "ExitRecord=1000\r\n", keys_));
+    ASSERT_EQ(rig_.Form().Laps().Laps().size(), kMaxLaps);
+    std::vector<std::string> notices;
+    // Every message box that shows is read and closed, for the whole test.
+    test::ModalScript script({[&] {
+                                 if (const HWND box = test::VisibleDialog()) {
+                                     notices.push_back(WideToUtf8(GetWindowTextOf(GetDlgItem(box, 0xFFFF))));
+                                     SendMessageW(box, WM_COMMAND, IDOK, 0);
+                                 }
+                                 return false;
+                             }},
+                             [] {
+                                 if (const HWND box = test::VisibleDialog()) PostMessageW(box, WM_COMMAND, IDOK, 0);
+                             });
+    Start();
+    Menu(kKeyLap);
+    EXPECT_EQ(notices, std::vector<std::string>{LapLimitText()});
+    Menu(kKeyLap);
+    keys_.Hold(VK_F7);
+    keys_.Hold(VK_SHIFT);
+    ShortcutTick();
+    EXPECT_EQ(notices, std::vector<std::string>{LapLimitText()});
+    EXPECT_EQ(rig_.Form().Laps().Laps().size(), kMaxLaps);
+    EXPECT_EQ(rig_.Form().Settings().StopwatchOn, "1");  // the stopwatch runs on
+}
+
 // The user moves the list and closes it; opened again (same run, and the
 // next run) it should stand where the user left it.
 TEST_F(MainWindowLaps, AListClosedByTheUserReopensWhereItWasLeft) {

@@ -164,8 +164,8 @@ TEST_F(Tray, ARefusedIconIsAskedForAgainAndComesBackAfterTheShellRestarts) {
     shell_.refusedAdds = 2;
     Open("", false);
     EXPECT_EQ(shell_.Count(NIM_ADD), 1);
-    SendMessageW(Window(), WM_TIMER, ids::kTrayRetryTimer, 0);
-    SendMessageW(Window(), WM_TIMER, ids::kTrayRetryTimer, 0);
+    // The retries come by themselves, one every two seconds, until the shell takes the icon.
+    ASSERT_TRUE(test::MainWindowRig::PumpUntil([&] { return shell_.present; }, 20000)) << shell_.Count(NIM_ADD);
     EXPECT_EQ(shell_.Count(NIM_ADD), 3);
     SendMessageW(Window(), WM_TIMER, ids::kTrayRetryTimer, 0);  // it is there: nothing more
     EXPECT_EQ(shell_.Count(NIM_ADD), 3);

@@ -53,15 +53,9 @@ protected:
     }
     void Type(int id, const char* text) { SetText(Item(id), text); }
     TimerPhase Phase() { return rig_.Form().Timer().Phase(); }
-    // Pumps messages until `done` holds, for at most `ms`.
     template <class F>
-    bool PumpUntil(F done, DWORD ms) {
-        const ULONGLONG end = GetTickCount64() + ms;
-        while (!done() && GetTickCount64() < end) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-            test::MainWindowRig::Pump();
-        }
-        return done();
+    static bool PumpUntil(F done, DWORD ms) {
+        return test::MainWindowRig::PumpUntil(done, ms);
     }
     // The stopwatch label's left end, where only its background shows.
     COLORREF LabelBack() {
@@ -169,6 +163,49 @@ TEST_F(TimerWindowTest, TheShortcutStartsPausesAndEndsTheRinging) {
     press();
     EXPECT_EQ(Phase(), TimerPhase::Idle);
     EXPECT_EQ(alarm_.calls.back(), "no flash");
+}
+
+// However the ringing ends, the sound, the flash and the swapped colours end with
+// it: 「リセット」 in the timer window, or the clock closed.
+TEST_F(TimerWindowTest, AResetOrAClosedClockEndsTheRinging) {
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset ? "reset" : "closed");
+        alarm_.calls.clear();
+        Open(std::string(kProfile) + "[Timer]\r\nSeconds=1\r\n");
+        const COLORREF quiet = LabelBack();
+        Click(ids::startButton);
+        ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
+        ASSERT_TRUE(PumpUntil([&] { return LabelBack() != quiet; }, 1500));
+        if (reset) {
+            Click(ids::resetButton);
+            EXPECT_EQ(Phase(), TimerPhase::Idle);
+            EXPECT_EQ(Text(ids::startButton), "開始");
+            EXPECT_EQ(LabelBack(), quiet);
+            // A ring tick already on its way changes nothing.
+            SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kRingTimer, 0);
+            EXPECT_EQ(LabelBack(), quiet);
+        } else {
+            SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
+            test::MainWindowRig::Pump();
+            EXPECT_FALSE(IsWindow(rig_.Window()));
+        }
+        EXPECT_EQ(alarm_.calls, (std::vector<std::string>{"sound ", "flash", "silence", "no flash"}));
+        rig_.Close();
+    }
+}
+
+// Asleep, the program handles no message: the return from sleep finds the due
+// instant passed and rings at once, not at the next tick.
+TEST_F(TimerWindowTest, ADueInstantPassedInSleepRingsOnTheReturn) {
+    Open(std::string(kProfile) + "[Timer]\r\nSeconds=1\r\n");
+    Click(ids::startButton);
+    ASSERT_EQ(Phase(), TimerPhase::Counting);
+    Sleep(1200);  // the countdown's second passes with no message handled
+    SendMessageW(rig_.Window(), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    EXPECT_EQ(Phase(), TimerPhase::Counting);  // going to sleep is no reason to look
+    EXPECT_EQ(SendMessageW(rig_.Window(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0), TRUE);
+    EXPECT_EQ(Phase(), TimerPhase::Ringing);
+    EXPECT_EQ(alarm_.calls, (std::vector<std::string>{"sound ", "flash"}));
 }
 
 TEST_F(TimerWindowTest, WithoutSoundNothingPlaysAndTheChosenFileDoes) {
