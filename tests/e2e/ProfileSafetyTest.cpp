@@ -88,7 +88,8 @@ TEST(ProfileSafety, AtLogoffAnUnsavedProfileIsNotTold) {
     DWORD_PTR answer = 0;
     SendMessageTimeoutW(app.Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
     EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
-    PostMessageW(app.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    // Sent, as the system does; posted, it is no end of a session.
+    SendMessageTimeoutW(app.Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer);
     EXPECT_TRUE(app.WaitForExit(5000));
     SetFileAttributesW(folder.ProfilePath().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
