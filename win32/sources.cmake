@@ -8,6 +8,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/keys/Win32KeyStates.cpp
   win32/kit/Clipboard.cpp
   win32/kit/DialogBase.cpp
+  win32/kit/FileDialog.cpp
   win32/kit/PointFont.cpp
   win32/kit/NotifyIcon.cpp
   win32/kit/OwnedWindow.cpp

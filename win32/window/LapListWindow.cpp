@@ -1,19 +1,20 @@
 #include "win32/window/LapListWindow.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/clock/LapStore.h"
 #include "win32/window/LapListWindowIds.h"
 #include "win32/kit/Clipboard.h"
+#include "win32/kit/FileDialog.h"
 #include "win32/kit/LocalNow.h"
 #include "win32/kit/OwnedWindow.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/ScreenDpi.h"
-#include "win32/kit/SystemLibrary.h"
 #include "win32/kit/WinText.h"
 #include "core/settings/MainWindowDesign.h"
 #include "core/layout/Twips.h"
@@ -299,27 +300,13 @@ void LapListWindow::Copy() {
 
 void LapListWindow::SaveCsv() {
     if (laps_.Laps().empty()) return;
-    const auto getSaveFileName = SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
-    if (!getSaveFileName) return;
-    const std::wstring name = Utf8ToWide(LapsCsvFileName(LocalNow()));
-    std::wstring file(32768, L'\0');
-    std::copy(name.begin(), name.end(), file.begin());
-    const std::wstring folder = Utf8ToWide(folder_);
-    const std::wstring filter = Utf8ToWide(kCsvFilter);
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hwnd_;
-    ofn.lpstrFilter = filter.c_str();
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrInitialDir = folder.c_str();
-    ofn.lpstrDefExt = L"csv";
-    ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    std::optional<std::string> chosen;
     {
         const ModalGuard modal(actions_);
-        if (!getSaveFileName(&ofn)) return;  // cancelled
+        chosen = ChooseFile(hwnd_, {true, kCsvFilter, L"csv", LapsCsvFileName(LocalNow()), folder_});
     }
-    const std::string path = WideToUtf8(file.c_str());
+    if (!chosen) return;  // cancelled
+    const std::string& path = *chosen;
     if (!WasKept(SaveLapsCsv(storage_, path, laps_.Laps()))) {
         const ModalGuard modal(actions_);
         MessageBoxW(hwnd_, Utf8ToWide(CsvSaveProblemText(path)).c_str(), Utf8ToWide(kCsvSaveCaption).c_str(),

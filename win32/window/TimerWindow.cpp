@@ -1,7 +1,6 @@
 #include "win32/window/TimerWindow.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,10 +10,10 @@
 #include "core/settings/MainWindowDesign.h"
 #include "core/settings/SettingText.h"
 #include "core/layout/Twips.h"
+#include "win32/kit/FileDialog.h"
 #include "win32/kit/OwnedWindow.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/ScreenDpi.h"
-#include "win32/kit/SystemLibrary.h"
 #include "win32/kit/WinText.h"
 #include "win32/kit/WindowRect.h"
 #include "win32/kit/WindowStyle.h"
@@ -383,25 +382,13 @@ void TimerWindow::ArmDisplay(const TimerNow& now) {
 }
 
 void TimerWindow::ChooseSound() {
-    const auto getOpenFileName = SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
-    if (!getOpenFileName) return;
-    std::wstring file(32768, L'\0');
-    const std::wstring current = Utf8ToWide(timer_.setup.soundFile);
-    std::copy_n(current.begin(), std::min(current.size(), file.size() - 1), file.begin());
-    const std::wstring filter = Utf8ToWide(kSoundFilter);
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = hwnd_;
-    ofn.lpstrFilter = filter.c_str();
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrDefExt = L"wav";
-    ofn.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    std::optional<std::string> chosen;
     {
         const ModalGuard modal(actions_);
-        if (!getOpenFileName(&ofn)) return;  // cancelled: the sound stays
+        chosen = ChooseFile(hwnd_, {false, kSoundFilter, L"wav", timer_.setup.soundFile, {}});
     }
-    timer_.setup.soundFile = WideToUtf8(file.c_str());
+    if (!chosen) return;  // cancelled: the sound stays
+    timer_.setup.soundFile = *chosen;
     ShowSetup();
 }
 
