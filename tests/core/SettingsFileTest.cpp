@@ -180,16 +180,18 @@ TEST(SaveSettings, AProfileThatAppearedSinceAFirstStartIsWrittenIntoNotOver) {
     EXPECT_EQ(rig.Profile().rfind("[Mine]\r\nA=1\r\n[FONT]\r\n", 0), 0u) << rig.Profile();
 }
 
-TEST(SaveProblemText, NamesTheFileInJapaneseAndIsEmptyWhenSaved) {
+// What the user is told when the settings were not saved, naming the file;
+// nothing when they were.
+TEST(NotKeptText, ASettingsProblemNamesTheFileInJapaneseAndNothingWhenSaved) {
     const std::string path = "C:\\Tools\\Quillet\\Quillet.ini";
-    EXPECT_EQ(SaveProblemText(SaveResult::Saved, path), "");
-    EXPECT_EQ(SaveProblemText(SaveResult::Unchanged, path), "");
+    EXPECT_EQ(NotKeptText({{KeptKind::Settings, SaveResult::Saved, path}}), "");
+    EXPECT_EQ(NotKeptText({{KeptKind::Settings, SaveResult::Unchanged, path}}), "");
     for (SaveResult r : {SaveResult::ReadOnly, SaveResult::NotRead, SaveResult::Failed}) {
-        const std::string text = SaveProblemText(r, path);
+        const std::string text = NotKeptText({{KeptKind::Settings, r, path}});
         EXPECT_NE(text.find("保存"), std::string::npos) << text;
         EXPECT_EQ(text.substr(text.size() - path.size()), path) << text;
     }
-    EXPECT_NE(SaveProblemText(SaveResult::ReadOnly, path).find("読み取り専用"), std::string::npos);
+    EXPECT_NE(NotKeptText({{KeptKind::Settings, SaveResult::ReadOnly, path}}).find("読み取り専用"), std::string::npos);
 }
 
 // One message for every file not kept, each with why and where, in the order given.
