@@ -72,7 +72,7 @@ protected:
     void Make() {
         menus_ = std::make_unique<MainMenus>(window_.get(), settings_, WideToUtf8(folder_.Path()), commands_);
     }
-    HMENU PopUp() const { return menus_->PopUp1().hMenu(); }
+    HMENU PopUp() const { return menus_->RightClickMenu().Handle(); }
     void Post(UINT msg, WPARAM wp) {
         PostMessageW(window_.get(), msg, wp, 0);
         MenuTestWindow::Pump();

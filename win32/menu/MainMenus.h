@@ -51,11 +51,11 @@ public:
     // Check marks and the record editor's and the lap's states from the settings.
     void RefreshMenu() noexcept;
 
-    const PopupMenu& PopUp1() const noexcept { return mclsPopUp1; }
+    const PopupMenu& RightClickMenu() const noexcept { return rightClickMenu_; }
 
 private:
     void MakeMenu();
-    void MenuClick(PopupMenu& sender, std::int32_t Key, bool& Cancel) override;
+    void MenuClick(PopupMenu& sender, std::int32_t key, bool& claim) override;
     void InitMenu(PopupMenu& sender) override;
     void RunCommand(std::int32_t key);
     void OpenHelp();
@@ -66,8 +66,8 @@ private:
     MainMenuCommands& commands_;
     // The popup registers first, so it sees every message before the system menu does;
     // the system menu, which carries the popup, goes first.
-    PopupMenu mclsPopUp1{this};
-    PopupMenu mclsMnuSys{this};
+    PopupMenu rightClickMenu_{this};
+    PopupMenu systemMenu_{this};
 };
 
 }  // namespace quillet
