@@ -394,9 +394,9 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         seen.windowOwner = GetWindow(dialog, GW_OWNER);
         seen.ownerEnabled = IsWindowEnabled(GetWindow(dialog, GW_OWNER));
         seen.caption = TextOf(dialog);
-        seen.prompt = TextOf(GetDlgItem(dialog, ids::titleListLabel));
+        seen.prompt = TextOf(GetDlgItem(dialog, ids::instructionLabel));
         wchar_t cls[64] = {};
-        GetClassNameW(GetDlgItem(dialog, ids::titleListLabel), cls, 64);
+        GetClassNameW(GetDlgItem(dialog, ids::instructionLabel), cls, 64);
         seen.promptClass = WideToUtf8(cls);
         GetClassNameW(GetDlgItem(dialog, ids::promptLabel), cls, 64);
         seen.labelClass = WideToUtf8(cls);
