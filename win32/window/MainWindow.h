@@ -102,7 +102,7 @@ private:
     // The clock and title ticks, also run directly when something changed.
     void ClockTick();
     void CaptionTick();
-    // The buttons' Click actions; the shortcuts run them too.
+    // What the buttons run when pressed; the shortcuts run them too.
     void OnStartStop() override;
     void OnReset() override;
     void OnMode() override;
