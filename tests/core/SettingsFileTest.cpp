@@ -132,7 +132,7 @@ TEST(SaveSettings, KeepsAProfileItCouldNotReadMayNotChangeOrCouldNotReplace) {
         const char* name;
         bool lockedAtStart, readOnly, lockedAtExit, replaceFails;
         SaveResult expected;
-        const char* foreAfterLoad;  // the value in force while the clock runs
+        const char* topmostAfterLoad;  // the value in force while the clock runs
     };
     const Case cases[] = {
         {"locked at start, free at exit", true, false, false, false, SaveResult::NotRead, "0"},
@@ -147,7 +147,7 @@ TEST(SaveSettings, KeepsAProfileItCouldNotReadMayNotChangeOrCouldNotReplace) {
         if (c.readOnly) rig.storage.readOnly.insert(SettingsRig::kIni);
         rig.storage.failRead = c.lockedAtStart;
         AppSettings s = rig.Load();
-        EXPECT_EQ(s.Topmost, c.foreAfterLoad) << c.name;
+        EXPECT_EQ(s.Topmost, c.topmostAfterLoad) << c.name;
         rig.storage.failRead = c.lockedAtExit;
         rig.storage.failReplace = c.replaceFails;
         s.CaptionItem = "時刻";

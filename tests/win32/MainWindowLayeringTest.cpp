@@ -117,7 +117,7 @@ TEST(MainWindowLayeringToggle, TheKeyIsPaintedWhileSeeThroughAndTheLayerGoesWith
 
     SendMessageW(w, WM_COMMAND, kKeyTransparent, 0);
     test::MainWindowRig::Pump();
-    EXPECT_EQ(rig.Form().Settings().SeeThrough, "0");
+    EXPECT_EQ(rig.Main().Settings().SeeThrough, "0");
     EXPECT_FALSE(LayeredOf(w).layered);
     EXPECT_EQ(PaintedBackground(w), RGB(0, 0, 0));
 
