@@ -224,7 +224,7 @@ private:
     UniqueFont buttonFont_;
     ShortcutArrays shortcuts_;
     FramedPlace framed_;
-    POINT DragPos{0, 0};  // screen pixels at the last drag step
+    POINT dragPos_{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
     bool lapLimitTold_ = false;
     bool started_ = false;                    // the start sequence has run
