@@ -25,9 +25,9 @@ MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string program
 void MainMenus::MakeMenu() {
     SystemMenu::DeleteCommand(hwnd_, kScMinimize);
     rightClickMenu_.Create(hwnd_, PopupMenu::kPopUp);
-    for (const MenuItemSpec& item : kPopUpItems) AddSpecItem(rightClickMenu_, item, nullptr);
+    for (const MenuItemSpec& item : kRightClickItems) AddSpecItem(rightClickMenu_, item, nullptr);
     systemMenu_.Create(hwnd_, PopupMenu::kSystemMenu);
-    AddSpecItem(systemMenu_, kSysMenuPopUpItem, rightClickMenu_.Handle());
+    AddSpecItem(systemMenu_, kSystemMenuItem, rightClickMenu_.Handle());
     RefreshMenu();
 }
 
@@ -57,11 +57,11 @@ bool MainMenus::SystemMenuAt(int x, int y) noexcept {
 }
 
 void MainMenus::RefreshMenu() noexcept {
-    const PopUpStates states = MenuStates(settings_);
-    rightClickMenu_.ItemChecked(kKeyFore, MF_BYCOMMAND, states.fore);
-    rightClickMenu_.ItemChecked(kKeyNotButton, MF_BYCOMMAND, states.notButton);
+    const RightClickStates states = MenuStates(settings_);
+    rightClickMenu_.ItemChecked(kKeyTopmost, MF_BYCOMMAND, states.topmost);
+    rightClickMenu_.ItemChecked(kKeyHideButtons, MF_BYCOMMAND, states.hideButtons);
     rightClickMenu_.ItemChecked(kKeyFrameless, MF_BYCOMMAND, states.frameless);
-    rightClickMenu_.ItemChecked(kKeyTransparent, MF_BYCOMMAND, states.transparent);
+    rightClickMenu_.ItemChecked(kKeySeeThrough, MF_BYCOMMAND, states.seeThrough);
     rightClickMenu_.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
     rightClickMenu_.ItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
     rightClickMenu_.ItemEnabled(kKeyStartStop, MF_BYCOMMAND, states.startStop);

@@ -15,10 +15,10 @@ class MainMenuCommands {
 public:
     virtual void CloseMainWindow() = 0;      // kKeyClose: a close request
     virtual void OnOptions() = 0;            // kKeyOptions: the options action
-    virtual void ToggleTopmost() = 0;        // kKeyFore
-    virtual void ToggleButtonsHidden() = 0;  // kKeyNotButton
+    virtual void ToggleTopmost() = 0;        // kKeyTopmost
+    virtual void ToggleButtonsHidden() = 0;  // kKeyHideButtons
     virtual void ToggleFrameless() = 0;      // kKeyFrameless, and the frame measurement it may start
-    virtual void ToggleSeeThrough() = 0;     // kKeyTransparent
+    virtual void ToggleSeeThrough() = 0;     // kKeySeeThrough
     virtual void RecordEdit() = 0;           // kKeyRecordEdit
     virtual void OnLap() = 0;                // kKeyLap: a lap of the running stopwatch
     virtual void ShowLapList() = 0;          // kKeyLapList
