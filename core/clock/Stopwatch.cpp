@@ -83,7 +83,7 @@ StResult OnStartStop(AppSettings& s, std::uint64_t nowTick) {
         s.StopwatchOn = "1";
         return StResult::Started;
     }
-    // A Watching other than "1" (hand-edited) has no running segment to add.
+    // A StopwatchOn other than "1" (hand-edited) has no running segment to add.
     const std::int64_t segment =
         StopwatchRunning(s)
             ? static_cast<std::int64_t>(std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick), kWatchLimitMs))

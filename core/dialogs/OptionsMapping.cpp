@@ -27,8 +27,8 @@ void StoreFlag(std::string& text, bool shownOn, bool on) {
 
 // Each box shows what the program does with the text: the four look flags as
 // the window reads them, the other two as the start and the save read them.
-bool ExitOptionOn(const AppSettings& s) { return StopwatchCarried(s); }
-bool DoubleRunOn(const AppSettings& s) { return !OneCopyOnly(s); }
+bool CarryStopwatchOn(const AppSettings& s) { return StopwatchCarried(s); }
+bool SecondCopyAllowed(const AppSettings& s) { return !OneCopyOnly(s); }
 
 }  // namespace
 
@@ -53,8 +53,8 @@ OptionsValues OptionsLoad(const AppSettings& s, const ShortcutArrays& keys) {
     v.seeThroughCheck = BackgroundSeeThrough(s);
     v.optionsClickChoice = OptionsOpenedBy(s) == OptionsClick::Double ? 1 : 0;
     v.layoutChoice = (s.LayoutMode == "0" || s.LayoutMode == "1") ? 0 : s.LayoutMode == "2" ? 1 : 2;
-    v.keepStopwatchCheck = ExitOptionOn(s);
-    v.secondCopyCheck = DoubleRunOn(s);
+    v.keepStopwatchCheck = CarryStopwatchOn(s);
+    v.secondCopyCheck = SecondCopyAllowed(s);
     v.clockFormatChoice = ClockShowsSeconds(s) ? 0 : 1;
     v.opacitySlider = OpacityPercent(s.Opacity);
     v.clickThroughCheck = ClickThroughChosen(s);
@@ -79,8 +79,8 @@ void OptionsStore(const OptionsValues& v, AppSettings& s) {
     } else {
         s.LayoutMode = v.layoutChoice == 1 ? "2" : "3";
     }
-    StoreFlag(s.CarryStopwatch, ExitOptionOn(s), v.keepStopwatchCheck);
-    StoreFlag(s.AllowSecondCopy, DoubleRunOn(s), v.secondCopyCheck);
+    StoreFlag(s.CarryStopwatch, CarryStopwatchOn(s), v.keepStopwatchCheck);
+    StoreFlag(s.AllowSecondCopy, SecondCopyAllowed(s), v.secondCopyCheck);
     s.ClockFormat = v.clockFormatChoice == 0 ? "0" : "1";
     // Like a check box, the slider writes only a value the user moved it to.
     const int opacity = std::clamp(v.opacitySlider, kMinOpacity, kMaxOpacity);

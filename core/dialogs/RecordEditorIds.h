@@ -4,7 +4,7 @@
 namespace quillet::RecordEditorIds {
 
 // Index i of each array is unit i (0 hours ... 3 milliseconds); OK and Cancel are IDOK, IDCANCEL.
-inline constexpr int titleListLabel = 1000;
+inline constexpr int unitCaption = 1000;
 inline constexpr int unitScroll = 1010;
 inline constexpr int unitBox = 1020;
 inline constexpr int unitPreview = 1030;

@@ -19,7 +19,7 @@ struct ReadingUnit {
     std::int32_t max;          // the scroll bar runs from 0 to this
     std::int32_t largeChange;  // a click beside the thumb
     std::string_view pattern;  // LapFormat: the digits of the preview
-    std::string_view caption;  // titleListLabel of the row
+    std::string_view caption;  // the row's unitCaption label
 };
 
 // Indexed like the units.
@@ -79,7 +79,7 @@ struct RecordEditorSizes {
     std::array<int, 7> lineWidths{};
     int okWidth = 0;
     int boxWidth = 0;      // every unitBox
-    int captionWidth = 0;  // titleListLabel(0)
+    int captionWidth = 0;  // unitCaption(0)
 };
 
 // Where RecordEditorLayout puts things; tops and heights stay as designed.

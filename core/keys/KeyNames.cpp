@@ -78,10 +78,6 @@ std::string ShiftText(const ShortcutArrays& keys, int i) {
     return text;
 }
 
-std::string ShortcutDisplayText(const ShortcutArrays& keys, int i) {
-    return ShiftText(keys, i) + KeyName(keys.ShortcutKeyCode[static_cast<std::size_t>(i)]);
-}
-
 bool ShortcutPressed(int i, ShortcutArrays& keys, KeyStates& keyStates) {
     const auto entry = static_cast<std::size_t>(i);
     bool& latch = keys.ShortcutLatch[entry];

@@ -25,9 +25,6 @@ std::string KeyName(std::int32_t code);
 // "SHIFT + ALT + CTRL + " for the modifiers of entry i.
 std::string ShiftText(const ShortcutArrays& keys, int i);
 
-// ShiftText followed by the key's name: "SHIFT + A"; empty when not set.
-std::string ShortcutDisplayText(const ShortcutArrays& keys, int i);
-
 // True once per press of entry i's combination: the key and every modifier of
 // the combination held; other modifiers may be held too. Updates the latch.
 bool ShortcutPressed(int i, ShortcutArrays& keys, KeyStates& keyStates);

@@ -21,7 +21,7 @@ ColorNumber ToColorNumber(std::int32_t value);
 struct Appearance {
     ClockLook look;               // font and colours, read as everywhere else
     bool buttonsHidden = false;   // modeButton and optionsButton
-    bool frameless = false;       // border style 0 instead of 5
+    bool frameless = false;       // no caption and no sizing border
     bool versionCaption = false;  // the caption becomes the version title at once
     bool topmost = false;
     bool transparent = false;   // the back colour is see-through

@@ -19,18 +19,18 @@ void Span(ControlPlace& label, float width) {
 Layout LayOutControls(const AppSettings& s, const LayoutSizes& z) {
     Layout out;
     const std::string& mode = s.LayoutMode;
-    const float W = z.clientWidth;
+    const float width = z.clientWidth;
 
     // Which labels show; every visible label spans the client width.
     if (mode == "0") {
         out.stop.visible = false;
-        Span(out.clock, W);
+        Span(out.clock, width);
     } else if (mode == "1") {
         out.clock.visible = false;
-        Span(out.stop, W);
+        Span(out.stop, width);
     } else if (mode == "2" || mode == "3") {
-        Span(out.clock, W);
-        Span(out.stop, W);
+        Span(out.clock, width);
+        Span(out.stop, width);
     }
 
     // Without buttons the labels go to the top; the flag read as the window reads it.
@@ -43,60 +43,60 @@ Layout LayOutControls(const AppSettings& s, const LayoutSizes& z) {
             out.stop.top = 0.0f;
         } else if (mode == "2") {
             out.clock.top = 0.0f;
-            out.stop.top = z.hClock;
+            out.stop.top = z.clockHeight;
         } else if (mode == "3") {
             out.stop.top = 0.0f;
-            out.clock.top = z.hStop;
+            out.clock.top = z.stopwatchHeight;
         }
         return out;
     }
 
     // The bottom button rows.
-    float optTop = 0.0f;
+    float optionsTop = 0.0f;
     if (mode == "0" || mode == "1") {
-        const float modeTop = z.clientHeight - z.hOpt;
-        out.modeButton = {true, 0.0f, modeTop, W};
-        optTop = modeTop - z.hOpt;
+        const float modeTop = z.clientHeight - z.buttonHeight;
+        out.modeButton = {true, 0.0f, modeTop, width};
+        optionsTop = modeTop - z.buttonHeight;
         out.optionsButton.left = 0.0f;
-        out.optionsButton.top = optTop;
+        out.optionsButton.top = optionsTop;
     } else {
         out.modeButton.visible = false;
-        optTop = z.clientHeight - z.hOpt;
-        out.optionsButton = {std::nullopt, 0.0f, optTop, W};
+        optionsTop = z.clientHeight - z.buttonHeight;
+        out.optionsButton = {std::nullopt, 0.0f, optionsTop, width};
     }
 
     // Start/stop and reset at the right end of the options row.
     if (mode == "0" && !CaptionShowsStopwatch(s)) {
         out.startStopButton.visible = false;
         out.resetButton.visible = false;
-        out.optionsButton.width = W;
+        out.optionsButton.width = width;
     } else {
-        const float resetLeft = W - z.wReset;
-        const float stLeft = resetLeft - z.wSt;
-        out.resetButton = {true, resetLeft, optTop, std::nullopt};
-        out.startStopButton = {true, stLeft, optTop, std::nullopt};
-        if (stLeft > 0.0f) {
-            out.optionsButton.width = stLeft;
+        const float resetLeft = width - z.resetWidth;
+        const float startStopLeft = resetLeft - z.startStopWidth;
+        out.resetButton = {true, resetLeft, optionsTop, std::nullopt};
+        out.startStopButton = {true, startStopLeft, optionsTop, std::nullopt};
+        if (startStopLeft > 0.0f) {
+            out.optionsButton.width = startStopLeft;
         } else {
             // Too narrow: a 10-pixel options button, the small buttons after it.
             out.optionsButton.width = 10.0f;
             out.startStopButton.left = 10.0f;
-            out.resetButton.left = z.wSt + 10.0f;
+            out.resetButton.left = z.startStopWidth + 10.0f;
         }
     }
 
     // The labels centred in the space above the options row.
-    const float A = optTop;
+    const float above = optionsTop;
     if (mode == "0") {
-        out.clock.top = NotNegative((A - z.hClock) / 2.0f);
+        out.clock.top = NotNegative((above - z.clockHeight) / 2.0f);
     } else if (mode == "1") {
-        out.stop.top = NotNegative((A - z.hStop) / 2.0f);
+        out.stop.top = NotNegative((above - z.stopwatchHeight) / 2.0f);
     } else if (mode == "2") {
-        out.clock.top = NotNegative((A - z.hClock - z.hStop) / 2.0f);
-        out.stop.top = *out.clock.top + z.hClock;
+        out.clock.top = NotNegative((above - z.clockHeight - z.stopwatchHeight) / 2.0f);
+        out.stop.top = *out.clock.top + z.clockHeight;
     } else if (mode == "3") {
-        out.stop.top = NotNegative((A - z.hStop - z.hClock) / 2.0f);
-        out.clock.top = *out.stop.top + z.hStop;
+        out.stop.top = NotNegative((above - z.stopwatchHeight - z.clockHeight) / 2.0f);
+        out.clock.top = *out.stop.top + z.stopwatchHeight;
     }
     return out;
 }

@@ -10,9 +10,9 @@ namespace quillet {
 // Pixels, single precision, as the window reports them.
 struct LayoutSizes {
     float clientWidth = 0, clientHeight = 0;
-    float hClock = 0, hStop = 0;  // label heights
-    float hOpt = 0;               // height of the options button (both button rows use it)
-    float wSt = 0, wReset = 0;
+    float clockHeight = 0, stopwatchHeight = 0;  // label heights
+    float buttonHeight = 0;                      // height of the options button (both button rows use it)
+    float startStopWidth = 0, resetWidth = 0;
 };
 
 // What the layout sets on one control; a value left empty stays as it was.
@@ -22,7 +22,7 @@ struct ControlPlace {
 };
 
 struct Layout {
-    ControlPlace clock, stop;  // lblCaption(0), lblCaption(1)
+    ControlPlace clock, stop;  // clockLabel, stopwatchLabel
     ControlPlace optionsButton, modeButton, startStopButton, resetButton;
 };
 

@@ -10,10 +10,10 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
     switch (key) {
         case kKeyClose: return MenuCommand::Close;
         case kKeyOptions: return MenuCommand::Options;
-        case kKeyFore: return MenuCommand::ToggleTopmost;
-        case kKeyNotButton: return MenuCommand::ToggleButtonsHidden;
+        case kKeyTopmost: return MenuCommand::ToggleTopmost;
+        case kKeyHideButtons: return MenuCommand::ToggleButtonsHidden;
         case kKeyFrameless: return MenuCommand::ToggleFrameless;
-        case kKeyTransparent: return MenuCommand::ToggleSeeThrough;
+        case kKeySeeThrough: return MenuCommand::ToggleSeeThrough;
         case kKeyRecordEdit: return MenuCommand::RecordEdit;
         case kKeyLap: return MenuCommand::Lap;
         case kKeyLapList: return MenuCommand::LapList;
@@ -26,13 +26,13 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
     }
 }
 
-PopUpStates MenuStates(const AppSettings& s) {
-    PopUpStates states;
+RightClickStates MenuStates(const AppSettings& s) {
+    RightClickStates states;
     // The marks show what the window does with the same texts.
-    states.fore = AlwaysOnTop(s) ? 1 : 0;
-    states.notButton = ButtonsHidden(s) ? 1 : 0;
+    states.topmost = AlwaysOnTop(s) ? 1 : 0;
+    states.hideButtons = ButtonsHidden(s) ? 1 : 0;
     states.frameless = FrameHidden(s) ? 1 : 0;
-    states.transparent = BackgroundSeeThrough(s) ? 1 : 0;
+    states.seeThrough = BackgroundSeeThrough(s) ? 1 : 0;
     // Editing the record needs a stopwatch that is in view and stopped.
     states.recordEdit = (!StopwatchInView(s) || StopwatchRunning(s)) ? 1 : 0;
     // A lap needs a running stopwatch, in view or not.

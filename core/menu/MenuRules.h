@@ -14,10 +14,10 @@ namespace quillet {
 inline constexpr std::int32_t kKeyClose = 10;
 inline constexpr std::int32_t kKeyOptions = 11;
 inline constexpr std::int32_t kKeyLineAfterOptions = 12;  // a separator
-inline constexpr std::int32_t kKeyFore = 13;
-inline constexpr std::int32_t kKeyNotButton = 14;
+inline constexpr std::int32_t kKeyTopmost = 13;
+inline constexpr std::int32_t kKeyHideButtons = 14;
 inline constexpr std::int32_t kKeyFrameless = 15;
-inline constexpr std::int32_t kKeyTransparent = 16;
+inline constexpr std::int32_t kKeySeeThrough = 16;
 inline constexpr std::int32_t kKeyRecordEdit = 17;
 inline constexpr std::int32_t kKeyLineBeforeHelp = 18;  // a separator
 inline constexpr std::int32_t kKeyHelp = 19;
@@ -45,14 +45,14 @@ struct MenuItemSpec {
 // The right-click menu, top to bottom.
 // The timer follows the lap items; the stopwatch's three commands, for a window
 // without its buttons, come after them.
-inline constexpr std::array<MenuItemSpec, 16> kPopUpItems{{
+inline constexpr std::array<MenuItemSpec, 16> kRightClickItems{{
     {kKeyClose, "終了", kMenuTypeText},
     {kKeyOptions, "オプション", kMenuTypeText},
     {kKeyLineAfterOptions, "", kMenuTypeSeparator},
-    {kKeyFore, "常に手前", kMenuTypeText},
-    {kKeyNotButton, "ボタン非表示", kMenuTypeText},
+    {kKeyTopmost, "常に手前", kMenuTypeText},
+    {kKeyHideButtons, "ボタン非表示", kMenuTypeText},
     {kKeyFrameless, "画面枠非表示", kMenuTypeText},
-    {kKeyTransparent, "背景を透明にする(Win2000,XP専用)", kMenuTypeText},
+    {kKeySeeThrough, "背景を透明にする(Win2000,XP専用)", kMenuTypeText},
     {kKeyRecordEdit, "レコード編集", kMenuTypeText},
     {kKeyLap, "ラップ", kMenuTypeText},
     {kKeyLapList, "ラップ一覧...", kMenuTypeText},
@@ -65,7 +65,7 @@ inline constexpr std::array<MenuItemSpec, 16> kPopUpItems{{
 }};
 
 // The one item appended to the system menu; it opens the right-click menu.
-inline constexpr MenuItemSpec kSysMenuPopUpItem{kKeyRightClickMenu, "右クリックメニュー", kMenuTypeText};
+inline constexpr MenuItemSpec kSystemMenuItem{kKeyRightClickMenu, "右クリックメニュー", kMenuTypeText};
 
 inline constexpr std::int32_t kScSize = 0xF000;
 inline constexpr std::int32_t kScMove = 0xF010;
@@ -102,15 +102,15 @@ enum class MenuCommand {
 MenuCommand CommandOfKey(std::int32_t key) noexcept;
 
 // The state RefreshMenu gives the right-click menu.
-struct PopUpStates {
-    std::int32_t fore = 0, notButton = 0, frameless = 0, transparent = 0;  // non-zero: checked
-    std::int32_t recordEdit = 0;                                           // 0 enabled, 1 grayed
-    std::int32_t lap = 0;                                                  // 0 enabled, 1 grayed
+struct RightClickStates {
+    std::int32_t topmost = 0, hideButtons = 0, frameless = 0, seeThrough = 0;  // non-zero: checked
+    std::int32_t recordEdit = 0;                                               // 0 enabled, 1 grayed
+    std::int32_t lap = 0;                                                      // 0 enabled, 1 grayed
     // The buttons' commands: enabled exactly when the button would work, shown or not.
     std::int32_t startStop = 0, reset = 0, modeChange = 0;  // 0 enabled, 1 grayed
     std::string_view startStopCaption = kStartCaption;
 };
-PopUpStates MenuStates(const AppSettings& s);
+RightClickStates MenuStates(const AppSettings& s);
 
 // The system menu opened by the program itself (the window has no caption that
 // would open it) shows its standard commands enabled as the system would.

@@ -196,10 +196,10 @@ int BitLength(const Big& a) {
     return n;
 }
 
-enum class Read { number, outOfRange, notANumber };
+enum class Read { Number, OutOfRange, NotANumber };
 
 struct ReadResult {
-    Read read = Read::notANumber;
+    Read read = Read::NotANumber;
     double value = 0;
 };
 
@@ -207,11 +207,11 @@ struct ReadResult {
 // out of range when it overflows or a non-zero value rounds to zero.
 ReadResult NearestDouble(const std::string& digits, long long power, bool negative) {
     const double zero = negative ? -0.0 : 0.0;
-    if (digits.empty()) return {Read::number, zero};
+    if (digits.empty()) return {Read::Number, zero};
     const long long size = static_cast<long long>(digits.size());
     const double huge = negative ? -HUGE_VAL : HUGE_VAL;          // out of range above; 0 below
-    if (size - 1 + power > 308) return {Read::outOfRange, huge};  // at least 1e309
-    if (size + power < -324) return {Read::outOfRange, 0};        // below 1e-324, half the least double
+    if (size - 1 + power > 308) return {Read::OutOfRange, huge};  // at least 1e309
+    if (size + power < -324) return {Read::OutOfRange, 0};        // below 1e-324, half the least double
     Big num;
     for (std::size_t i = 0; i < digits.size(); i += 9) {  // nine digits at a time
         std::uint32_t chunk = 0;
@@ -249,15 +249,15 @@ ReadResult NearestDouble(const std::string& digits, long long power, bool negati
         q >>= 1;
         ++exponent;
     }
-    if (q == 0) return {Read::outOfRange, 0};
-    if (exponent + 52 > 1023) return {Read::outOfRange, huge};
+    if (q == 0) return {Read::OutOfRange, 0};
+    if (exponent + 52 > 1023) return {Read::OutOfRange, huge};
     std::uint64_t bits = q >= (std::uint64_t{1} << 52)
                              ? (std::uint64_t(exponent + 1075) << 52) | (q & ((std::uint64_t{1} << 52) - 1))
                              : q;
     if (negative) bits |= std::uint64_t{1} << 63;
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
-    return {Read::number, value};
+    return {Read::Number, value};
 }
 
 // A whole text as std::from_chars reads a decimal number: an optional '-', digits with
@@ -343,7 +343,7 @@ std::optional<double> ToNumber(std::string_view text) {
     text = Trimmed(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const ReadResult r = ReadDecimal(text);
-    if (r.read != Read::number) return std::nullopt;
+    if (r.read != Read::Number) return std::nullopt;
     return r.value;
 }
 
@@ -404,9 +404,9 @@ std::int32_t ToWholeMs(std::string_view text) {
     text = Trimmed(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const ReadResult r = ReadDecimal(text);
-    if (r.read == Read::notANumber) return 0;
+    if (r.read == Read::NotANumber) return 0;
     // Too small for a double is no time at all; too large, the limit on the side of the sign.
-    if (r.read == Read::outOfRange) {
+    if (r.read == Read::OutOfRange) {
         if (r.value == 0) return 0;
         return r.value < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
     }

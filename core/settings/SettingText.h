@@ -30,7 +30,7 @@ std::optional<std::int32_t> ToLong(std::string_view text);
 // "True"/"False" in any case, or a number (non-zero is true); nothing otherwise.
 std::optional<bool> ToBoolean(std::string_view text);
 
-// An on/off setting (Fore, NotButton, WindowWaku, Transparent) as the window
+// An on/off setting (Topmost, HideButtons, Frameless, SeeThrough) as the window
 // takes it: on exactly when its number is 1 ("1", "1.0", "+1", " 1 ").
 bool FlagOn(std::string_view text);
 

@@ -241,8 +241,4 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     return KeepFile(ctx.profile.storage, s.ProfilePath, s.Loaded, f.Bytes());
 }
 
-std::string SaveProblemText(SaveResult result, const std::string& iniPath) {
-    return NotKeptText({{KeptKind::Settings, result, iniPath}});
-}
-
 }  // namespace quillet

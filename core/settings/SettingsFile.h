@@ -65,7 +65,7 @@ struct StartGeometry {
     float windowWidth = 0, windowHeight = 0;
 };
 
-// ExitRecord plus the running segment, as a signed 32-bit count of milliseconds.
+// StopwatchReading plus the running segment, as a signed 32-bit count of milliseconds.
 std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick);
 
 // `folder` and `name` joined by exactly one backslash.
@@ -78,9 +78,6 @@ void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometr
 // Whatever the result, a profile that is not written keeps its bytes.
 SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx);
 
-// What the user is told when the settings were not saved, naming the file;
-// empty when there is nothing to tell.
-std::string SaveProblemText(SaveResult result, const std::string& iniPath);
 inline constexpr std::string_view kSaveProblemCaption = "設定の保存";
 
 }  // namespace quillet

@@ -336,8 +336,8 @@ int main(int argc, char** argv) {
     FindStatusFiles();
     const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &CancelTick);
 
-    const AppSettings lapLook = BenchLook();
-    AppSettings optSettings = BenchLook();
+    const AppSettings editorLook = BenchLook();
+    AppSettings optionsSettings = BenchLook();
     ShortcutArrays keys;
     const OpenKeyCapture noCapture;
     const bool all = which == "all";
@@ -357,11 +357,11 @@ int main(int argc, char** argv) {
         Win32KeyStates keyStates;
         ListKeptBlocks(cycles, [&] {
             if (dialog == "lap") {
-                RecordEditor::Show(owner, "01:02:03.456", 3723456, lapLook);
+                RecordEditor::Show(owner, "01:02:03.456", 3723456, editorLook);
             } else if (dialog == "inputkey") {
                 KeyCaptureDialog::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates);
             } else {
-                OptionsDialog::Show(owner, optSettings, keys, noCapture, "12:34:56");
+                OptionsDialog::Show(owner, optionsSettings, keys, noCapture, "12:34:56");
             }
         });
     }
@@ -373,16 +373,17 @@ int main(int argc, char** argv) {
     }
     if (all || which == "bare-modeless") Run("bare modeless dialog", cycles, [&] { BareModeless(owner); });
     if (all || which == "lap") {
-        Run("frmLap", cycles, [&] { RecordEditor::Show(owner, "01:02:03.456", 3723456, lapLook); });
+        Run("record editor", cycles, [&] { RecordEditor::Show(owner, "01:02:03.456", 3723456, editorLook); });
     }
     if (all || which == "opt") {
-        Run("frmOpt", cycles, [&] { OptionsDialog::Show(owner, optSettings, keys, noCapture, "12:34:56"); });
+        Run("options dialog", cycles,
+            [&] { OptionsDialog::Show(owner, optionsSettings, keys, noCapture, "12:34:56"); });
     }
     if (which == "inputkey") {  // about 0.3 s a cycle: it waits a moment after the key
         AppSettings captureSettings = BenchLook();
         ShortcutArrays captureKeys;
         Win32KeyStates keyStates;
-        Run("frmInputKey", cycles, [&] {
+        Run("key capture dialog", cycles, [&] {
             KeyCaptureDialog::Show(owner, 0, "キー入力画面 機能変更", captureSettings, captureKeys, keyStates);
         });
     }

@@ -135,8 +135,8 @@ void Buttons(HWND parent) {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR cmdLine, int show) {
-    g_clockOnly = cmdLine && lstrcmpiW(cmdLine, L"/clock") == 0;
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) {
+    g_clockOnly = commandLine && lstrcmpiW(commandLine, L"/clock") == 0;
 #ifdef QUILLET_THEMED_REFERENCE
     // As Quillet's WinMain does.
     INITCOMMONCONTROLSEX icc{

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     const double tickAll = tick - flush256 + flushAll;
 
     std::printf("medians of %d samples (a tick and the 256-code flush: means of 50 runs per sample)\n", samples);
-    std::printf("  one timeShortCutKey tick as built (4 shortcuts + flush of 256 codes): %9.1f us\n", tick);
+    std::printf("  one shortcut poll tick as built (4 shortcuts + flush of 256 codes): %9.1f us\n", tick);
     std::printf("    the flush of 256 codes alone:                                      %9.1f us\n", flush256);
     std::printf("  a flush over all 32766 numbers:                                       %9.1f us\n", flushAll);
     std::printf("  ratio, 32766-number flush / tick as built:  %.0f\n", flushAll / tick);

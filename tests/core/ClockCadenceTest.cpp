@@ -5,11 +5,11 @@
 namespace quillet {
 namespace {
 
-AppSettings Record(const char* title, const char* mode, const char* watching) {
+AppSettings Record(const char* title, const char* mode, const char* stopwatchOn) {
     AppSettings s;
     s.CaptionItem = title;
     s.LayoutMode = mode;
-    s.StopwatchOn = watching;
+    s.StopwatchOn = stopwatchOn;
     s.StopwatchReading = "0";
     return s;
 }
@@ -19,7 +19,7 @@ TEST(ClockCadence, ShortTicksOnlyForARunningStopwatchInView) {
     struct Case {
         const char* title;
         const char* mode;
-        const char* watching;
+        const char* stopwatchOn;
         bool running;
     };
     const Case cases[] = {
@@ -33,8 +33,8 @@ TEST(ClockCadence, ShortTicksOnlyForARunningStopwatchInView) {
         {"プログラム名", "0", "0", false},
     };
     for (const Case& c : cases) {
-        const ClockCadence cadence = ClockCadenceFor(Record(c.title, c.mode, c.watching), 400);
-        EXPECT_EQ(cadence.running, c.running) << c.title << " " << c.mode << " " << c.watching;
+        const ClockCadence cadence = ClockCadenceFor(Record(c.title, c.mode, c.stopwatchOn), 400);
+        EXPECT_EQ(cadence.running, c.running) << c.title << " " << c.mode << " " << c.stopwatchOn;
         if (c.running) {
             EXPECT_EQ(cadence.clockMs, 50u);
             EXPECT_EQ(cadence.titleMs, 250u);

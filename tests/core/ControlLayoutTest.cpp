@@ -7,9 +7,9 @@
 namespace quillet {
 namespace {
 
-AppSettings Settings(const char* rayout, const char* notButton = "0", const char* title = "プログラム名") {
-    return test::SettingsWith({{&AppSettings::LayoutMode, rayout},
-                               {&AppSettings::HideButtons, notButton},
+AppSettings Settings(const char* layoutMode, const char* hideButtons = "0", const char* title = "プログラム名") {
+    return test::SettingsWith({{&AppSettings::LayoutMode, layoutMode},
+                               {&AppSettings::HideButtons, hideButtons},
                                {&AppSettings::CaptionItem, title}});
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "core/dialogs/OptionsMapping.h"
 
 namespace quillet {
 namespace {
@@ -24,7 +25,7 @@ struct StoredCase {
 
 TEST(ShortcutText, StoredFormsParseAndDisplay) {
     const StoredCase cases[] = {
-        {"00000,00000000000", 0, 0, ""},
+        {"00000,00000000000", 0, 0, "未設定"},
         {"00100,00000000065", 100, 65, "SHIFT + A"},
         {"00011,00000000116", 11, 116, "ALT + CTRL + F5"},
         {"00110,00000000096", 110, 96, "SHIFT + ALT + Numpad0"},
@@ -43,8 +44,8 @@ TEST(ShortcutText, StoredFormsParseAndDisplay) {
         ShortcutArrays keys;
         keys.ShortcutLatch[2] = true;
         ParseShortcuts(s, keys);
-        EXPECT_EQ(ShortcutDisplayText(keys, 2), c.display);
-        EXPECT_TRUE(keys.ShortcutLatch[2]);  // the parse leaves the latch alone
+        EXPECT_EQ(ShortcutCaption(keys, 2), c.display);  // as the options dialog shows it
+        EXPECT_TRUE(keys.ShortcutLatch[2]);              // the parse leaves the latch alone
     }
 }
 

@@ -48,8 +48,9 @@ struct StoreRig {
     SettingsRig rig;
     AppSettings s;
     LapStore store;
-    StoreRig(const char* exitOption, const char* record) {
-        rig.Profile() = std::string("[StopWatch]\r\nExitOption=") + exitOption + "\r\nExitRecord=" + record + "\r\n";
+    StoreRig(const char* carryStopwatch, const char* record) {
+        rig.Profile() =
+            std::string("[StopWatch]\r\nExitOption=") + carryStopwatch + "\r\nExitRecord=" + record + "\r\n";
         s = rig.Load();
     }
     std::vector<Lap> Load() { return store.Open(s, rig.storage, SettingsRig::kFolder); }
@@ -87,17 +88,17 @@ TEST(LapStore, LapsGoAndComeBackExactlyWithTheCarriedReading) {
 // A store that could not be read at start (a backup tool held it open) is never
 // written over or removed, whatever the exit does, and the user is told.
 TEST(LapStore, AStoreNotReadAtStartIsNeverReplacedOrRemoved) {
-    for (const char* exitOption : {"1", "0"}) {
+    for (const char* carryStopwatch : {"1", "0"}) {
         for (const std::vector<Lap>& laps : {kThree, std::vector<Lap>{}}) {
-            StoreRig rig(exitOption, "4000");
+            StoreRig rig(carryStopwatch, "4000");
             rig.File() = "1000,12:00:00\r\n";
             rig.rig.storage.unreadable.insert(kLaps);
             EXPECT_TRUE(rig.Load().empty());
             rig.rig.storage.unreadable.clear();  // free again by the exit
             const KeepResult r = rig.Save(laps);
-            EXPECT_EQ(rig.File(), "1000,12:00:00\r\n") << exitOption << " " << laps.size();
+            EXPECT_EQ(rig.File(), "1000,12:00:00\r\n") << carryStopwatch << " " << laps.size();
             // Carried laps were not shown: the user hears why; a store that would go anyway is only left.
-            EXPECT_EQ(r, *exitOption == '1' ? KeepResult::NotRead : KeepResult::Unchanged);
+            EXPECT_EQ(r, *carryStopwatch == '1' ? KeepResult::NotRead : KeepResult::Unchanged);
         }
     }
     // A store never opened (a copy that ended before reading it) is the same.

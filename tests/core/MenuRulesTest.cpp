@@ -36,21 +36,21 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
         {"", MenuCommand::None},
         {"ヘルプ", MenuCommand::Help},
     };
-    ASSERT_EQ(std::size(shown), kPopUpItems.size());
-    for (std::size_t i = 0; i < kPopUpItems.size(); ++i) {
-        EXPECT_EQ(kPopUpItems[i].caption, shown[i].caption) << i;
-        EXPECT_EQ(CommandOfKey(kPopUpItems[i].key), shown[i].command) << shown[i].caption;
+    ASSERT_EQ(std::size(shown), kRightClickItems.size());
+    for (std::size_t i = 0; i < kRightClickItems.size(); ++i) {
+        EXPECT_EQ(kRightClickItems[i].caption, shown[i].caption) << i;
+        EXPECT_EQ(CommandOfKey(kRightClickItems[i].key), shown[i].command) << shown[i].caption;
     }
-    EXPECT_EQ(kSysMenuPopUpItem.caption, "右クリックメニュー");
-    EXPECT_EQ(CommandOfKey(kSysMenuPopUpItem.key), MenuCommand::None);  // it only opens the menu
+    EXPECT_EQ(kSystemMenuItem.caption, "右クリックメニュー");
+    EXPECT_EQ(CommandOfKey(kSystemMenuItem.key), MenuCommand::None);  // it only opens the menu
     for (std::int32_t other : {0, kScClose, kScMinimize, 0xF093, -4000, 0x10000 + kKeyClose}) {
         EXPECT_EQ(CommandOfKey(other), MenuCommand::None) << other;  // 0x10000 + a key: the low word alone is not it
     }
 }
 
-AppSettings Record(const char* fore, const char* notButton, const char* framedPlace, const char* transparent) {
-    return test::SettingsWith({{&AppSettings::Topmost, fore},
-                               {&AppSettings::HideButtons, notButton},
+AppSettings Record(const char* topmost, const char* hideButtons, const char* framedPlace, const char* transparent) {
+    return test::SettingsWith({{&AppSettings::Topmost, topmost},
+                               {&AppSettings::HideButtons, hideButtons},
                                {&AppSettings::Frameless, framedPlace},
                                {&AppSettings::SeeThrough, transparent},
                                {&AppSettings::LayoutMode, "1"}});
@@ -66,27 +66,27 @@ TEST(MenuRules, CheckMarksShowWhatTheWindowDoes) {
                           {"2", false}, {"True", false}, {"x", false},  {"", false},  {"1e0", true}, {"0.5", false}};
     for (const Case& c : cases) {
         const AppSettings s = Record(c.text, c.text, c.text, c.text);
-        const PopUpStates states = MenuStates(s);
+        const RightClickStates states = MenuStates(s);
         const Appearance window = AppearanceFrom(s);
-        EXPECT_EQ(states.fore != 0, c.on) << '"' << c.text << '"';
-        EXPECT_EQ(states.fore != 0, window.topmost) << '"' << c.text << '"';
-        EXPECT_EQ(states.notButton != 0, window.buttonsHidden) << '"' << c.text << '"';
+        EXPECT_EQ(states.topmost != 0, c.on) << '"' << c.text << '"';
+        EXPECT_EQ(states.topmost != 0, window.topmost) << '"' << c.text << '"';
+        EXPECT_EQ(states.hideButtons != 0, window.buttonsHidden) << '"' << c.text << '"';
         EXPECT_EQ(states.frameless != 0, window.frameless) << '"' << c.text << '"';
-        EXPECT_EQ(states.transparent != 0, window.transparent) << '"' << c.text << '"';
+        EXPECT_EQ(states.seeThrough != 0, window.transparent) << '"' << c.text << '"';
     }
-    const PopUpStates one = MenuStates(Record("0", "1", "0", "1"));
-    EXPECT_EQ(one.fore, 0);
-    EXPECT_NE(one.notButton, 0);
+    const RightClickStates one = MenuStates(Record("0", "1", "0", "1"));
+    EXPECT_EQ(one.topmost, 0);
+    EXPECT_NE(one.hideButtons, 0);
     EXPECT_EQ(one.frameless, 0);
-    EXPECT_NE(one.transparent, 0);
+    EXPECT_NE(one.seeThrough, 0);
 }
 
 // The record editor needs a stopped stopwatch in view, a lap a running one anywhere.
 TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
     struct Case {
         const char* title;
-        const char* rayout;
-        const char* watching;
+        const char* layoutMode;
+        const char* stopwatchOn;
         std::int32_t recordEdit;  // 0 enabled, 1 grayed
         std::int32_t lap;
     };
@@ -105,10 +105,10 @@ TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
     for (const Case& c : cases) {
         AppSettings s = Record("0", "0", "0", "0");
         s.CaptionItem = c.title;
-        s.LayoutMode = c.rayout;
-        s.StopwatchOn = c.watching;
-        EXPECT_EQ(MenuStates(s).recordEdit, c.recordEdit) << c.title << ' ' << c.rayout << ' ' << c.watching;
-        EXPECT_EQ(MenuStates(s).lap, c.lap) << c.title << ' ' << c.rayout << ' ' << c.watching;
+        s.LayoutMode = c.layoutMode;
+        s.StopwatchOn = c.stopwatchOn;
+        EXPECT_EQ(MenuStates(s).recordEdit, c.recordEdit) << c.title << ' ' << c.layoutMode << ' ' << c.stopwatchOn;
+        EXPECT_EQ(MenuStates(s).lap, c.lap) << c.title << ' ' << c.layoutMode << ' ' << c.stopwatchOn;
     }
 }
 
@@ -116,16 +116,17 @@ TEST(MenuRules, RecordEditAndLapFollowTheStopwatch) {
 // exactly when its button's own rule would do something.
 TEST(MenuRules, TheButtonsCommandsAreEnabledExactlyWhenTheButtonsWouldWork) {
     for (const char* title : {"プログラム名", "ストップウォッチ", "時刻"}) {
-        for (const char* rayout : {"0", "1", "2", "3", "x"}) {
-            for (const char* watching : {"0", "1", "2"}) {
-                for (const char* notButton : {"0", "1"}) {
-                    AppSettings s = Record("0", notButton, "0", "0");
+        for (const char* layoutMode : {"0", "1", "2", "3", "x"}) {
+            for (const char* stopwatchOn : {"0", "1", "2"}) {
+                for (const char* hideButtons : {"0", "1"}) {
+                    AppSettings s = Record("0", hideButtons, "0", "0");
                     s.CaptionItem = title;
-                    s.LayoutMode = rayout;
-                    s.StopwatchOn = watching;
+                    s.LayoutMode = layoutMode;
+                    s.StopwatchOn = stopwatchOn;
                     s.StopwatchReading = "5000";
-                    const PopUpStates states = MenuStates(s);
-                    const std::string trace = std::string(title) + " " + rayout + " " + watching + " " + notButton;
+                    const RightClickStates states = MenuStates(s);
+                    const std::string trace =
+                        std::string(title) + " " + layoutMode + " " + stopwatchOn + " " + hideButtons;
                     AppSettings st = s;
                     EXPECT_EQ(states.startStop == 0, OnStartStop(st, 1000) != StResult::Ignored) << trace;
                     AppSettings reset = s;
@@ -133,7 +134,7 @@ TEST(MenuRules, TheButtonsCommandsAreEnabledExactlyWhenTheButtonsWouldWork) {
                     AppSettings mode = s;
                     OnMode(mode);
                     EXPECT_EQ(states.modeChange == 0, mode.LayoutMode != s.LayoutMode) << trace;
-                    EXPECT_EQ(states.startStopCaption, std::string_view(*watching == '1' ? "ストップ" : "スタート"))
+                    EXPECT_EQ(states.startStopCaption, std::string_view(*stopwatchOn == '1' ? "ストップ" : "スタート"))
                         << trace;
                 }
             }

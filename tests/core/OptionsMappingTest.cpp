@@ -53,7 +53,7 @@ TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
 
 TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
     struct Case {
-        std::string callOption, rayoutMode, timeFormat, title;
+        std::string clickChoice, layoutMode, clockFormat, title;
         int optionsClickChoice, layoutChoice, clockFormatChoice, titleList;
     };
     const std::vector<Case> cases = {
@@ -66,14 +66,14 @@ TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
     };
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
-        s.OptionsClickChoice = c.callOption;
-        s.LayoutMode = c.rayoutMode;
-        s.ClockFormat = c.timeFormat;
+        s.OptionsClickChoice = c.clickChoice;
+        s.LayoutMode = c.layoutMode;
+        s.ClockFormat = c.clockFormat;
         s.CaptionItem = c.title;
         const OptionsValues v = OptionsLoad(s, ShortcutArrays{});
-        EXPECT_EQ(v.optionsClickChoice, c.optionsClickChoice) << c.callOption;
-        EXPECT_EQ(v.layoutChoice, c.layoutChoice) << c.rayoutMode;
-        EXPECT_EQ(v.clockFormatChoice, c.clockFormatChoice) << c.timeFormat;
+        EXPECT_EQ(v.optionsClickChoice, c.optionsClickChoice) << c.clickChoice;
+        EXPECT_EQ(v.layoutChoice, c.layoutChoice) << c.layoutMode;
+        EXPECT_EQ(v.clockFormatChoice, c.clockFormatChoice) << c.clockFormat;
         EXPECT_EQ(v.titleList, c.titleList) << c.title;
     }
 }
@@ -112,7 +112,7 @@ TEST(OptionsLoad, UnreadableSampleValuesTakeTheDesignValues) {
 TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
     struct Case {
         std::string text;
-        bool lookFlag, exitOption, doubleRun;
+        bool lookFlag, carryStopwatch, allowSecondCopy;
     };
     const std::vector<Case> cases = {
         {"1", true, true, true},      {"0", false, false, false}, {"", false, false, true},  {"2", false, false, true},
@@ -125,8 +125,8 @@ TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
         for (bool box : {v.topmostCheck, v.hideButtonsCheck, v.framelessCheck, v.seeThroughCheck}) {
             EXPECT_EQ(box, c.lookFlag) << c.text;
         }
-        EXPECT_EQ(v.keepStopwatchCheck, c.exitOption) << c.text;
-        EXPECT_EQ(v.secondCopyCheck, c.doubleRun) << c.text;
+        EXPECT_EQ(v.keepStopwatchCheck, c.carryStopwatch) << c.text;
+        EXPECT_EQ(v.secondCopyCheck, c.allowSecondCopy) << c.text;
 
         // OK without a change keeps every text.
         AppSettings after = s;
@@ -198,7 +198,7 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
                  {"RayoutMode", before.LayoutMode, after.LayoutMode},
                  {"ExitOption", before.CarryStopwatch, after.CarryStopwatch},
              }) {
-            EXPECT_EQ(a, b) << name << " with RayoutMode " << before.LayoutMode;
+            EXPECT_EQ(a, b) << name << " with LayoutMode " << before.LayoutMode;
         }
         EXPECT_EQ(after.Shortcut, before.Shortcut);
     }

@@ -11,10 +11,10 @@ namespace {
 TEST(SettingReadings, FlagsTakeTheNumberOneAndExactTextsOnlyTheirOwn) {
     struct Case {
         const char* text;
-        bool flag;     // a flag such as Fore
-        bool oneCopy;  // DoubleRun
-        bool carried;  // ExitOption
-        bool stopped;  // Watching
+        bool flag;     // a flag such as Topmost
+        bool oneCopy;  // AllowSecondCopy
+        bool carried;  // CarryStopwatch
+        bool stopped;  // StopwatchOn
     };
     const Case cases[] = {
         {"1", true, false, true, false},    {"0", false, true, false, true},   {"1.0", true, false, false, false},

@@ -132,7 +132,7 @@ TEST(SaveSettings, KeepsAProfileItCouldNotReadMayNotChangeOrCouldNotReplace) {
         const char* name;
         bool lockedAtStart, readOnly, lockedAtExit, replaceFails;
         SaveResult expected;
-        const char* foreAfterLoad;  // the value in force while the clock runs
+        const char* topmostAfterLoad;  // the value in force while the clock runs
     };
     const Case cases[] = {
         {"locked at start, free at exit", true, false, false, false, SaveResult::NotRead, "0"},
@@ -147,7 +147,7 @@ TEST(SaveSettings, KeepsAProfileItCouldNotReadMayNotChangeOrCouldNotReplace) {
         if (c.readOnly) rig.storage.readOnly.insert(SettingsRig::kIni);
         rig.storage.failRead = c.lockedAtStart;
         AppSettings s = rig.Load();
-        EXPECT_EQ(s.Topmost, c.foreAfterLoad) << c.name;
+        EXPECT_EQ(s.Topmost, c.topmostAfterLoad) << c.name;
         rig.storage.failRead = c.lockedAtExit;
         rig.storage.failReplace = c.replaceFails;
         s.CaptionItem = "時刻";
@@ -180,16 +180,18 @@ TEST(SaveSettings, AProfileThatAppearedSinceAFirstStartIsWrittenIntoNotOver) {
     EXPECT_EQ(rig.Profile().rfind("[Mine]\r\nA=1\r\n[FONT]\r\n", 0), 0u) << rig.Profile();
 }
 
-TEST(SaveProblemText, NamesTheFileInJapaneseAndIsEmptyWhenSaved) {
+// What the user is told when the settings were not saved, naming the file;
+// nothing when they were.
+TEST(NotKeptText, ASettingsProblemNamesTheFileInJapaneseAndNothingWhenSaved) {
     const std::string path = "C:\\Tools\\Quillet\\Quillet.ini";
-    EXPECT_EQ(SaveProblemText(SaveResult::Saved, path), "");
-    EXPECT_EQ(SaveProblemText(SaveResult::Unchanged, path), "");
+    EXPECT_EQ(NotKeptText({{KeptKind::Settings, SaveResult::Saved, path}}), "");
+    EXPECT_EQ(NotKeptText({{KeptKind::Settings, SaveResult::Unchanged, path}}), "");
     for (SaveResult r : {SaveResult::ReadOnly, SaveResult::NotRead, SaveResult::Failed}) {
-        const std::string text = SaveProblemText(r, path);
+        const std::string text = NotKeptText({{KeptKind::Settings, r, path}});
         EXPECT_NE(text.find("保存"), std::string::npos) << text;
         EXPECT_EQ(text.substr(text.size() - path.size()), path) << text;
     }
-    EXPECT_NE(SaveProblemText(SaveResult::ReadOnly, path).find("読み取り専用"), std::string::npos);
+    EXPECT_NE(NotKeptText({{KeptKind::Settings, SaveResult::ReadOnly, path}}).find("読み取り専用"), std::string::npos);
 }
 
 // One message for every file not kept, each with why and where, in the order given.

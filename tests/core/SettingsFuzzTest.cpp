@@ -82,8 +82,8 @@ void ExpectSoundReadings(const AppSettings& s, const std::string& trace) {
     EXPECT_LE(look.fontSize, kMaxFontPoints) << trace;
     EXPECT_FALSE(look.fontName.empty()) << trace;
     const Appearance window = AppearanceFrom(s);
-    const PopUpStates marks = MenuStates(s);
-    EXPECT_EQ(marks.fore != 0, window.topmost) << trace;
+    const RightClickStates marks = MenuStates(s);
+    EXPECT_EQ(marks.topmost != 0, window.topmost) << trace;
     EXPECT_EQ(marks.frameless != 0, window.frameless) << trace;
     AppSettings afterOk = s;
     OptionsStore(OptionsLoad(s, ShortcutArrays{}), afterOk);

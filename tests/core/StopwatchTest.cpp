@@ -11,8 +11,8 @@
 namespace quillet {
 namespace {
 
-AppSettings Settings(const char* rayout = "1", const char* title = "プログラム名") {
-    return test::SettingsWith({{&AppSettings::LayoutMode, rayout}, {&AppSettings::CaptionItem, title}});
+AppSettings Settings(const char* layoutMode = "1", const char* title = "プログラム名") {
+    return test::SettingsWith({{&AppSettings::LayoutMode, layoutMode}, {&AppSettings::CaptionItem, title}});
 }
 
 // The local clock's milliseconds as the clock shows them: midnight, the last
@@ -118,7 +118,7 @@ TEST(Stopwatch, ResetOnlyWhileStoppedAndInView) {
 
 TEST(Stopwatch, StartStopAndResetActOnlyWhileInView) {
     struct Case {
-        const char* rayout;
+        const char* layoutMode;
         const char* title;
         bool inView;
     };
@@ -133,9 +133,9 @@ TEST(Stopwatch, StartStopAndResetActOnlyWhileInView) {
         {"", "ストップウォッチ", true},
     };
     for (const Case& c : cases) {
-        AppSettings s = Settings(c.rayout, c.title);
+        AppSettings s = Settings(c.layoutMode, c.title);
         s.StopwatchReading = "42";
-        EXPECT_EQ(StopwatchInView(s), c.inView) << c.rayout << " " << c.title;
+        EXPECT_EQ(StopwatchInView(s), c.inView) << c.layoutMode << " " << c.title;
         EXPECT_EQ(OnReset(s), c.inView);
         EXPECT_EQ(s.StopwatchReading, c.inView ? "0" : "42");
         EXPECT_EQ(OnStartStop(s, 100), c.inView ? StResult::Started : StResult::Ignored);

@@ -37,7 +37,7 @@ struct Running : StartedClock {
 };
 
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
-constexpr int kFore = 3;        // 常に手前
+constexpr int kTopmost = 3;     // 常に手前
 constexpr int kFrameless = 5;   // 画面枠非表示
 constexpr int kStartStop = 11;  // スタート / ストップ
 constexpr int kReset = 12;      // リセット
@@ -68,12 +68,12 @@ TEST(ContextMenu, ChosenTogglesChangeTheWindowAndComeBack) {
     Running r("[Window]\r\nFore=0\r\n");
     ASSERT_TRUE(r.app->WaitForWindow());
     ASSERT_FALSE(Topmost(r.Window()));
-    r.Choose(kFore);
+    r.Choose(kTopmost);
     EXPECT_TRUE(WaitFor([&] { return Topmost(r.Window()); }, 2000));
-    r.Choose(kFore);
+    r.Choose(kTopmost);
     EXPECT_TRUE(WaitFor([&] { return !Topmost(r.Window()); }, 2000));
     // The same command arriving from the system menu's submenu.
-    r.Post(WM_SYSCOMMAND, kKeyFore);
+    r.Post(WM_SYSCOMMAND, kKeyTopmost);
     EXPECT_TRUE(WaitFor([&] { return Topmost(r.Window()); }, 2000));
     ASSERT_TRUE(r.app->Close());
     EXPECT_EQ(ProfileValue(r.folder.ProfileBytes(), "Window", "Fore"), "1");

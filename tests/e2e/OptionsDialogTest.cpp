@@ -142,19 +142,19 @@ TEST(OptionsDialog, TheOptionsShortcutHeldOpensItOnce) {
 }
 
 TEST(OptionsDialog, TheTimeTextOpensItByClickOrDoubleClick) {
-    for (const char* callOption : {"0", "1"}) {
-        Clock c(std::string("[Window]\r\nDoubleRun=1\r\n[Option]\r\nCallOption=") + callOption + "\r\n");
+    for (const char* clickChoice : {"0", "1"}) {
+        Clock c(std::string("[Window]\r\nDoubleRun=1\r\n[Option]\r\nCallOption=") + clickChoice + "\r\n");
         ASSERT_TRUE(c.app->WaitForWindow());
         SetForegroundWindow(c.app->Window());
         ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
-        if (std::string(callOption) == "1") {
+        if (std::string(clickChoice) == "1") {
             Sleep(300);
             EXPECT_EQ(c.Options(), nullptr) << "a single click drags";
             Sleep(600);  // beyond the double-click time: the next two clicks make a double click
             ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
             ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
         }
-        ASSERT_TRUE(c.WaitForOptions()) << callOption;
+        ASSERT_TRUE(c.WaitForOptions()) << clickChoice;
         PostMessageW(c.Options(), WM_COMMAND, IDCANCEL, 0);
         ASSERT_TRUE(c.WaitForOptionsGone());
         ASSERT_TRUE(c.app->Close());

@@ -27,9 +27,9 @@ void SetBoxText(HWND box, const wchar_t* text) {
     SendMessageTimeoutW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 3000, &ignored);
 }
 
-std::string Profile(const char* watching) {
+std::string Profile(const char* stopwatchOn) {
     return std::string("[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=1\r\n[StopWatch]\r\nExitOption=1\r\nWatching=") +
-           watching + "\r\nExitRecord=3723004\r\n";
+           stopwatchOn + "\r\nExitRecord=3723004\r\n";
 }
 
 HWND Editor(const QuilletProcess& app) { return ProcessWindow(app.Id(), nullptr, L"レコード編集"); }

@@ -25,22 +25,22 @@ public:
     MainWindowRig& operator=(const MainWindowRig&) = delete;
 
     // Writes `profile` (UTF-8; none: the first start), creates the window and runs
-    // the start sequence; `beforeLoad` runs between the two. The window is shown.
+    // the start sequence; `beforeStart` runs between the two. The window is shown.
     ::testing::AssertionResult Open(const std::optional<std::string>& profile, KeyStates& keys,
-                                    const std::function<void(HWND)>& beforeLoad = {},
+                                    const std::function<void(HWND)>& beforeStart = {},
                                     const MainWindow::Options& options = {}) {
         if (profile) storage_.ReplaceAll(WideToUtf8(folder_.Path() + L"\\Quillet.ini"), codec_.FromUtf8(*profile));
         context_ = std::make_unique<SettingsContext>(
             SettingsContext{{storage_, codec_}, ticks_, keys, WideToUtf8(folder_.Path())});
         if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr)))
             return ::testing::AssertionFailure() << "class";
-        form_ = std::make_unique<MainWindow>(*context_, instance_);
-        if (!form_->Create(GetModuleHandleW(nullptr), options)) {
+        main_ = std::make_unique<MainWindow>(*context_, instance_);
+        if (!main_->Create(GetModuleHandleW(nullptr), options)) {
             return ::testing::AssertionFailure() << "the window could not be made";
         }
-        if (beforeLoad) beforeLoad(form_->Window());
-        form_->RunStartSequence();
-        ShowWindow(form_->Window(), SW_SHOWNA);
+        if (beforeStart) beforeStart(main_->Window());
+        main_->RunStartSequence();
+        ShowWindow(main_->Window(), SW_SHOWNA);
         Pump();
         return ::testing::AssertionSuccess();
     }
@@ -48,7 +48,7 @@ public:
     // The window goes; the quit its end posts is taken off the queue, so that it
     // never ends a later test's modal loop.
     void Close() {
-        form_.reset();
+        main_.reset();
         Pump();
     }
 
@@ -74,18 +74,18 @@ public:
         return bytes ? codec_.ToUtf8(*bytes) : std::string();
     }
 
-    MainWindow& Form() { return *form_; }
+    MainWindow& Main() { return *main_; }
     const std::wstring& Folder() const { return folder_.Path(); }
-    HWND Window() const { return form_ ? form_->Window() : nullptr; }
+    HWND Window() const { return main_ ? main_->Window() : nullptr; }
 
 private:
-    TempFolder folder_{L"quillet-form-"};
+    TempFolder folder_{L"quillet-window-"};
     Win32ProfileStorage storage_;
     Cp932Codec codec_;
     PerformanceTicks ticks_;
     SingleInstance instance_;
     std::unique_ptr<SettingsContext> context_;
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<MainWindow> main_;
 };
 
 }  // namespace quillet::test

@@ -68,7 +68,7 @@ TEST_F(DialogBaseTest, TheOwnerIsDisabledWhileOpenAndGetsItsInputBackWhenTheForm
     EXPECT_EQ(probe.Window(), nullptr);  // destroyed, and the pointer let go
 }
 
-TEST_F(DialogBaseTest, AFormThatFailsToLoadNeverShows) {
+TEST_F(DialogBaseTest, ADialogWhoseStartFailsNeverShows) {
     Probe probe;
     bool ownerDisabled = false;
     probe.onMessage = [&](Probe& p, UINT msg, WPARAM) -> INT_PTR {

@@ -384,7 +384,7 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         bool ownerEnabled = true;
         std::string caption, prompt, promptClass, labelClass, focusClass, cancelText, cancelClass;
         RECT client{}, window{}, label{}, cancel{};
-        HWND focus = nullptr, dumy = nullptr;
+        HWND focus = nullptr, keySink = nullptr;
         bool dumyVisibleInClient = true, cancelVisible = false;
     } seen;
     const std::string result = Run(3, [&](HWND dialog) {
@@ -394,9 +394,9 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         seen.windowOwner = GetWindow(dialog, GW_OWNER);
         seen.ownerEnabled = IsWindowEnabled(GetWindow(dialog, GW_OWNER));
         seen.caption = TextOf(dialog);
-        seen.prompt = TextOf(GetDlgItem(dialog, ids::titleListLabel));
+        seen.prompt = TextOf(GetDlgItem(dialog, ids::instructionLabel));
         wchar_t cls[64] = {};
-        GetClassNameW(GetDlgItem(dialog, ids::titleListLabel), cls, 64);
+        GetClassNameW(GetDlgItem(dialog, ids::instructionLabel), cls, 64);
         seen.promptClass = WideToUtf8(cls);
         GetClassNameW(GetDlgItem(dialog, ids::promptLabel), cls, 64);
         seen.labelClass = WideToUtf8(cls);
@@ -406,13 +406,13 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         info.cbSize = sizeof info;
         GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
         seen.focus = info.hwndFocus;
-        seen.dumy = GetDlgItem(dialog, ids::keySink);
-        GetClassNameW(seen.dumy, cls, 64);
+        seen.keySink = GetDlgItem(dialog, ids::keySink);
+        GetClassNameW(seen.keySink, cls, 64);
         seen.focusClass = WideToUtf8(cls);
-        RECT dumyRect{};
-        GetWindowRect(seen.dumy, &dumyRect);
-        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&dumyRect), 2);
-        seen.dumyVisibleInClient = dumyRect.top < seen.client.bottom;
+        RECT keySinkRect{};
+        GetWindowRect(seen.keySink, &keySinkRect);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&keySinkRect), 2);
+        seen.dumyVisibleInClient = keySinkRect.top < seen.client.bottom;
         const HWND cancel = GetDlgItem(dialog, ids::cancelButton);
         seen.cancelText = TextOf(cancel);
         GetClassNameW(cancel, cls, 64);
@@ -465,7 +465,7 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
     EXPECT_NEAR(centreX, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
     EXPECT_NEAR(centreY, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
 
-    EXPECT_EQ(seen.focus, seen.dumy);
+    EXPECT_EQ(seen.focus, seen.keySink);
     EXPECT_EQ(seen.focusClass, "Edit");
     EXPECT_FALSE(seen.dumyVisibleInClient);
 }

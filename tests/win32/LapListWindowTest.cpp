@@ -280,7 +280,7 @@ protected:
         Start();
         Sleep(20);
         Menu(kKeyLap);
-        return rig_.Form().LapListHandle();
+        return rig_.Main().LapListHandle();
     }
     static void ExpectPlace(HWND w, RECT expected) {
         RECT rc{};
@@ -298,15 +298,15 @@ protected:
 TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortcutOnlyWhileRunning) {
     ASSERT_TRUE(rig_.Open(kProfile, keys_));
     Menu(kKeyLap);
-    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());  // stopped: nothing
-    EXPECT_EQ(rig_.Form().LapListHandle(), nullptr);
+    EXPECT_TRUE(rig_.Main().Laps().Laps().empty());  // stopped: nothing
+    EXPECT_EQ(rig_.Main().LapListHandle(), nullptr);
 
     Start();
     Sleep(30);
     Menu(kKeyLap);
-    ASSERT_EQ(rig_.Form().Laps().Laps().size(), 1u);
+    ASSERT_EQ(rig_.Main().Laps().Laps().size(), 1u);
     // The first lap opens the list.
-    const HWND list = rig_.Form().LapListHandle();
+    const HWND list = rig_.Main().LapListHandle();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(IsWindowVisible(list));
     EXPECT_EQ(GetWindow(list, GW_OWNER), rig_.Window());
@@ -314,11 +314,11 @@ TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortcutOnlyWhileRunning) {
     keys_.Hold(VK_F7);
     keys_.Hold(VK_SHIFT);
     ShortcutTick();
-    const std::vector<Lap>& laps = rig_.Form().Laps().Laps();
+    const std::vector<Lap>& laps = rig_.Main().Laps().Laps();
     ASSERT_EQ(laps.size(), 2u);
     EXPECT_GE(laps[1].split, laps[0].split);
     EXPECT_EQ(laps[0].lap + laps[1].lap, laps[1].split);
-    EXPECT_EQ(rig_.Form().Settings().StopwatchOn, "1");  // the stopwatch runs on
+    EXPECT_EQ(rig_.Main().Settings().StopwatchOn, "1");  // the stopwatch runs on
 
     // The reset shortcut while running is refused: the reading and the laps stay.
     keys_.Release(VK_F7);
@@ -332,24 +332,24 @@ TEST_F(MainWindowLaps, LapsComeFromTheMenuAndTheShortcutOnlyWhileRunning) {
     EXPECT_EQ(Reading(), reading);
     EXPECT_EQ(laps.size(), 2u);
     EXPECT_EQ(Count(GetDlgItem(list, ids::lapView)), 2);
-    EXPECT_EQ(rig_.Form().Settings().StopwatchOn, "1");
+    EXPECT_EQ(rig_.Main().Settings().StopwatchOn, "1");
 
     // Closed by the user: the next lap leaves it closed, and the menu opens it again.
     SendMessageW(list, WM_CLOSE, 0, 0);
     Pump();
-    EXPECT_EQ(rig_.Form().LapListHandle(), nullptr);
-    EXPECT_EQ(rig_.Form().Settings().LapListShow, "0");
+    EXPECT_EQ(rig_.Main().LapListHandle(), nullptr);
+    EXPECT_EQ(rig_.Main().Settings().LapListShow, "0");
     Menu(kKeyLap);
-    EXPECT_EQ(rig_.Form().LapListHandle(), nullptr);
+    EXPECT_EQ(rig_.Main().LapListHandle(), nullptr);
     Menu(kKeyLapList);
-    ASSERT_NE(rig_.Form().LapListHandle(), nullptr);
-    EXPECT_EQ(Count(GetDlgItem(rig_.Form().LapListHandle(), ids::lapView)), 3);
+    ASSERT_NE(rig_.Main().LapListHandle(), nullptr);
+    EXPECT_EQ(Count(GetDlgItem(rig_.Main().LapListHandle(), ids::lapView)), 3);
 
     // Reset clears them.
     Start();  // stops
     SendMessageW(GetDlgItem(rig_.Window(), MainWindowIds::resetButton), BM_CLICK, 0, 0);
-    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
-    EXPECT_EQ(Count(GetDlgItem(rig_.Form().LapListHandle(), ids::lapView)), 0);
+    EXPECT_TRUE(rig_.Main().Laps().Laps().empty());
+    EXPECT_EQ(Count(GetDlgItem(rig_.Main().LapListHandle(), ids::lapView)), 0);
 }
 
 TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReading) {
@@ -359,8 +359,8 @@ TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReadin
     Menu(kKeyLap);
     Sleep(20);
     Menu(kKeyLap);
-    const std::vector<Lap> laps = rig_.Form().Laps().Laps();
-    SetWindowPos(rig_.Form().LapListHandle(), nullptr, 40, 50, 333, 222, SWP_NOZORDER | SWP_NOACTIVATE);
+    const std::vector<Lap> laps = rig_.Main().Laps().Laps();
+    SetWindowPos(rig_.Main().LapListHandle(), nullptr, 40, 50, 333, 222, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
     rig_.Close();
 
@@ -371,8 +371,8 @@ TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReadin
 
     // The next start has them back, and the list open where it was left.
     ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
-    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
-    const HWND list = rig_.Form().LapListHandle();
+    EXPECT_EQ(rig_.Main().Laps().Laps(), laps);
+    const HWND list = rig_.Main().LapListHandle();
     ASSERT_NE(list, nullptr);
     ExpectPlace(list, {40, 50, 373, 272});
     EXPECT_EQ(Count(GetDlgItem(list, ids::lapView)), 2);
@@ -384,7 +384,7 @@ TEST_F(MainWindowLaps, TheLapsAndTheListsPlaceAreKeptExactlyWithTheCarriedReadin
     Win32ProfileStorage().ReplaceAll(WideToUtf8(rig_.Folder() + L"\\Quillet.ini"),
                                      "[Window]\r\nDoubleRun=1\r\n[StopWatch]\r\nExitOption=0\r\n");
     ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
-    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
+    EXPECT_TRUE(rig_.Main().Laps().Laps().empty());
     SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
     rig_.Close();
     EXPECT_EQ(GetFileAttributesW(StorePath().c_str()), INVALID_FILE_ATTRIBUTES);
@@ -397,7 +397,7 @@ TEST_F(MainWindowLaps, AFullListRefusesLapsAndSaysSoOnce) {
     for (std::size_t i = 0; i < kMaxLaps; ++i) store += "1000,12:00:00\r\n";
     ASSERT_TRUE(Win32ProfileStorage().ReplaceAll(WideToUtf8(StorePath()), store));
     ASSERT_TRUE(rig_.Open(std::string(kProfile) + "ExitRecord=1000\r\n", keys_));
-    ASSERT_EQ(rig_.Form().Laps().Laps().size(), kMaxLaps);
+    ASSERT_EQ(rig_.Main().Laps().Laps().size(), kMaxLaps);
     std::vector<std::string> notices;
     // Every message box that shows is read and closed, for the whole test.
     test::ModalScript script({[&] {
@@ -418,8 +418,8 @@ TEST_F(MainWindowLaps, AFullListRefusesLapsAndSaysSoOnce) {
     keys_.Hold(VK_SHIFT);
     ShortcutTick();
     EXPECT_EQ(notices, std::vector<std::string>{LapLimitText()});
-    EXPECT_EQ(rig_.Form().Laps().Laps().size(), kMaxLaps);
-    EXPECT_EQ(rig_.Form().Settings().StopwatchOn, "1");  // the stopwatch runs on
+    EXPECT_EQ(rig_.Main().Laps().Laps().size(), kMaxLaps);
+    EXPECT_EQ(rig_.Main().Settings().StopwatchOn, "1");  // the stopwatch runs on
 }
 
 // The user moves the list and closes it; opened again (same run, and the
@@ -430,10 +430,10 @@ TEST_F(MainWindowLaps, AListClosedByTheUserReopensWhereItWasLeft) {
     SetWindowPos(list, nullptr, 40, 50, 333, 222, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(list, WM_CLOSE, 0, 0);
     Pump();
-    ASSERT_EQ(rig_.Form().LapListHandle(), nullptr);
-    EXPECT_NE(rig_.Form().Settings().LapListX, "") << "the place the user gave it was not kept";
+    ASSERT_EQ(rig_.Main().LapListHandle(), nullptr);
+    EXPECT_NE(rig_.Main().Settings().LapListX, "") << "the place the user gave it was not kept";
     Menu(kKeyLapList);
-    const HWND again = rig_.Form().LapListHandle();
+    const HWND again = rig_.Main().LapListHandle();
     ASSERT_NE(again, nullptr);
     ExpectPlace(again, {40, 50, 373, 272});
 }
@@ -478,37 +478,37 @@ TEST_F(MainWindowLaps, ANewReadingFromTheRecordEditorClearsTheLapsAndTheirStore)
     Sleep(20);
     Menu(kKeyLap);
     Start();  // stops
-    const std::vector<Lap> laps = rig_.Form().Laps().Laps();
+    const std::vector<Lap> laps = rig_.Main().Laps().Laps();
     ASSERT_EQ(laps.size(), 2u);
-    const std::string reading = rig_.Form().Settings().StopwatchReading;
+    const std::string reading = rig_.Main().Settings().StopwatchReading;
     const auto press = [](int button) {
         return [button](HWND editor) { PostMessageW(editor, WM_COMMAND, button, 0); };
     };
 
     EditRecord(rig_.Window(), press(IDCANCEL));
-    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
+    EXPECT_EQ(rig_.Main().Laps().Laps(), laps);
     EditRecord(rig_.Window(), press(IDOK));
-    EXPECT_EQ(rig_.Form().Settings().StopwatchReading, reading);
-    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
+    EXPECT_EQ(rig_.Main().Settings().StopwatchReading, reading);
+    EXPECT_EQ(rig_.Main().Laps().Laps(), laps);
     SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
     rig_.Close();
     ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
-    EXPECT_EQ(rig_.Form().Laps().Laps(), laps);
+    EXPECT_EQ(rig_.Main().Laps().Laps(), laps);
 
     // An hour more than the laps add up to: were they kept, the next start would take them back.
     EditRecord(rig_.Window(), [](HWND editor) {
         SetWindowTextW(GetDlgItem(editor, RecordEditorIds::unitBox), L"1");
         PostMessageW(editor, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_EQ(rig_.Form().Settings().StopwatchReading, std::to_string(3'600'000 + std::stoi(reading)));
-    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
-    const HWND list = rig_.Form().LapListHandle();  // open again at the start, as it was left
+    EXPECT_EQ(rig_.Main().Settings().StopwatchReading, std::to_string(3'600'000 + std::stoi(reading)));
+    EXPECT_TRUE(rig_.Main().Laps().Laps().empty());
+    const HWND list = rig_.Main().LapListHandle();  // open again at the start, as it was left
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Count(GetDlgItem(list, ids::lapView)), 0);
     SendMessageW(rig_.Window(), WM_CLOSE, 0, 0);
     rig_.Close();
     ASSERT_TRUE(rig_.Open(std::nullopt, keys_));
-    EXPECT_TRUE(rig_.Form().Laps().Laps().empty());
+    EXPECT_TRUE(rig_.Main().Laps().Laps().empty());
 }
 
 }  // namespace

@@ -21,22 +21,22 @@ class FakeCommands final : public MainMenuCommands {
 public:
     explicit FakeCommands(AppSettings& s) : s_(s) {}
     void CloseMainWindow() override { calls.push_back("Close"); }
-    void OnOptions() override { calls.push_back("cmdOpt_Click"); }
-    void ToggleTopmost() override { calls.push_back("pToggleFore"); }
-    void ToggleButtonsHidden() override { calls.push_back("pToggleNotButton"); }
+    void OnOptions() override { calls.push_back("OnOptions"); }
+    void ToggleTopmost() override { calls.push_back("ToggleTopmost"); }
+    void ToggleButtonsHidden() override { calls.push_back("ToggleButtonsHidden"); }
     void ToggleFrameless() override {
-        calls.push_back("pToggleWindowWaku");
+        calls.push_back("ToggleFrameless");
         s_.Frameless = s_.Frameless == "1" ? "0" : "1";
     }
-    void ToggleSeeThrough() override { calls.push_back("pToggleTransparent"); }
+    void ToggleSeeThrough() override { calls.push_back("ToggleSeeThrough"); }
     void RecordEdit() override { calls.push_back("RecordEdit"); }
-    void OnLap() override { calls.push_back("cmdLap_Click"); }
+    void OnLap() override { calls.push_back("OnLap"); }
     void ShowLapList() override { calls.push_back("ShowLapList"); }
     void ShowTimer() override { calls.push_back("ShowTimer"); }
-    void OnStartStop() override { calls.push_back("cmdSt_Click"); }
-    void OnReset() override { calls.push_back("cmdReset_Click"); }
-    void OnMode() override { calls.push_back("cmdMode_Click"); }
-    void RecordFramedPlace() override { calls.push_back("pSaveWakuSize"); }
+    void OnStartStop() override { calls.push_back("OnStartStop"); }
+    void OnReset() override { calls.push_back("OnReset"); }
+    void OnMode() override { calls.push_back("OnMode"); }
+    void RecordFramedPlace() override { calls.push_back("RecordFramedPlace"); }
     void ExitSave() override { calls.push_back("ExitSave"); }
 
     std::vector<std::string> calls;
@@ -72,7 +72,7 @@ protected:
     void Make() {
         menus_ = std::make_unique<MainMenus>(window_.get(), settings_, WideToUtf8(folder_.Path()), commands_);
     }
-    HMENU PopUp() const { return menus_->PopUp1().hMenu(); }
+    HMENU PopUp() const { return menus_->RightClickMenu().Handle(); }
     void Post(UINT msg, WPARAM wp) {
         PostMessageW(window_.get(), msg, wp, 0);
         MenuTestWindow::Pump();
@@ -109,10 +109,10 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
         {kKeyClose, "終了", false},
         {kKeyOptions, "オプション", false},
         {kKeyLineAfterOptions, "", true},
-        {kKeyFore, "常に手前", false},
-        {kKeyNotButton, "ボタン非表示", false},
+        {kKeyTopmost, "常に手前", false},
+        {kKeyHideButtons, "ボタン非表示", false},
         {kKeyFrameless, "画面枠非表示", false},
-        {kKeyTransparent, "背景を透明にする(Win2000,XP専用)", false},
+        {kKeySeeThrough, "背景を透明にする(Win2000,XP専用)", false},
         {kKeyRecordEdit, "レコード編集", false},
         {kKeyLap, "ラップ", false},
         {kKeyLapList, "ラップ一覧...", false},
@@ -141,18 +141,18 @@ TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
     };
     const Case cases[] = {
         {kKeyClose, {"Close"}},
-        {kKeyOptions, {"cmdOpt_Click"}},
+        {kKeyOptions, {"OnOptions"}},
         {kKeyLineAfterOptions, {}},
-        {kKeyFore, {"pToggleFore"}},
-        {kKeyNotButton, {"pToggleNotButton"}},
-        {kKeyTransparent, {"pToggleTransparent"}},
+        {kKeyTopmost, {"ToggleTopmost"}},
+        {kKeyHideButtons, {"ToggleButtonsHidden"}},
+        {kKeySeeThrough, {"ToggleSeeThrough"}},
         {kKeyRecordEdit, {"RecordEdit"}},
-        {kKeyLap, {"cmdLap_Click"}},
+        {kKeyLap, {"OnLap"}},
         {kKeyLapList, {"ShowLapList"}},
         {kKeyTimer, {"ShowTimer"}},
-        {kKeyStartStop, {"cmdSt_Click"}},
-        {kKeyReset, {"cmdReset_Click"}},
-        {kKeyModeChange, {"cmdMode_Click"}},
+        {kKeyStartStop, {"OnStartStop"}},
+        {kKeyReset, {"OnReset"}},
+        {kKeyModeChange, {"OnMode"}},
         {kKeyLineBeforeHelp, {}},
         {kKeyRightClickMenu, {}},
         {kKeyTimer + 1, {}},  // no item has it
@@ -182,8 +182,8 @@ TEST_F(MainMenusTest, CloseFromTheSystemMenuSavesBeforeTheCloseRequest) {
 TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     settings_.Topmost = "1";
     Make();
-    EXPECT_TRUE(Checked(PopUp(), kKeyFore));  // already when built
-    EXPECT_FALSE(Checked(PopUp(), kKeyNotButton));
+    EXPECT_TRUE(Checked(PopUp(), kKeyTopmost));  // already when built
+    EXPECT_FALSE(Checked(PopUp(), kKeyHideButtons));
 
     settings_.Topmost = "0";
     settings_.HideButtons = "1";
@@ -191,24 +191,24 @@ TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     settings_.SeeThrough = "2";
     // The system menu opening saves the frame size but leaves the marks alone.
     SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(window_.get(), FALSE)), 0);
-    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
-    EXPECT_TRUE(Checked(PopUp(), kKeyFore));
+    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"RecordFramedPlace"}));
+    EXPECT_TRUE(Checked(PopUp(), kKeyTopmost));
 
     commands_.calls.clear();
     SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
-    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
-    EXPECT_FALSE(Checked(PopUp(), kKeyFore));
-    EXPECT_TRUE(Checked(PopUp(), kKeyNotButton));
+    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"RecordFramedPlace"}));
+    EXPECT_FALSE(Checked(PopUp(), kKeyTopmost));
+    EXPECT_TRUE(Checked(PopUp(), kKeyHideButtons));
     EXPECT_TRUE(Checked(PopUp(), kKeyFrameless));
-    EXPECT_FALSE(Checked(PopUp(), kKeyTransparent));  // "2" keys no background: the mark says so
+    EXPECT_FALSE(Checked(PopUp(), kKeySeeThrough));  // "2" keys no background: the mark says so
 }
 
 TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
     Make();
     struct Case {
         const char* title;
-        const char* rayout;
-        const char* watching;
+        const char* layoutMode;
+        const char* stopwatchOn;
         bool grayed;
         bool lapGrayed;
     };
@@ -220,15 +220,16 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
     };
     for (const Case& c : cases) {
         settings_.CaptionItem = c.title;
-        settings_.LayoutMode = c.rayout;
-        settings_.StopwatchOn = c.watching;
+        settings_.LayoutMode = c.layoutMode;
+        settings_.StopwatchOn = c.stopwatchOn;
         SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
-        EXPECT_EQ(Grayed(PopUp(), kKeyRecordEdit), c.grayed) << c.title << " " << c.rayout << " " << c.watching;
-        EXPECT_EQ(Grayed(PopUp(), kKeyLap), c.lapGrayed) << c.title << " " << c.rayout << " " << c.watching;
+        EXPECT_EQ(Grayed(PopUp(), kKeyRecordEdit), c.grayed) << c.title << " " << c.layoutMode << " " << c.stopwatchOn;
+        EXPECT_EQ(Grayed(PopUp(), kKeyLap), c.lapGrayed) << c.title << " " << c.layoutMode << " " << c.stopwatchOn;
         // The buttons' commands follow the same states; the start item says what it will do.
-        EXPECT_EQ(Grayed(PopUp(), kKeyReset), MenuStates(settings_).reset != 0) << c.title << " " << c.rayout;
-        EXPECT_EQ(Grayed(PopUp(), kKeyStartStop), MenuStates(settings_).startStop != 0) << c.title << " " << c.rayout;
-        EXPECT_EQ(TextAt(PopUp(), 11), std::string(c.watching[0] == '1' ? "ストップ" : "スタート"));
+        EXPECT_EQ(Grayed(PopUp(), kKeyReset), MenuStates(settings_).reset != 0) << c.title << " " << c.layoutMode;
+        EXPECT_EQ(Grayed(PopUp(), kKeyStartStop), MenuStates(settings_).startStop != 0)
+            << c.title << " " << c.layoutMode;
+        EXPECT_EQ(TextAt(PopUp(), 11), std::string(c.stopwatchOn[0] == '1' ? "ストップ" : "スタート"));
     }
 }
 
@@ -239,8 +240,8 @@ TEST_F(MainMenusTest, TheRightPressOpensTheRightClickMenuWithFreshMarks) {
     test::OpenMenuWatch watch;
     EXPECT_TRUE(menus_->PopUpAtPointer());
     EXPECT_TRUE(watch.Found());
-    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"pSaveWakuSize"}));
-    EXPECT_TRUE(Checked(PopUp(), kKeyFore));
+    EXPECT_EQ(commands_.calls, (std::vector<std::string>{"RecordFramedPlace"}));
+    EXPECT_TRUE(Checked(PopUp(), kKeyTopmost));
 }
 
 // Finds the help error box from a timer inside its modal loop, reads it and closes it;

@@ -79,7 +79,7 @@ TEST(MainWindowBringForward, ComesBackRestoredOnTheScreenAndInFront) {
         Win32KeyStates keys;
         MainWindowRig rig;
         ASSERT_TRUE(rig.Open(c.profile, keys));
-        ASSERT_TRUE(rig.Form().Started());
+        ASSERT_TRUE(rig.Main().Started());
         for (int i = 0; i < 5; ++i) {  // the frame bookkeeping settles
             MainWindowRig::Pump();
             Sleep(20);
@@ -139,7 +139,7 @@ TEST(MainWindowBringForward, TheWindowItselfComesForwardWithTheLapListOpen) {
     MainWindowRig rig;
     ASSERT_TRUE(rig.Open("[Window]\r\nDoubleRun=1\r\n[LapList]\r\nShow=1\r\n", keys));
     MainWindowRig::Pump();
-    const HWND list = rig.Form().LapListHandle();
+    const HWND list = rig.Main().LapListHandle();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(GetWindow(list, GW_OWNER), rig.Window());
     OtherWindow other;
@@ -156,10 +156,10 @@ TEST(MainWindowBringForward, ACopyThatWasRefusedItselfStaysAsItIs) {
     Win32KeyStates keys;
     MainWindowRig running;
     ASSERT_TRUE(running.Open("[Window]\r\nDoubleRun=0\r\n", keys));
-    ASSERT_TRUE(running.Form().Started());
+    ASSERT_TRUE(running.Main().Started());
     MainWindowRig refused;  // the same program already runs in this session
     ASSERT_TRUE(refused.Open("[Window]\r\nDoubleRun=0\r\n", keys));
-    ASSERT_FALSE(refused.Form().Started());
+    ASSERT_FALSE(refused.Main().Started());
     ShowWindow(refused.Window(), SW_MINIMIZE);
     const HWND front = GetForegroundWindow();
     AskForward(refused.Window());

@@ -273,7 +273,7 @@ DialogLooks OpenDialogs(HWND window) {
                                      [&] {
                                          const HWND d = FindWindowW(KeyCaptureDialogIds::kWindowClass, nullptr);
                                          if (!d || !IsWindowVisible(d)) return false;
-                                         seen.capture = Read(GetDlgItem(d, KeyCaptureDialogIds::titleListLabel));
+                                         seen.capture = Read(GetDlgItem(d, KeyCaptureDialogIds::instructionLabel));
                                          PostMessageW(GetDlgItem(d, KeyCaptureDialogIds::keySink), WM_KEYDOWN, VK_PAUSE,
                                                       0);
                                          return true;

@@ -24,7 +24,7 @@ protected:
                       keys_));
     }
     void Tick() { SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0); }
-    const AppSettings& Settings() { return rig_.Form().Settings(); }
+    const AppSettings& Settings() { return rig_.Main().Settings(); }
 
     test::FakeKeys keys_;
     test::MainWindowRig rig_;

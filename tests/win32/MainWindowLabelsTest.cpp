@@ -121,8 +121,8 @@ TEST_F(RunningStopwatch, AStopShowsTheStoppedReadingAtOnce) {
     Tick();
     Sleep(30);  // no tick meanwhile: the label is behind
     SendMessageW(GetDlgItem(Window(), ids::startStopButton), BM_CLICK, 0, 0);
-    ASSERT_EQ(rig_.Form().Settings().StopwatchOn, "0");
-    EXPECT_EQ(Label(ids::stopwatchLabel), WatchFormat(ToWholeMs(rig_.Form().Settings().StopwatchReading)));
+    ASSERT_EQ(rig_.Main().Settings().StopwatchOn, "0");
+    EXPECT_EQ(Label(ids::stopwatchLabel), WatchFormat(ToWholeMs(rig_.Main().Settings().StopwatchReading)));
 }
 
 // Nothing runs: the clock sleeps from just after one second's start to the next.

@@ -115,13 +115,13 @@ TEST(MainWindowLayeringToggle, TheKeyIsPaintedWhileSeeThroughAndTheLayerGoesWith
     EXPECT_EQ(l.key, key);
     EXPECT_EQ(PaintedBackground(w), key);
 
-    SendMessageW(w, WM_COMMAND, kKeyTransparent, 0);
+    SendMessageW(w, WM_COMMAND, kKeySeeThrough, 0);
     test::MainWindowRig::Pump();
-    EXPECT_EQ(rig.Form().Settings().SeeThrough, "0");
+    EXPECT_EQ(rig.Main().Settings().SeeThrough, "0");
     EXPECT_FALSE(LayeredOf(w).layered);
     EXPECT_EQ(PaintedBackground(w), RGB(0, 0, 0));
 
-    SendMessageW(w, WM_COMMAND, kKeyTransparent, 0);
+    SendMessageW(w, WM_COMMAND, kKeySeeThrough, 0);
     test::MainWindowRig::Pump();
     l = LayeredOf(w);
     EXPECT_TRUE(l.layered);

@@ -26,26 +26,26 @@ protected:
                "[StopWatch]\r\nExitOption=1\r\nWatching=1\r\nExitRecord=0\r\n";
     }
     void SetUp() override {
-        ASSERT_TRUE(rig_.Open(Profile(), keys_, [this](HWND window) { BeforeLoad(window); }));
-        form_ = &rig_.Form();
+        ASSERT_TRUE(rig_.Open(Profile(), keys_, [this](HWND window) { BeforeStart(window); }));
+        main_ = &rig_.Main();
     }
-    virtual void BeforeLoad(HWND) {}
+    virtual void BeforeStart(HWND) {}
     void TearDown() override { rig_.Close(); }
     static void Pump() { test::MainWindowRig::Pump(); }
     // One clock tick and the repaint it causes.
     void Tick() {
-        SendMessageW(form_->Window(), WM_TIMER, MainWindowIds::kClockTimer, 0);
+        SendMessageW(main_->Window(), WM_TIMER, MainWindowIds::kClockTimer, 0);
         for (int id : {MainWindowIds::clockLabel, MainWindowIds::stopwatchLabel})
-            UpdateWindow(GetDlgItem(form_->Window(), id));
+            UpdateWindow(GetDlgItem(main_->Window(), id));
     }
 
     Win32KeyStates keys_;
     test::MainWindowRig rig_;
-    MainWindow* form_ = nullptr;
+    MainWindow* main_ = nullptr;
 };
 
 TEST_F(MainWindowTest, AClockTickAllocatesNothingAndCreatesNoGdiObject) {
-    ASSERT_EQ(form_->Settings().StopwatchOn, "1");
+    ASSERT_EQ(main_->Settings().StopwatchOn, "1");
     Tick();  // the first tick may size what later ticks reuse
     const DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     const long before = test::AllocationCount();
@@ -61,11 +61,11 @@ TEST_F(MainWindowTest, AClockTickAllocatesNothingAndCreatesNoGdiObject) {
 }
 
 TEST_F(MainWindowTest, TheLabelsKeepTheirPlaceAndWidthFromTickToTick) {
-    const HWND stop = GetDlgItem(form_->Window(), MainWindowIds::stopwatchLabel);
+    const HWND stop = GetDlgItem(main_->Window(), MainWindowIds::stopwatchLabel);
     RECT first{};
     GetWindowRect(stop, &first);
     RECT client{};
-    GetClientRect(form_->Window(), &client);
+    GetClientRect(main_->Window(), &client);
     EXPECT_EQ(first.right - first.left, client.right);  // spans the client width
     for (int i = 0; i < 20; ++i) {
         Tick();
@@ -94,7 +94,7 @@ class ShownAtStart : public MainWindowTest {
         return "[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
                "[StopWatch]\r\nExitOption=1\r\nWatching=0\r\nExitRecord=12345\r\n";
     }
-    void BeforeLoad(HWND window) override {
+    void BeforeStart(HWND window) override {
         g_shownWatchText.clear();
         g_formProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordFirstShow)));
@@ -112,7 +112,7 @@ class FramedUnmeasured : public MainWindowTest {
 // The frame command of either menu hides the frame and, when the framed size was
 // recorded as the menu opened, measures the offsets once the change has settled.
 TEST_F(FramedUnmeasured, TheFrameCommandMeasuresTheOffsetsWhenTheMenuRecordedTheSize) {
-    const HWND w = form_->Window();
+    const HWND w = main_->Window();
     const auto command = [&](bool menuOpened) {
         if (menuOpened) SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(w, FALSE)), 0);
         SendMessageW(w, WM_COMMAND, kKeyFrameless, 0);
@@ -122,14 +122,14 @@ TEST_F(FramedUnmeasured, TheFrameCommandMeasuresTheOffsetsWhenTheMenuRecordedThe
         }
     };
     command(false);  // nothing recorded: hidden, not measured
-    EXPECT_EQ(form_->Settings().Frameless, "1");
-    EXPECT_EQ(form_->Settings().FrameOffsetX, "0");
+    EXPECT_EQ(main_->Settings().Frameless, "1");
+    EXPECT_EQ(main_->Settings().FrameOffsetX, "0");
     command(true);  // opened while hidden: shown again, nothing recorded
-    EXPECT_EQ(form_->Settings().Frameless, "0");
-    EXPECT_EQ(form_->Settings().FrameOffsetX, "0");
+    EXPECT_EQ(main_->Settings().Frameless, "0");
+    EXPECT_EQ(main_->Settings().FrameOffsetX, "0");
     command(true);  // opened while shown: hidden and measured
-    EXPECT_EQ(form_->Settings().Frameless, "1");
-    EXPECT_NE(form_->Settings().FrameOffsetX + form_->Settings().FrameOffsetY, "00");
+    EXPECT_EQ(main_->Settings().Frameless, "1");
+    EXPECT_NE(main_->Settings().FrameOffsetX + main_->Settings().FrameOffsetY, "00");
 }
 
 class SeeThroughOnButtonFace : public MainWindowTest {
@@ -145,7 +145,7 @@ TEST_F(SeeThroughOnButtonFace, FollowsAChangeOfTheSystemColour) {
         COLORREF k = 0;
         BYTE alpha = 0;
         DWORD flags = 0;
-        GetLayeredWindowAttributes(form_->Window(), &k, &alpha, &flags);
+        GetLayeredWindowAttributes(main_->Window(), &k, &alpha, &flags);
         return k;
     };
     // The key lies next to the face, which the buttons are made of, and never on it.
@@ -156,12 +156,12 @@ TEST_F(SeeThroughOnButtonFace, FollowsAChangeOfTheSystemColour) {
     ASSERT_NE(key(), face);
     const COLORREF changed = face == RGB(10, 20, 30) ? RGB(30, 20, 10) : RGB(10, 20, 30);
     ASSERT_TRUE(SetSysColors(1, &element, &changed));
-    SendMessageW(form_->Window(), WM_SYSCOLORCHANGE, 0, 0);
+    SendMessageW(main_->Window(), WM_SYSCOLORCHANGE, 0, 0);
     Pump();
     const COLORREF followed = key();
     const COLORREF expected = keyFor(changed);
     SetSysColors(1, &element, &face);
-    SendMessageW(form_->Window(), WM_SYSCOLORCHANGE, 0, 0);
+    SendMessageW(main_->Window(), WM_SYSCOLORCHANGE, 0, 0);
     EXPECT_EQ(followed, expected);
     EXPECT_NE(followed, changed);
     EXPECT_EQ(key(), keyFor(face));

@@ -34,10 +34,10 @@ TEST(MainWindowTicks, AllocateNothing) {
     test::MainWindowRig rig;
     ASSERT_TRUE(rig.Open(kProfile, keys));
     SendMessageW(rig.Window(), WM_COMMAND, 25, 0);  // the timer window
-    const HWND timer = rig.Form().TimerWindowHandle();
+    const HWND timer = rig.Main().TimerWindowHandle();
     ASSERT_NE(timer, nullptr);
     SendMessageW(GetDlgItem(timer, 260), BM_CLICK, 0, 0);  // 開始
-    ASSERT_EQ(rig.Form().Timer().Phase(), TimerPhase::Counting);
+    ASSERT_EQ(rig.Main().Timer().Phase(), TimerPhase::Counting);
 
     const auto tick = [&] {
         for (UINT_PTR id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer}) {
@@ -48,7 +48,7 @@ TEST(MainWindowTicks, AllocateNothing) {
         DispatchMessageW(&msg);
     };
     for (int i = 0; i < 20; ++i) tick();  // what the first ticks make once
-    ASSERT_EQ(rig.Form().Settings().StopwatchOn, "1");
+    ASSERT_EQ(rig.Main().Settings().StopwatchOn, "1");
     const auto caption = [&] {
         wchar_t text[64]{};
         GetWindowTextW(rig.Window(), text, 64);
@@ -103,7 +103,7 @@ TEST(MainWindowTicks, OneTimerWakesTheWindowWhileTheStopwatchRuns) {
     keys.Hold(VK_F7);
     TimersFor(rig.Window(), 300);
     keys.Release(VK_F7);
-    ASSERT_EQ(rig.Form().Settings().StopwatchOn, "0");
+    ASSERT_EQ(rig.Main().Settings().StopwatchOn, "0");
 
     seen = TimersFor(rig.Window(), 1500);
     EXPECT_LE(seen[ids::kClockTimer], 2);

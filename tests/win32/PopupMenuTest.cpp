@@ -23,9 +23,9 @@ struct Event {
 
 class Recorder final : public PopupMenuEvents {
 public:
-    void MenuClick(PopupMenu& sender, std::int32_t Key, bool& Cancel) override {
-        events.push_back({"click", &sender, Key});
-        if (cancel) Cancel = true;
+    void MenuClick(PopupMenu& sender, std::int32_t key, bool& claim) override {
+        events.push_back({"click", &sender, key});
+        if (cancel) claim = true;
     }
     void InitMenu(PopupMenu& sender) override { events.push_back({"init", &sender, 0}); }
 
@@ -99,7 +99,7 @@ TEST_F(Menu, ItemsKeepTheOrderTheyWereAddedIn) {
     ASSERT_EQ(menu.ItemCount(), 10);
     for (std::int32_t i = 0; i < 10; ++i) {
         EXPECT_EQ(menu.ItemKey(i), keys[i]);
-        EXPECT_EQ(MenuText(menu.hMenu(), static_cast<UINT>(i)), "項目" + std::to_string(keys[i]));
+        EXPECT_EQ(MenuText(menu.Handle(), static_cast<UINT>(i)), "項目" + std::to_string(keys[i]));
     }
     EXPECT_EQ(menu.ItemKey(4), 61);
     EXPECT_EQ(menu.ItemKey(10), -1);
@@ -156,7 +156,7 @@ TEST_F(Menu, TheSystemMenuObjectSeesEverySystemCommand) {
     ASSERT_TRUE(popup.Create(window_.get(), PopupMenu::kPopUp));
     ASSERT_TRUE(popup.AddItem(43, -1, "四十三", "", nullptr, 0, nullptr));
     ASSERT_TRUE(sys.Create(window_.get(), PopupMenu::kSystemMenu));
-    EXPECT_EQ(sys.hMenu(), GetSystemMenu(window_.get(), FALSE));
+    EXPECT_EQ(sys.Handle(), GetSystemMenu(window_.get(), FALSE));
 
     SendMessageW(window_.get(), WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_EQ(recorder_.events.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(Menu, OpeningRaisesInitOnlyOnItsOwnMenu) {
     ASSERT_TRUE(one.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
     ASSERT_TRUE(two.AddItem(20, -1, "二十", "", nullptr, 0, nullptr));
 
-    SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(one.hMenu()), 0);
+    SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(one.Handle()), 0);
     EXPECT_EQ(recorder_.Count("init", &one), 1);
     EXPECT_EQ(recorder_.Count("init", &two), 0);
 }
@@ -191,11 +191,11 @@ TEST_F(Menu, CheckAndEnabledStates) {
     ASSERT_TRUE(menu.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
 
     menu.ItemChecked(10, MF_BYCOMMAND, 1);
-    EXPECT_EQ(StateFlags(menu.hMenu(), 10), static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(StateFlags(menu.Handle(), 10), static_cast<UINT>(MF_CHECKED));
     menu.ItemChecked(0, MF_BYPOSITION, 5);  // any non-zero value checks
-    EXPECT_EQ(StateFlags(menu.hMenu(), 10), static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(StateFlags(menu.Handle(), 10), static_cast<UINT>(MF_CHECKED));
     menu.ItemChecked(10, MF_BYCOMMAND, 0);
-    EXPECT_EQ(StateFlags(menu.hMenu(), 10), 0u);
+    EXPECT_EQ(StateFlags(menu.Handle(), 10), 0u);
 
     // Writing a state from a raw starting state: the flags the menu is left with.
     struct Case {
@@ -218,10 +218,10 @@ TEST_F(Menu, CheckAndEnabledStates) {
         info.cbSize = sizeof info;
         info.fMask = MIIM_STATE;
         info.fState = c.startState | MFS_CHECKED;
-        ASSERT_TRUE(SetMenuItemInfoW(menu.hMenu(), 10, FALSE, &info));
+        ASSERT_TRUE(SetMenuItemInfoW(menu.Handle(), 10, FALSE, &info));
         menu.ItemEnabled(10, MF_BYCOMMAND, c.write);
         // The check mark is another flag: it stays.
-        EXPECT_EQ(StateFlags(menu.hMenu(), 10), c.flags | MF_CHECKED) << c.startState << " " << c.write;
+        EXPECT_EQ(StateFlags(menu.Handle(), 10), c.flags | MF_CHECKED) << c.startState << " " << c.write;
     }
 }
 
@@ -230,18 +230,18 @@ TEST_F(Menu, AnItemsTextIsItsCaptionTabItsAccessCaption) {
     ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
     // The caption's part after a TAB gives way to the access caption.
     ASSERT_TRUE(menu.AddItem(10, -1, "開く\t無視", "Ctrl+O", nullptr, 0, nullptr));
-    EXPECT_EQ(MenuText(menu.hMenu(), 0), "開く\tCtrl+O");
+    EXPECT_EQ(MenuText(menu.Handle(), 0), "開く\tCtrl+O");
     ASSERT_TRUE(menu.AddItem(11, -1, "保存する", "", nullptr, 0, nullptr));
-    EXPECT_EQ(MenuText(menu.hMenu(), 1), "保存する");
+    EXPECT_EQ(MenuText(menu.Handle(), 1), "保存する");
 
     // A separator has no text.
     ASSERT_TRUE(menu.AddItem(12, -1, "", "", nullptr, 0x800, nullptr));
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE;
-    ASSERT_TRUE(GetMenuItemInfoW(menu.hMenu(), 12, FALSE, &info));
+    ASSERT_TRUE(GetMenuItemInfoW(menu.Handle(), 12, FALSE, &info));
     EXPECT_EQ(info.fType, static_cast<UINT>(MFT_SEPARATOR));
-    EXPECT_EQ(MenuText(menu.hMenu(), 2), "");
+    EXPECT_EQ(MenuText(menu.Handle(), 2), "");
     EXPECT_EQ(menu.ItemCount(), 3);
 }
 
@@ -249,7 +249,7 @@ TEST_F(Menu, ClearItemWithoutAMenuDoesNothing) {
     PopupMenu empty(&recorder_);
     EXPECT_EQ(empty.ItemCount(), -1);
     empty.ClearItem();
-    EXPECT_EQ(empty.hMenu(), nullptr);
+    EXPECT_EQ(empty.Handle(), nullptr);
     EXPECT_FALSE(empty.RemoveItem(0, MF_BYPOSITION));
     EXPECT_EQ(empty.ItemKey(0), -1);
 
@@ -266,12 +266,12 @@ TEST_F(Menu, ReleasingTheSystemMenuObjectGivesTheWindowItsStandardMenuBack) {
     auto popup = std::make_unique<PopupMenu>(&recorder_);
     ASSERT_TRUE(popup->Create(window_.get(), PopupMenu::kPopUp));
     ASSERT_TRUE(popup->AddItem(10, -1, "十", "", nullptr, 0, nullptr));
-    const HMENU popupMenu = popup->hMenu();
+    const HMENU popupMenu = popup->Handle();
     {
         PopupMenu sys(&recorder_);
         ASSERT_TRUE(sys.Create(window_.get(), PopupMenu::kSystemMenu));
         ASSERT_TRUE(sys.AddItem(kKeyRightClickMenu, -1, "右クリックメニュー", "", nullptr, 0, popupMenu));
-        EXPECT_EQ(GetSubMenu(sys.hMenu(), sys.ItemCount() - 1), popupMenu);
+        EXPECT_EQ(GetSubMenu(sys.Handle(), sys.ItemCount() - 1), popupMenu);
         EXPECT_EQ(sys.ItemKey(sys.ItemCount() - 1), -1);  // an item that opens a submenu
     }
     const HMENU sysMenu = GetSystemMenu(window_.get(), FALSE);
@@ -279,8 +279,8 @@ TEST_F(Menu, ReleasingTheSystemMenuObjectGivesTheWindowItsStandardMenuBack) {
     EXPECT_GT(GetMenuItemCount(sysMenu), 0);
     EXPECT_NE(GetMenuState(sysMenu, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
     for (int i = 0; i < GetMenuItemCount(sysMenu); ++i) EXPECT_NE(GetSubMenu(sysMenu, i), popupMenu) << i;
-    EXPECT_TRUE(IsMenu(popupMenu));                             // the popup was its own object's, and still is
-    EXPECT_EQ(window_.CurrentProc(), &mojMessage::WindowProc);  // the popup is still a client
+    EXPECT_TRUE(IsMenu(popupMenu));                           // the popup was its own object's, and still is
+    EXPECT_EQ(window_.CurrentProc(), &subclass::WindowProc);  // the popup is still a client
     popup.reset();
     EXPECT_FALSE(IsMenu(popupMenu));
     EXPECT_EQ(window_.CurrentProc(), window_.OriginalProc());
@@ -292,11 +292,11 @@ TEST_F(Menu, AWindowDestroyedFirstTakesOnlyItsOwnMenus) {
     PopupMenu sys(&recorder_);
     ASSERT_TRUE(popup->Create(doomed->get(), PopupMenu::kPopUp));
     ASSERT_TRUE(sys.Create(doomed->get(), PopupMenu::kSystemMenu));
-    ASSERT_TRUE(sys.AddItem(kKeyRightClickMenu, -1, "右クリックメニュー", "", nullptr, 0, popup->hMenu()));
-    const HMENU popupMenu = popup->hMenu();
+    ASSERT_TRUE(sys.AddItem(kKeyRightClickMenu, -1, "右クリックメニュー", "", nullptr, 0, popup->Handle()));
+    const HMENU popupMenu = popup->Handle();
     doomed.reset();
     EXPECT_TRUE(IsMenu(popupMenu));
-    EXPECT_EQ(sys.hMenu(), nullptr);
+    EXPECT_EQ(sys.Handle(), nullptr);
     popup.reset();
     EXPECT_FALSE(IsMenu(popupMenu));
 }

@@ -107,7 +107,7 @@ TEST_F(RecordEditorTest, OpensOnTheDisplayedReading) {
                                         const char* captions[] = {"時", "分", "秒", "ミリ秒"};
                                         const char* boxes[] = {"1", "2", "3", "4"};
                                         for (int i = 0; i < 4; ++i) {
-                                            EXPECT_EQ(Text(Item(d, ids::titleListLabel + i)), captions[i]);
+                                            EXPECT_EQ(Text(Item(d, ids::unitCaption + i)), captions[i]);
                                             EXPECT_EQ(Text(Box(d, i)), boxes[i]);
                                             EXPECT_EQ(BarValue(d, i), i + 1);
                                         }
@@ -300,7 +300,7 @@ void ExpectLaidOut(HWND d) {
     EXPECT_EQ(ok.right, client.right);
     EXPECT_EQ(cancel.left, ok.left);
     EXPECT_LT(ok.bottom, cancel.top + 1);
-    const RECT caption0 = RectIn(d, Item(d, ids::titleListLabel + 3));
+    const RECT caption0 = RectIn(d, Item(d, ids::unitCaption + 3));
     for (int i = 0; i < 4; ++i) {
         const RECT box = RectIn(d, Box(d, i));
         const RECT bar = RectIn(d, Bar(d, i));

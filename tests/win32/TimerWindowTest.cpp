@@ -44,7 +44,7 @@ protected:
         SendMessageW(rig_.Window(), WM_COMMAND, kKeyTimer, 0);  // 「タイマー...」
         ASSERT_NE(Timer(), nullptr);
     }
-    HWND Timer() { return rig_.Form().TimerWindowHandle(); }
+    HWND Timer() { return rig_.Main().TimerWindowHandle(); }
     HWND Item(int id) { return GetDlgItem(Timer(), id); }
     std::string Text(int id) { return GetText(Item(id)); }
     void Click(int id) {
@@ -52,7 +52,7 @@ protected:
         test::MainWindowRig::Pump();
     }
     void Type(int id, const char* text) { SetText(Item(id), text); }
-    TimerPhase Phase() { return rig_.Form().Timer().Phase(); }
+    TimerPhase Phase() { return rig_.Main().Timer().Phase(); }
     template <class F>
     static bool PumpUntil(F done, DWORD ms) {
         return test::MainWindowRig::PumpUntil(done, ms);
@@ -89,7 +89,7 @@ TEST_F(TimerWindowTest, ABadFieldIsRefusedAtOnceAndLeftAsItWas) {
         Type(c.edit, c.typed);
         EXPECT_EQ(Text(c.edit), c.shown) << c.typed;
     }
-    EXPECT_EQ(rig_.Form().Timer().setup.seconds, 99 * 3600 + 59 * 60);
+    EXPECT_EQ(rig_.Main().Timer().setup.seconds, 99 * 3600 + 59 * 60);
     EXPECT_EQ(Text(ids::display), "99:59:00");
     // Emptied and left: what it held comes back, never a zero of its own.
     Type(ids::hourEdit, "");
@@ -102,7 +102,7 @@ TEST_F(TimerWindowTest, ABadFieldIsRefusedAtOnceAndLeftAsItWas) {
     Click(ids::preset0 + 2);
     EXPECT_EQ(Text(ids::hourEdit) + Text(ids::minuteEdit) + Text(ids::secondEdit), "000500");
     EXPECT_EQ(Text(ids::display), "00:05:00");
-    EXPECT_FALSE(rig_.Form().Timer().setup.atTime);
+    EXPECT_FALSE(rig_.Main().Timer().setup.atTime);
 }
 
 TEST_F(TimerWindowTest, CountsDownRingsWithoutBlockingAndStopsOnAClick) {

@@ -30,12 +30,12 @@ struct Call {
 class Client final : public MessageClient {
 public:
     Client(std::string name, std::vector<Call>& log) : name_(std::move(name)), log_(log) {}
-    LRESULT CallBackWindow(HWND& hWnd, UINT& uMsg, WPARAM& wParam, LPARAM& lParam, bool& booReturn) override {
-        log_.push_back({name_, uMsg, wParam, lParam, booReturn});
-        if (uMsg == kProbe) {
-            if (action) action(hWnd);
-            if (newWParam) wParam = *newWParam;
-            if (claim) booReturn = true;
+    LRESULT CallBackWindow(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override {
+        log_.push_back({name_, msg, wp, lp, claimed});
+        if (msg == kProbe) {
+            if (action) action(hwnd);
+            if (newWp) wp = *newWp;
+            if (claim) claimed = true;
             if (fail) throw std::runtime_error("client failed");
         }
         return result;
@@ -43,7 +43,7 @@ public:
     bool claim = false;
     bool fail = false;
     LRESULT result = 0;
-    const WPARAM* newWParam = nullptr;
+    const WPARAM* newWp = nullptr;
     std::function<void(HWND)> action;
 
 private:
@@ -78,7 +78,7 @@ TEST_F(Hook, HooksOnTheFirstClientAndUnhooksAfterTheLast) {
     ASSERT_EQ(window_.CurrentProc(), window_.OriginalProc());
 
     ASSERT_TRUE(hook.AddMessage(&a_, w, true));
-    EXPECT_EQ(window_.CurrentProc(), &mojMessage::WindowProc);
+    EXPECT_EQ(window_.CurrentProc(), &subclass::WindowProc);
     EXPECT_EQ(GetPropW(w, PropertyNameOf(w).c_str()), &hook);
     EXPECT_EQ(WindowSubclass::MessageClass(w), &hook);
 
@@ -91,7 +91,7 @@ TEST_F(Hook, HooksOnTheFirstClientAndUnhooksAfterTheLast) {
     EXPECT_EQ(window_.CountOf(kProbe), 1);
 
     ASSERT_TRUE(hook.DeleteMessage(&a_, w));
-    EXPECT_EQ(window_.CurrentProc(), &mojMessage::WindowProc);
+    EXPECT_EQ(window_.CurrentProc(), &subclass::WindowProc);
     log_.clear();
     SendMessageW(w, kProbe, 0, 0);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"b"}));
@@ -157,7 +157,7 @@ TEST_F(Hook, AnUnclaimedMessageReachesTheWindowWithTheValuesTheClientsLeft) {
     ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
     ASSERT_TRUE(hook.AddMessage(&b_, window_.get(), true));
     const WPARAM changed = 99;
-    a_.newWParam = &changed;
+    a_.newWp = &changed;
     a_.result = 5;
     SendMessageW(window_.get(), kProbe, 7, 8);
     ASSERT_EQ(log_.size(), 2u);
@@ -214,7 +214,7 @@ TEST_F(Hook, DisabledEntriesAreCountedButNeverCalled) {
     ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), false));
     ASSERT_TRUE(hook.AddMessage(&b_, window_.get(), true));
     EXPECT_EQ(hook.MessageCount(), 2);
-    EXPECT_EQ(window_.CurrentProc(), &mojMessage::WindowProc);  // hooked by the disabled first entry
+    EXPECT_EQ(window_.CurrentProc(), &subclass::WindowProc);  // hooked by the disabled first entry
     SendMessageW(window_.get(), kProbe, 0, 0);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"b"}));
     hook.DeleteMessage(&a_, window_.get());
@@ -233,50 +233,6 @@ TEST_F(Hook, AFailingClientDoesNotStopTheDispatch) {
     EXPECT_EQ(window_.CountOf(kProbe), 0);  // the claim made before the failure stands
     hook.DeleteMessage(&a_, window_.get());
     hook.DeleteMessage(&b_, window_.get());
-}
-
-TEST_F(Hook, ChildNotificationsGoToTheChildsClientFirst) {
-    const HWND w = window_.get();
-    const HWND button = CreateWindowExW(0, L"Button", L"ボタン", WS_CHILD | WS_VISIBLE, 0, 0, 80, 24, w, nullptr,
-                                        GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(button, nullptr);
-    Client child("child", log_);
-    WindowSubclass hook;
-    ASSERT_TRUE(hook.AddChildMessage(&child, button, true));
-    EXPECT_FALSE(hook.AddChildMessage(&a_, button, true));  // one entry per child window
-    EXPECT_EQ(hook.ChildMessageCount(), 1);
-    ASSERT_TRUE(hook.AddMessage(&a_, w, true));
-
-    auto callersOf = [&](UINT msg) {
-        std::vector<std::string> who;
-        for (const Call& c : log_)
-            if (c.msg == msg) who.push_back(c.who);
-        return who;
-    };
-    SendMessageW(w, WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-    EXPECT_EQ(callersOf(WM_COMMAND), (std::vector<std::string>{"child", "a"}));
-
-    log_.clear();
-    NMHDR header{button, 1, 0};
-    SendMessageW(w, WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&header));
-    EXPECT_EQ(callersOf(WM_NOTIFY), (std::vector<std::string>{"child", "a"}));
-
-    // A menu command (lParam 0) finds no child entry.
-    log_.clear();
-    SendMessageW(w, WM_COMMAND, 10, 0);
-    EXPECT_EQ(callersOf(WM_COMMAND), (std::vector<std::string>{"a"}));
-
-    // Removal goes by child window, whoever the client.
-    EXPECT_TRUE(hook.DeleteChildMessage(&a_, button));
-    EXPECT_FALSE(hook.DeleteChildMessage(&child, button));
-    EXPECT_EQ(hook.ChildMessageCount(), 0);
-
-    // A disabled child entry is not called.
-    ASSERT_TRUE(hook.AddChildMessage(&child, button, false));
-    log_.clear();
-    SendMessageW(w, WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-    EXPECT_EQ(callersOf(WM_COMMAND), (std::vector<std::string>{"a"}));
-    hook.DeleteMessage(&a_, w);
 }
 
 TEST_F(Hook, ASharedHookGoesWithItsLastClient) {

@@ -36,14 +36,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     const SettingsContext context{{storage, codec}, ticks, keys, ProgramFolder()};
 
     if (!MainWindow::RegisterWindowClass(instance)) return 1;
-    MainWindow form(context, single);
-    if (!form.Create(instance, MainWindow::Options{kTaskbarButton, kProgramName})) return 1;
-    form.RunStartSequence();
-    ShowWindow(form.Window(), show);
-    UpdateWindow(form.Window());
+    MainWindow mainWindow(context, single);
+    if (!mainWindow.Create(instance, MainWindow::Options{kTaskbarButton, kProgramName})) return 1;
+    mainWindow.RunStartSequence();
+    ShowWindow(mainWindow.Window(), show);
+    UpdateWindow(mainWindow.Window());
     // Refused: the copy that runs comes forward instead. Asked only now, once this
     // window has shown, so that showing it cannot take the front back.
-    if (!form.Started()) AskRunningCopyForward();
+    if (!mainWindow.Started()) AskRunningCopyForward();
 
     MSG msg;
     for (;;) {
@@ -54,8 +54,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         if (got < 0) continue;
         if (PostedMessageFilter::Drop(msg)) continue;
         // Tab, Esc and the arrow keys in the lap list and the timer window.
-        if (const HWND list = form.LapListHandle(); list && IsDialogMessageW(list, &msg)) continue;
-        if (const HWND timer = form.TimerWindowHandle(); timer && IsDialogMessageW(timer, &msg)) continue;
+        if (const HWND list = mainWindow.LapListHandle(); list && IsDialogMessageW(list, &msg)) continue;
+        if (const HWND timer = mainWindow.TimerWindowHandle(); timer && IsDialogMessageW(timer, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

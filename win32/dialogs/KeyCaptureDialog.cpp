@@ -13,7 +13,7 @@ namespace {
 namespace ids = KeyCaptureDialogIds;
 
 constexpr UINT kModifierPollMs = 100;
-constexpr UINT kUnloadMs = 250;
+constexpr UINT kCloseDelayMs = 250;
 constexpr int kClientWidthTwips = 3570;
 // The design's 735 and a row for the Cancel button below the labels.
 constexpr int kClientHeightTwips = 1350;
@@ -35,11 +35,11 @@ struct ControlDesign {
     int x, y, width, height;  // twips
 };
 
-constexpr ControlDesign kLabel1{L"Static", ids::titleListLabel, SS_CENTER | SS_NOPREFIX, 0, 120, 3495, 255};
-constexpr ControlDesign kLblInputString{L"Static", ids::promptLabel, SS_CENTER | SS_NOPREFIX, 0, 480, 3615, 255};
+constexpr ControlDesign kInstructionLabel{L"Static", ids::instructionLabel, SS_CENTER | SS_NOPREFIX, 0, 120, 3495, 255};
+constexpr ControlDesign kPromptLabel{L"Static", ids::promptLabel, SS_CENTER | SS_NOPREFIX, 0, 480, 3615, 255};
 // Centred under the labels, as tall as the options dialog's buttons.
 constexpr int kCancelWidth = 1215;
-constexpr ControlDesign kCmdCancel{
+constexpr ControlDesign kCancelButton{
     L"Button", ids::cancelButton, BS_PUSHBUTTON, (kClientWidthTwips - kCancelWidth) / 2, 855, kCancelWidth, 375};
 // Below the visible client area: it holds the focus and shows nothing.
 constexpr ControlDesign kKeySink{L"Edit", ids::keySink, WS_TABSTOP | ES_AUTOHSCROLL, 960, kClientHeightTwips + 105,
@@ -81,14 +81,14 @@ bool RegisterDialogClass(HINSTANCE instance) {
 std::optional<std::string> KeyCaptureDialog::Show(HWND owner, int entry, const std::string& caption,
                                                   AppSettings& settings, ShortcutArrays& keys, KeyStates& keyStates,
                                                   int dpi) {
-    KeyCaptureDialog form(entry, settings, keys, keyStates, caption);
-    form.dpi_ = OpeningDpi(owner, dpi);
-    // Form load: a key pressed before the dialog opened must not count.
+    KeyCaptureDialog dialog(entry, settings, keys, keyStates, caption);
+    dialog.dpi_ = OpeningDpi(owner, dpi);
+    // Before the dialog opens: a key pressed earlier must not count.
     KeyStateFlush(keyStates);
     if (!RegisterDialogClass(GetModuleHandleW(nullptr))) return std::nullopt;
     // Not made, or cancelled: nothing recorded.
-    if (!form.ShowModal(owner, kStyle, ExStyleFor(owner), ids::kWindowClass) || !form.done_) return std::nullopt;
-    return form.result_;
+    if (!dialog.ShowModal(owner, kStyle, ExStyleFor(owner), ids::kWindowClass) || !dialog.done_) return std::nullopt;
+    return dialog.result_;
 }
 
 KeyCaptureDialog::KeyCaptureDialog(int entry, AppSettings& settings, ShortcutArrays& keys, KeyStates& keyStates,
@@ -127,11 +127,11 @@ bool KeyCaptureDialog::CreateControls() {
         if (control && font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return control;
     };
-    const HWND label1 = make(kLabel1, kPrompt);
-    promptLabel_ = make(kLblInputString, "");
-    const HWND cancel = make(kCmdCancel, kCancelCaption);
+    const HWND instruction = make(kInstructionLabel, kPrompt);
+    promptLabel_ = make(kPromptLabel, "");
+    const HWND cancel = make(kCancelButton, kCancelCaption);
     keySink_ = make(kKeySink, "");
-    return label1 && promptLabel_ && cancel && keySink_;
+    return instruction && promptLabel_ && cancel && keySink_;
 }
 
 void KeyCaptureDialog::ModalShown() {
@@ -139,12 +139,12 @@ void KeyCaptureDialog::ModalShown() {
     SetFocus(keySink_);
 }
 
-// The form sees every key before its controls, and no key reaches a control or
+// The dialog sees every key before its controls, and no key reaches a control or
 // the system's handling (Alt, F10, Alt+F4, Escape, Enter): Space and Enter never
 // press the Cancel button, they are keys to record.
 bool KeyCaptureDialog::PreTranslateModal(const MSG& msg) {
     if (!IsKeyMessage(msg.message) || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd))) return false;
-    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) Form_KeyDown(static_cast<int>(msg.wParam));
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) OnKeyDown(static_cast<int>(msg.wParam));
     return true;
 }
 
@@ -161,7 +161,7 @@ INT_PTR KeyCaptureDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
             if (LOWORD(wp) == ids::cancelButton && HIWORD(wp) == BN_CLICKED) OnCancel();
             return TRUE;
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: Form_KeyDown(static_cast<int>(wp)); return TRUE;
+        case WM_SYSKEYDOWN: OnKeyDown(static_cast<int>(wp)); return TRUE;
         case WM_KEYUP:
         case WM_SYSKEYUP:
         case WM_SYSCHAR: return TRUE;
@@ -180,13 +180,13 @@ INT_PTR KeyCaptureDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
     }
 }
 
-void KeyCaptureDialog::Form_KeyDown(int keyCode) {
+void KeyCaptureDialog::OnKeyDown(int keyCode) {
     if (done_) return;
     if (CancelsInputKey(keyCode)) return OnCancel();
     if (!capture_.KeyDown(keyCode)) return;
     ShowInputString();
     // A running timer is left alone: the dialog closes 250 ms after the first key.
-    if (!unloadRunning_) unloadRunning_ = SetTimer(hwnd_, ids::finishTimer, kUnloadMs, nullptr) != 0;
+    if (!closeTimerRunning_) closeTimerRunning_ = SetTimer(hwnd_, ids::finishTimer, kCloseDelayMs, nullptr) != 0;
     KillTimer(hwnd_, ids::modifierPoll);
 }
 
@@ -197,7 +197,7 @@ void KeyCaptureDialog::OnModifierPoll() {
 
 void KeyCaptureDialog::OnFinishTimer() {
     KillTimer(hwnd_, ids::finishTimer);
-    unloadRunning_ = false;
+    closeTimerRunning_ = false;
     if (capture_.AsksBeforeStoring() && !ConfirmTypingKey()) return Recapture();
     capture_.Finish(entry_, settings_, keys_);
     result_ = capture_.Caption();

@@ -17,7 +17,7 @@ namespace quillet {
 
 namespace KeyCaptureDialogIds {
 inline constexpr wchar_t kWindowClass[] = L"QuilletInputKey";
-inline constexpr int titleListLabel = 101;
+inline constexpr int instructionLabel = 101;
 inline constexpr int promptLabel = 102;
 inline constexpr int keySink = 103;
 inline constexpr int cancelButton = 104;
@@ -28,10 +28,11 @@ inline constexpr UINT_PTR finishTimer = 2;
 class KeyCaptureDialog final : public DialogBase {
 public:
     // Shows the dialog modally over `owner` until a key is pressed. Entry `entry`
-    // (0..3) of `keys` and settings.Shortcut then hold the combination; the result
-    // is its display text, the caption for the opener's button. `caption` is the
-    // dialog's whole caption. Nothing when the user cancelled (Escape or the
-    // button) or the dialog could not open: the entry is then as it was.
+    // (0..kShortcutCount - 1, the six shortcuts) of `keys` and settings.Shortcut
+    // then hold the combination; the result is its display text, the caption for
+    // the opener's button. `caption` is the dialog's whole caption. Nothing when
+    // the user cancelled (Escape or the button) or the dialog could not open: the
+    // entry is then as it was.
     // It opens at `dpi` (0: its owner's, OpeningDpi), centred on the owner's monitor.
     static std::optional<std::string> Show(HWND owner, int entry, const std::string& caption, AppSettings& settings,
                                            ShortcutArrays& keys, KeyStates& keyStates, int dpi = 0);
@@ -46,7 +47,7 @@ private:
     void ModalShown() override;
     bool PreTranslateModal(const MSG& msg) override;
     // Key-down of the dialog or of any of its controls.
-    void Form_KeyDown(int keyCode);
+    void OnKeyDown(int keyCode);
     void OnModifierPoll();
     void OnFinishTimer();
     // A bare letter or digit: true when the user wants it all the same.
@@ -68,7 +69,7 @@ private:
     HWND promptLabel_ = nullptr;
     HWND keySink_ = nullptr;
     std::string shown_;
-    bool unloadRunning_ = false;
+    bool closeTimerRunning_ = false;
     bool done_ = false;
     std::string result_;
 };

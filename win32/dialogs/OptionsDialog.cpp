@@ -62,7 +62,7 @@ constexpr int kFrame1X = 3000, kFrame1Y = 720, kFrame2X = 240, kFrame2Y = 840;
 
 // In tab order, which is also the order from top to bottom: a frame comes after the
 // options it holds, or it would paint over them, and a label comes after the controls it
-// touches, as the labels of the form lie under every control.
+// touches, as the dialog's labels lie under every control.
 constexpr Control kControls[] = {
     {ids::fontButton, 0, Kind::Button, "文字フォント", 120, 960, 1215, 375},
     {ids::fontColourButton, 0, Kind::Button, "文字色", 1440, 960, 1215, 375},
@@ -180,8 +180,8 @@ void SelectRadio(HWND dialog, int firstId, int count, int index) {
 
 bool OptionsDialog::Show(HWND owner, AppSettings& settings, ShortcutArrays& keys, const OpenKeyCapture& capture,
                          std::string_view clockText, const StartWithWindows* startUp, int dpi) {
-    OptionsDialog form(settings, keys, capture, clockText, startUp, OpeningDpi(owner, dpi));
-    return form.Run(owner);
+    OptionsDialog dialog(settings, keys, capture, clockText, startUp, OpeningDpi(owner, dpi));
+    return dialog.Run(owner);
 }
 
 OptionsDialog::OptionsDialog(AppSettings& settings, ShortcutArrays& keys, const OpenKeyCapture& capture,
@@ -464,7 +464,7 @@ void OptionsDialog::ShowTab(int tab) {
 void OptionsDialog::OnCommand(int id, int code) {
     if (code != BN_CLICKED) return;
     if (id == ids::okButton) return OnOk();
-    if (id == ids::cancelButton) return Unload(false);
+    if (id == ids::cancelButton) return Finish(false);
     if (id == ids::fontButton) return OnFont();
     if (id == ids::fontColourButton) return EditColour(true);
     if (id == ids::backColourButton) return EditColour(false);
@@ -649,10 +649,10 @@ void OptionsDialog::OnOk() {
         MessageBoxW(hwnd_, Utf8ToWide(kStartUpProblemText).c_str(), Utf8ToWide(kStartUpCaption).c_str(),
                     MB_OK | MB_ICONEXCLAMATION);
     }
-    Unload(true);
+    Finish(true);
 }
 
-void OptionsDialog::Unload(bool ok) {
+void OptionsDialog::Finish(bool ok) {
     ok_ = ok;
     EndModal();
 }

@@ -58,7 +58,7 @@ private:
     void OnShortcutButton(int i);
     void OnShortcutDelete(int i);
     void OnOk();
-    void Unload(bool ok);
+    void Finish(bool ok);
 
     COLORREF PageColour();
     void EraseBackground(HDC dc);

@@ -54,11 +54,11 @@ RecordEditor::RecordEditor(const std::string& displayedReading, std::int32_t edi
 
 std::int32_t RecordEditor::Show(HWND owner, const std::string& displayedReading, std::int32_t editedReading,
                                 const AppSettings& settings, int dpi) {
-    RecordEditor form(displayedReading, editedReading, settings);
-    form.dpi_ = OpeningDpi(owner, dpi);
+    RecordEditor editor(displayedReading, editedReading, settings);
+    editor.dpi_ = OpeningDpi(owner, dpi);
     // A dialog that could not be made counts as cancelled.
-    form.ShowModal(owner, kDialogStyle, kDialogExStyle);
-    return form.editedReading_;
+    editor.ShowModal(owner, kDialogStyle, kDialogExStyle);
+    return editor.editedReading_;
 }
 
 INT_PTR RecordEditor::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -145,12 +145,13 @@ bool RecordEditor::CreateControls() {
         const int i = kReadingUnits - 1 - row;
         const auto u = static_cast<std::size_t>(i);
         const ReadingUnit& unit = kReadingUnit[u];
-        Label1_[u] = MakeChild(hwnd_, 0, L"STATIC", unit.caption, SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX,
-                               ids::titleListLabel + i, i == 3 ? milliCaptionFont_.get() : captionFont_.get());
+        unitCaptions_[u] =
+            MakeChild(hwnd_, 0, L"STATIC", unit.caption, SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX,
+                      ids::unitCaption + i, i == 3 ? milliCaptionFont_.get() : captionFont_.get());
         unitScrolls_[u] = MakeChild(hwnd_, 0, L"SCROLLBAR", "", SBS_HORZ | WS_TABSTOP, ids::unitScroll + i, nullptr);
         unitBoxes_[u] = MakeChild(hwnd_, WS_EX_CLIENTEDGE, L"EDIT", "0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP,
                                   ids::unitBox + i, boxFont_.get());
-        if (!Label1_[u] || !unitScrolls_[u] || !unitBoxes_[u]) return false;
+        if (!unitCaptions_[u] || !unitScrolls_[u] || !unitBoxes_[u]) return false;
         SCROLLINFO si{sizeof si, SIF_RANGE | SIF_POS, 0, unit.max, 0, 0, 0};
         SetScrollInfo(unitScrolls_[u], SB_CTL, &si, FALSE);
     }
@@ -175,7 +176,7 @@ bool RecordEditor::CreateControls() {
     for (int i = 0; i < kReadingUnits; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const int top = design::kRowTop + (kReadingUnits - 1 - i) * design::kRowPitch;
-        Move(Label1_[u], 0, Px(top), Px(design::kCaptionWidth), Px(design::kRowHeight));
+        Move(unitCaptions_[u], 0, Px(top), Px(design::kCaptionWidth), Px(design::kRowHeight));
         Move(unitScrolls_[u], Px(design::kCaptionWidth), Px(top + design::kScrollInset), 0,
              Px(design::kRowHeight - 2 * design::kScrollInset));
         Move(unitBoxes_[u], 0, Px(top), Px(design::kBoxWidth), Px(design::kRowHeight));
@@ -232,7 +233,7 @@ void RecordEditor::RecordEditorLayout() {
     for (std::size_t k = 0; k < line.size(); ++k) sizes.lineWidths[k] = advance[k].cx;
     sizes.okWidth = WindowWidth(okButton_);
     sizes.boxWidth = WindowWidth(unitBoxes_[0]);
-    sizes.captionWidth = WindowWidth(Label1_[0]);
+    sizes.captionWidth = WindowWidth(unitCaptions_[0]);
     const UnitPlaces places = quillet::RecordEditorLayout(sizes);
 
     const auto keepTop = [this](HWND control, int left, int width) {

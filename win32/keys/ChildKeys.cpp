@@ -15,9 +15,9 @@ void ChildKeys::Add(HWND child) {
     WindowSubclass::SharedFor(child)->AddMessage(this, child, true);
 }
 
-LRESULT ChildKeys::CallBackWindow(HWND& /*hWnd*/, UINT& uMsg, WPARAM& wParam, LPARAM& /*lParam*/, bool& booReturn) {
-    if ((uMsg == WM_KEYDOWN || uMsg == WM_SYSKEYDOWN) && handler_ && handler_(uMsg == WM_SYSKEYDOWN, wParam)) {
-        booReturn = true;
+LRESULT ChildKeys::CallBackWindow(HWND& /*hwnd*/, UINT& msg, WPARAM& wp, LPARAM& /*lp*/, bool& claimed) {
+    if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && handler_ && handler_(msg == WM_SYSKEYDOWN, wp)) {
+        claimed = true;
     }
     return 0;
 }

@@ -26,7 +26,7 @@ public:
     // Hooks `child`'s messages; a child that goes takes its hook with it.
     void Add(HWND child);
 
-    LRESULT CallBackWindow(HWND& hWnd, UINT& uMsg, WPARAM& wParam, LPARAM& lParam, bool& booReturn) override;
+    LRESULT CallBackWindow(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override;
 
 private:
     Handler handler_;

@@ -12,7 +12,7 @@ namespace quillet {
 namespace {
 
 // The header, then an empty menu, the window class (empty: the system's dialog
-// class) and an empty title: the form makes its controls itself, in pixels from
+// class) and an empty title: the dialog makes its controls itself, in pixels from
 // its own design. A vector's words are aligned as the header's DWORDs need.
 static_assert(sizeof(DLGTEMPLATE) == 18, "the template header is packed");
 std::vector<WORD> EmptyTemplate(DWORD style, DWORD exStyle, const wchar_t* windowClass) {
@@ -27,7 +27,7 @@ std::vector<WORD> EmptyTemplate(DWORD style, DWORD exStyle, const wchar_t* windo
     return words;
 }
 
-// A form makes its controls once, in pixels at the DPI it opens at (the monitor the
+// A dialog makes its controls once, in pixels at the DPI it opens at (the monitor the
 // clock is on): the dialog manager must not scale them a second time when the
 // window lands on, or is dragged to, a monitor of another DPI. Windows 10 only.
 void KeepOpeningDpi(HWND dialog) noexcept {
@@ -42,7 +42,7 @@ void KeepOpeningDpi(HWND dialog) noexcept {
 
 DialogBase::~DialogBase() {
     if (!hwnd_) return;
-    SetWindowLongPtrW(hwnd_, DWLP_USER, 0);  // the form's part is gone already
+    SetWindowLongPtrW(hwnd_, DWLP_USER, 0);  // the derived dialog is gone already
     DestroyWindow(hwnd_);
 }
 
@@ -56,7 +56,7 @@ bool DialogBase::ShowModal(HWND owner, DWORD style, DWORD exStyle, const wchar_t
 }
 
 void DialogBase::RunModal(HWND owner) {
-    if (hwnd_ && !ended_) {  // a form that failed to load never shows
+    if (hwnd_ && !ended_) {  // one whose WM_INITDIALOG failed never shows
         const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
         if (ownerWasEnabled) EnableWindow(owner, FALSE);
         ShowWindow(hwnd_, SW_SHOW);

@@ -12,15 +12,17 @@ public:
 
 protected:
     DialogBase() = default;
-    // The loop has destroyed the window by now; one still there goes without its form.
+    // The loop has destroyed the window by now; one still there is destroyed without
+    // reaching the derived dialog, which is gone already.
     virtual ~DialogBase();
 
-    // Makes the dialog (no controls: the form makes them at WM_INITDIALOG), runs it
-    // modally over `owner` and destroys it. False when it could not be made or loaded.
+    // Makes the dialog (no controls: the derived dialog makes them at WM_INITDIALOG), runs it
+    // modally over `owner` and destroys it. False when it could not be made or its
+    // WM_INITDIALOG ended it.
     // `windowClass`, when given, is a class registered with DefDlgProcW and
     // DLGWINDOWEXTRA, for a dialog that others find by its own class name.
     bool ShowModal(HWND owner, DWORD style, DWORD exStyle, const wchar_t* windowClass = nullptr);
-    // The form is done: the loop ends after the current message.
+    // The dialog is done: the loop ends after the current message.
     void EndModal() noexcept { ended_ = true; }
 
     // A dialog procedure's answer: TRUE when handled. Exceptions stop at the base.

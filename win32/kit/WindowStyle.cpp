@@ -6,23 +6,23 @@
 
 namespace quillet {
 
-void SetFormTopMost(HWND hwnd, bool on) {
+void SetTopmost(HWND hwnd, bool on) {
     RECT rc{};
     GetWindowRect(hwnd, &rc);
     SetWindowPos(hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                  SWP_SHOWWINDOW);
 }
 
-DWORD BorderStyleBits(bool frameless) {
+DWORD FrameStyleBits(bool frameless) {
     // The system menu stays without a frame: Alt+Space and the taskbar still reach it.
     return frameless ? WS_POPUP | WS_SYSMENU | WS_CLIPCHILDREN
                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
 }
 
-void SetBorderStyle(HWND hwnd, bool frameless) {
+void SetFrameStyle(HWND hwnd, bool frameless) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
     constexpr DWORD kFrameBits = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
-    const DWORD wanted = (style & ~kFrameBits) | BorderStyleBits(frameless);
+    const DWORD wanted = (style & ~kFrameBits) | FrameStyleBits(frameless);
     if (wanted == style) return;
 
     RECT client{};

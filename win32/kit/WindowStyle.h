@@ -10,12 +10,12 @@
 namespace quillet {
 
 // Into or out of the topmost band, keeping place and size; also shows the window.
-void SetFormTopMost(HWND hwnd, bool on);
+void SetTopmost(HWND hwnd, bool on);
 
-// Border style 0 (no caption, no border) or 5 (sizable tool window). The client
-// area stays where it is on the screen, so the outer rectangle changes.
-void SetBorderStyle(HWND hwnd, bool frameless);
-DWORD BorderStyleBits(bool frameless);
+// No caption and no border, or a caption and a sizing border. The client area
+// stays where it is on the screen, so the outer rectangle changes.
+void SetFrameStyle(HWND hwnd, bool frameless);
+DWORD FrameStyleBits(bool frameless);
 
 // The layered style, click-through and the layered attributes as `l` says;
 // `key` is the painted colour that is see-through with a colour key.

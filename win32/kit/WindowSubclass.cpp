@@ -46,34 +46,34 @@ WindowSubclass::~WindowSubclass() {
     if (hooked_) Detach();
 }
 
-WindowSubclass* WindowSubclass::MessageClass(HWND lngDesthWnd) noexcept {
-    if (!lngDesthWnd) return nullptr;
+WindowSubclass* WindowSubclass::MessageClass(HWND window) noexcept {
+    if (!window) return nullptr;
     for (const HookEntry& h : Hooked()) {
-        if (h.window == lngDesthWnd) return h.hook;
+        if (h.window == window) return h.hook;
     }
     return nullptr;
 }
 
-WindowSubclass* WindowSubclass::SharedFor(HWND lngDesthWnd) {
-    if (WindowSubclass* existing = MessageClass(lngDesthWnd)) return existing;
+WindowSubclass* WindowSubclass::SharedFor(HWND window) {
+    if (WindowSubclass* existing = MessageClass(window)) return existing;
     auto* created = new WindowSubclass;
     created->selfOwned_ = true;
     return created;
 }
 
-bool WindowSubclass::AddMessage(MessageClient* objDest, HWND lngDesthWnd, bool booMessage) {
+bool WindowSubclass::AddMessage(MessageClient* client, HWND window, bool enabled) {
     // One hook object serves one window.
     const bool otherWindow =
-        std::any_of(messages_.begin(), messages_.end(), [&](const Entry& e) { return e.window != lngDesthWnd; });
+        std::any_of(messages_.begin(), messages_.end(), [&](const Entry& e) { return e.window != window; });
     if (otherWindow) return false;
-    messages_.push_back({objDest, lngDesthWnd, booMessage});
-    if (messages_.size() == 1) Attach(lngDesthWnd);
+    messages_.push_back({client, window, enabled});
+    if (messages_.size() == 1) Attach(window);
     return true;
 }
 
-bool WindowSubclass::DeleteMessage(MessageClient* objDest, HWND /*lngDesthWnd*/) {
+bool WindowSubclass::DeleteMessage(MessageClient* client, HWND /*window*/) {
     const auto before = messages_.size();
-    std::erase_if(messages_, [&](const Entry& e) { return e.client == objDest; });
+    std::erase_if(messages_, [&](const Entry& e) { return e.client == client; });
     if (messages_.size() == before) return false;
     if (messages_.empty()) {
         Detach();
@@ -82,32 +82,19 @@ bool WindowSubclass::DeleteMessage(MessageClient* objDest, HWND /*lngDesthWnd*/)
     return true;
 }
 
-bool WindowSubclass::DeleteChildMessage(MessageClient* /*objDest*/, HWND lngDestChildhWnd) {
-    const auto before = children_.size();
-    std::erase_if(children_, [&](const Entry& e) { return e.window == lngDestChildhWnd; });
-    return children_.size() != before;
-}
-
-bool WindowSubclass::AddChildMessage(MessageClient* objDest, HWND lngDestChildhWnd, bool booMessage) {
-    if (std::any_of(children_.begin(), children_.end(), [&](const Entry& e) { return e.window == lngDestChildhWnd; }))
-        return false;
-    children_.push_back({objDest, lngDestChildhWnd, booMessage});
-    return true;
-}
-
-bool WindowSubclass::Attach(HWND hWnd) noexcept {
-    hooked_ = hWnd;
+bool WindowSubclass::Attach(HWND hwnd) noexcept {
+    hooked_ = hwnd;
     // The property first: the first message through WindowProc must find this object.
-    if (!SetPropW(hWnd, PropertyName(hWnd).get(), this)) return false;
+    if (!SetPropW(hwnd, PropertyName(hwnd).get(), this)) return false;
     try {
-        Forget(hWnd);
-        Hooked().push_back({hWnd, this});
+        Forget(hwnd);
+        Hooked().push_back({hwnd, this});
     } catch (...) {
-        RemovePropW(hWnd, PropertyName(hWnd).get());
+        RemovePropW(hwnd, PropertyName(hwnd).get());
         return false;
     }
     previous_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&mojMessage::WindowProc)));
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&subclass::WindowProc)));
     return previous_ != nullptr;
 }
 
@@ -123,12 +110,6 @@ bool WindowSubclass::Detach() noexcept {
     return ok;
 }
 
-MessageClient* WindowSubclass::FindChild(HWND child) const noexcept {
-    for (const Entry& e : children_)
-        if (e.window == child && e.booMessage) return e.client;
-    return nullptr;
-}
-
 void WindowSubclass::DeleteWhenIdle() noexcept {
     if (!selfOwned_) return;
     // Never under a running dispatch: the outermost CallBackWindow finishes the job.
@@ -139,58 +120,48 @@ void WindowSubclass::DeleteWhenIdle() noexcept {
     delete this;
 }
 
-LRESULT WindowSubclass::CallBackWindow(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
+LRESULT WindowSubclass::CallBackWindow(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
     ++depth_;
     // Taken now: a client may unhook during the dispatch, and the message still goes on.
     const WNDPROC previous = previous_;
-    bool booReturn = false;
+    bool claimed = false;
     LRESULT result = 0;
     if (!busy_) {
         busy_ = true;
         auto call = [&](MessageClient* client) {
             try {
-                result = client->CallBackWindow(hWnd, uMsg, wParam, lParam, booReturn);
+                result = client->CallBackWindow(hwnd, msg, wp, lp, claimed);
             } catch (...) {
                 // A failing client keeps the result of the last call that returned.
             }
         };
-        MessageClient* child = nullptr;
-        if (uMsg == WM_COMMAND) {
-            child = FindChild(reinterpret_cast<HWND>(lParam));
-        } else if (uMsg == WM_NOTIFY && lParam != 0) {
-            child = FindChild(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
-        }
-        if (child) call(child);
         // By index on the live list: a client that leaves during the dispatch is never
         // called afterwards.
         for (std::size_t i = 0; i < messages_.size(); ++i) {
             const Entry entry = messages_[i];
-            if (entry.booMessage) call(entry.client);
+            if (entry.enabled) call(entry.client);
         }
         busy_ = false;
     }
-    if (!booReturn) {
-        result = previous ? CallWindowProcW(previous, hWnd, uMsg, wParam, lParam)
-                          : DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    if (!claimed) {
+        result = previous ? CallWindowProcW(previous, hwnd, msg, wp, lp) : DefWindowProcW(hwnd, msg, wp, lp);
     }
-    if (uMsg == WM_NCDESTROY && hWnd == hooked_) {
+    if (msg == WM_NCDESTROY && hwnd == hooked_) {
         // The window is gone: nothing may find this object through its handle any more.
         Detach();
         messages_.clear();
-        children_.clear();
         deletePending_ = selfOwned_;
     }
     if (--depth_ == 0 && deletePending_ && messages_.empty()) delete this;
     return result;
 }
 
-namespace mojMessage {
+namespace subclass {
 
-LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) noexcept {
-    if (WindowSubclass* hook = WindowSubclass::MessageClass(hWnd))
-        return hook->CallBackWindow(hWnd, uMsg, wParam, lParam);
-    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+    if (WindowSubclass* hook = WindowSubclass::MessageClass(hwnd)) return hook->CallBackWindow(hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-}  // namespace mojMessage
+}  // namespace subclass
 }  // namespace quillet

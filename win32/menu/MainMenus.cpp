@@ -23,22 +23,22 @@ MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string program
 }
 
 void MainMenus::MakeMenu() {
-    SystemMenu::DeleteSysMenu(hwnd_, kScMinimize);
-    mclsPopUp1.Create(hwnd_, PopupMenu::kPopUp);
-    for (const MenuItemSpec& item : kPopUpItems) AddSpecItem(mclsPopUp1, item, nullptr);
-    mclsMnuSys.Create(hwnd_, PopupMenu::kSystemMenu);
-    AddSpecItem(mclsMnuSys, kSysMenuPopUpItem, mclsPopUp1.hMenu());
+    SystemMenu::DeleteCommand(hwnd_, kScMinimize);
+    rightClickMenu_.Create(hwnd_, PopupMenu::kPopUp);
+    for (const MenuItemSpec& item : kRightClickItems) AddSpecItem(rightClickMenu_, item, nullptr);
+    systemMenu_.Create(hwnd_, PopupMenu::kSystemMenu);
+    AddSpecItem(systemMenu_, kSystemMenuItem, rightClickMenu_.Handle());
     RefreshMenu();
 }
 
-bool MainMenus::PopUpAtPointer() noexcept { return mclsPopUp1.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr); }
+bool MainMenus::PopUpAtPointer() noexcept { return rightClickMenu_.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr); }
 
 bool MainMenus::PopUpAt(int x, int y) noexcept {
-    return mclsPopUp1.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, nullptr) != 0;
+    return rightClickMenu_.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, nullptr) != 0;
 }
 
 bool MainMenus::SystemMenuAt(int x, int y) noexcept {
-    if (!mclsMnuSys.hMenu()) return false;
+    if (!systemMenu_.Handle()) return false;
     // Shown by the program, not by the system: the standard commands get the states
     // the system would give them for this window.
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
@@ -46,46 +46,46 @@ bool MainMenus::SystemMenuAt(int x, int y) noexcept {
                             (style & WS_MINIMIZEBOX) != 0, (style & WS_MAXIMIZEBOX) != 0};
     // The whole state at once: an item the system left both grayed and disabled comes back enabled.
     for (const SystemMenuItemState& item : SystemMenuStates(shape)) {
-        EnableMenuItem(mclsMnuSys.hMenu(), static_cast<UINT>(item.command),
+        EnableMenuItem(systemMenu_.Handle(), static_cast<UINT>(item.command),
                        MF_BYCOMMAND | (item.enabled ? MF_ENABLED : MF_GRAYED));
     }
     // As the system does with its own menu: the command is posted once the menu is gone.
     const std::int32_t command =
-        mclsMnuSys.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, x, y, nullptr);
+        systemMenu_.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, x, y, nullptr);
     if (command != 0) PostMessageW(hwnd_, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
     return true;
 }
 
 void MainMenus::RefreshMenu() noexcept {
-    const PopUpStates states = MenuStates(settings_);
-    mclsPopUp1.ItemChecked(kKeyFore, MF_BYCOMMAND, states.fore);
-    mclsPopUp1.ItemChecked(kKeyNotButton, MF_BYCOMMAND, states.notButton);
-    mclsPopUp1.ItemChecked(kKeyFrameless, MF_BYCOMMAND, states.frameless);
-    mclsPopUp1.ItemChecked(kKeyTransparent, MF_BYCOMMAND, states.transparent);
-    mclsPopUp1.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
-    mclsPopUp1.ItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
-    mclsPopUp1.ItemEnabled(kKeyStartStop, MF_BYCOMMAND, states.startStop);
-    mclsPopUp1.ItemEnabled(kKeyReset, MF_BYCOMMAND, states.reset);
-    mclsPopUp1.ItemEnabled(kKeyModeChange, MF_BYCOMMAND, states.modeChange);
+    const RightClickStates states = MenuStates(settings_);
+    rightClickMenu_.ItemChecked(kKeyTopmost, MF_BYCOMMAND, states.topmost);
+    rightClickMenu_.ItemChecked(kKeyHideButtons, MF_BYCOMMAND, states.hideButtons);
+    rightClickMenu_.ItemChecked(kKeyFrameless, MF_BYCOMMAND, states.frameless);
+    rightClickMenu_.ItemChecked(kKeySeeThrough, MF_BYCOMMAND, states.seeThrough);
+    rightClickMenu_.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
+    rightClickMenu_.ItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
+    rightClickMenu_.ItemEnabled(kKeyStartStop, MF_BYCOMMAND, states.startStop);
+    rightClickMenu_.ItemEnabled(kKeyReset, MF_BYCOMMAND, states.reset);
+    rightClickMenu_.ItemEnabled(kKeyModeChange, MF_BYCOMMAND, states.modeChange);
     std::wstring caption = Utf8ToWide(states.startStopCaption);
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_STRING;
     info.dwTypeData = caption.data();
-    SetMenuItemInfoW(mclsPopUp1.hMenu(), kKeyStartStop, FALSE, &info);
+    SetMenuItemInfoW(rightClickMenu_.Handle(), kKeyStartStop, FALSE, &info);
 }
 
 void MainMenus::InitMenu(PopupMenu& sender) {
     commands_.RecordFramedPlace();
-    if (&sender == &mclsPopUp1) RefreshMenu();
+    if (&sender == &rightClickMenu_) RefreshMenu();
 }
 
-void MainMenus::MenuClick(PopupMenu& sender, std::int32_t Key, bool& /*Cancel*/) {
+void MainMenus::MenuClick(PopupMenu& sender, std::int32_t key, bool& /*claim*/) {
     // No handler claims a message: the window's own procedure always gets it too.
-    RunCommand(Key);
+    RunCommand(key);
     // Close from the system menu, the close box or Alt+F4; the close request that
     // follows saves once more.
-    if (&sender == &mclsMnuSys && Key == kScClose) commands_.ExitSave();
+    if (&sender == &systemMenu_ && key == kScClose) commands_.ExitSave();
 }
 
 void MainMenus::RunCommand(std::int32_t key) {

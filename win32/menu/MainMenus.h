@@ -15,10 +15,10 @@ class MainMenuCommands {
 public:
     virtual void CloseMainWindow() = 0;      // kKeyClose: a close request
     virtual void OnOptions() = 0;            // kKeyOptions: the options action
-    virtual void ToggleTopmost() = 0;        // kKeyFore
-    virtual void ToggleButtonsHidden() = 0;  // kKeyNotButton
+    virtual void ToggleTopmost() = 0;        // kKeyTopmost
+    virtual void ToggleButtonsHidden() = 0;  // kKeyHideButtons
     virtual void ToggleFrameless() = 0;      // kKeyFrameless, and the frame measurement it may start
-    virtual void ToggleSeeThrough() = 0;     // kKeyTransparent
+    virtual void ToggleSeeThrough() = 0;     // kKeySeeThrough
     virtual void RecordEdit() = 0;           // kKeyRecordEdit
     virtual void OnLap() = 0;                // kKeyLap: a lap of the running stopwatch
     virtual void ShowLapList() = 0;          // kKeyLapList
@@ -51,11 +51,11 @@ public:
     // Check marks and the record editor's and the lap's states from the settings.
     void RefreshMenu() noexcept;
 
-    const PopupMenu& PopUp1() const noexcept { return mclsPopUp1; }
+    const PopupMenu& RightClickMenu() const noexcept { return rightClickMenu_; }
 
 private:
     void MakeMenu();
-    void MenuClick(PopupMenu& sender, std::int32_t Key, bool& Cancel) override;
+    void MenuClick(PopupMenu& sender, std::int32_t key, bool& claim) override;
     void InitMenu(PopupMenu& sender) override;
     void RunCommand(std::int32_t key);
     void OpenHelp();
@@ -66,8 +66,8 @@ private:
     MainMenuCommands& commands_;
     // The popup registers first, so it sees every message before the system menu does;
     // the system menu, which carries the popup, goes first.
-    PopupMenu mclsPopUp1{this};
-    PopupMenu mclsMnuSys{this};
+    PopupMenu rightClickMenu_{this};
+    PopupMenu systemMenu_{this};
 };
 
 }  // namespace quillet

@@ -37,29 +37,29 @@ PopupMenu::~PopupMenu() {
     owned_.reset();
 }
 
-LRESULT PopupMenu::CallBackWindow(HWND& /*hWnd*/, UINT& uMsg, WPARAM& wParam, LPARAM& lParam, bool& booReturn) {
-    bool Cancel = false;
-    const std::int32_t w = Low32(wParam);
-    switch (uMsg) {
+LRESULT PopupMenu::CallBackWindow(HWND& /*hwnd*/, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) {
+    bool claim = false;
+    const std::int32_t w = Low32(wp);
+    switch (msg) {
         case WM_COMMAND:
             // Menu commands only: no control notification, no accelerator.
-            if (lParam != 0 || (HIWORD)(w) != 0) break;
+            if (lp != 0 || (HIWORD)(w) != 0) break;
             for (std::int32_t i = 0, n = ItemCount(); i < n; ++i) {
                 // Signed halves: a key above 32767 never equals its own message's low word.
                 if ((LOWORD)(w) == ItemKey(i) && events_) {
-                    events_->MenuClick(*this, ItemKey(i), Cancel);
-                    if (Cancel) booReturn = true;
+                    events_->MenuClick(*this, ItemKey(i), claim);
+                    if (claim) claimed = true;
                 }
             }
             break;
         case WM_SYSCOMMAND:
             if (kind_ == kSystemMenu && events_) {
-                events_->MenuClick(*this, w, Cancel);
-                if (Cancel) booReturn = true;
+                events_->MenuClick(*this, w, claim);
+                if (claim) claimed = true;
             }
             break;
         case WM_INITMENUPOPUP:
-            if (menu_ && reinterpret_cast<HMENU>(wParam) == menu_ && events_) events_->InitMenu(*this);
+            if (menu_ && reinterpret_cast<HMENU>(wp) == menu_ && events_) events_->InitMenu(*this);
             break;
         case WM_NCDESTROY:
             // The window takes its system menu with it; the submenu it carries stays
@@ -76,100 +76,100 @@ LRESULT PopupMenu::CallBackWindow(HWND& /*hWnd*/, UINT& uMsg, WPARAM& wParam, LP
 
 std::int32_t PopupMenu::ItemCount() const noexcept { return menu_ ? GetMenuItemCount(menu_) : -1; }
 
-std::int32_t PopupMenu::ItemKey(std::int32_t lngIndex) const noexcept {
+std::int32_t PopupMenu::ItemKey(std::int32_t index) const noexcept {
     if (!menu_) return -1;
-    return static_cast<std::int32_t>(GetMenuItemID(menu_, lngIndex));
+    return static_cast<std::int32_t>(GetMenuItemID(menu_, index));
 }
 
-bool PopupMenu::PopUpMenuEx(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept {
+bool PopupMenu::PopUpMenuEx(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept {
     POINT pointer{};
     GetCursorPos(&pointer);
-    return PopUpMenuAt(enumFlags, lngX != 0 ? lngX : pointer.x, lngY != 0 ? lngY : pointer.y, lngDsthWnd) != 0;
+    return PopUpMenuAt(flags, x != 0 ? x : pointer.x, y != 0 ? y : pointer.y, excluded) != 0;
 }
 
-std::int32_t PopupMenu::PopUpMenuAt(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept {
+std::int32_t PopupMenu::PopUpMenuAt(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept {
     TPMPARAMS params{};
     params.cbSize = sizeof params;
-    if (lngDsthWnd && !GetWindowRect(lngDsthWnd, &params.rcExclude)) params.rcExclude = RECT{};
-    return TrackPopupMenuEx(menu_, enumFlags, lngX, lngY, owner_, &params);
+    if (excluded && !GetWindowRect(excluded, &params.rcExclude)) params.rcExclude = RECT{};
+    return TrackPopupMenuEx(menu_, flags, x, y, owner_, &params);
 }
 
-bool PopupMenu::ReadInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) const noexcept {
-    return menu_ && GetMenuItemInfoW(menu_, static_cast<UINT>(lngPosition), enumPosition != 0, &info) != FALSE;
+bool PopupMenu::ReadInfo(std::int32_t position, std::int32_t byPosition, MENUITEMINFOW& info) const noexcept {
+    return menu_ && GetMenuItemInfoW(menu_, static_cast<UINT>(position), byPosition != 0, &info) != FALSE;
 }
 
-bool PopupMenu::WriteInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) noexcept {
-    return menu_ && SetMenuItemInfoW(menu_, static_cast<UINT>(lngPosition), enumPosition != 0, &info) != FALSE;
+bool PopupMenu::WriteInfo(std::int32_t position, std::int32_t byPosition, MENUITEMINFOW& info) noexcept {
+    return menu_ && SetMenuItemInfoW(menu_, static_cast<UINT>(position), byPosition != 0, &info) != FALSE;
 }
 
-void PopupMenu::ItemEnabled(std::int32_t p, std::int32_t e, std::int32_t enumEnabled) noexcept {
+void PopupMenu::ItemEnabled(std::int32_t position, std::int32_t byPosition, std::int32_t state) noexcept {
     MENUITEMINFOW info = Info(MIIM_STATE);
-    ReadInfo(p, e, info);
+    ReadInfo(position, byPosition, info);
     // One flag goes per write: an item both grayed and disabled stays grayed after one.
     if (info.fState & MF_DISABLED) {
         info.fState &= ~static_cast<UINT>(MF_DISABLED);
     } else if (info.fState & MF_GRAYED) {
         info.fState &= ~static_cast<UINT>(MF_GRAYED);
     }
-    info.fState |= static_cast<UINT>(enumEnabled);
-    WriteInfo(p, e, info);
+    info.fState |= static_cast<UINT>(state);
+    WriteInfo(position, byPosition, info);
 }
 
-void PopupMenu::ItemChecked(std::int32_t p, std::int32_t e, std::int32_t enumValue) noexcept {
+void PopupMenu::ItemChecked(std::int32_t position, std::int32_t byPosition, std::int32_t checked) noexcept {
     MENUITEMINFOW info = Info(MIIM_STATE);
-    ReadInfo(p, e, info);
-    info.fState = enumValue != 0 ? (info.fState | MFS_CHECKED) : (info.fState & ~static_cast<UINT>(MFS_CHECKED));
-    WriteInfo(p, e, info);
+    ReadInfo(position, byPosition, info);
+    info.fState = checked != 0 ? (info.fState | MFS_CHECKED) : (info.fState & ~static_cast<UINT>(MFS_CHECKED));
+    WriteInfo(position, byPosition, info);
 }
 
 void PopupMenu::ClearItem() noexcept {
     for (std::int32_t i = ItemCount() - 1; i >= 0; --i) RemoveItem(i, MF_BYPOSITION);
 }
 
-bool PopupMenu::RemoveItem(std::int32_t lngPosition, std::int32_t enumPosition) noexcept {
-    return menu_ && DeleteMenu(menu_, static_cast<UINT>(lngPosition), static_cast<UINT>(enumPosition)) != FALSE;
+bool PopupMenu::RemoveItem(std::int32_t position, std::int32_t byPosition) noexcept {
+    return menu_ && DeleteMenu(menu_, static_cast<UINT>(position), static_cast<UINT>(byPosition)) != FALSE;
 }
 
-bool PopupMenu::AddItem(std::int32_t lngNewKey, std::int32_t lngPosition, std::string_view strCaption,
-                        std::string_view strAccessCaption, HBITMAP lngPicture, UINT enumType, HMENU lngDropDownMenu) {
+bool PopupMenu::AddItem(std::int32_t key, std::int32_t position, std::string_view caption,
+                        std::string_view accessCaption, HBITMAP picture, UINT type, HMENU subMenu) {
     MENUITEMINFOW info = Info(MIIM_ID);
-    info.wID = static_cast<UINT>(lngNewKey);
-    if (lngDropDownMenu) {
-        info.hSubMenu = lngDropDownMenu;
+    info.wID = static_cast<UINT>(key);
+    if (subMenu) {
+        info.hSubMenu = subMenu;
         info.fMask |= MIIM_SUBMENU;
     }
     std::wstring text;
-    if (IsPictureType(enumType)) {
-        info.dwTypeData = reinterpret_cast<LPWSTR>(lngPicture);
+    if (IsPictureType(type)) {
+        info.dwTypeData = reinterpret_cast<LPWSTR>(picture);
     } else {
-        text = Utf8ToWide(JoinItemText(BeforeTab(strCaption), strAccessCaption));
+        text = Utf8ToWide(JoinItemText(BeforeTab(caption), accessCaption));
         info.dwTypeData = text.data();
         info.cch = static_cast<UINT>(text.size());
     }
     info.fMask |= MIIM_STATE | MIIM_TYPE;
-    info.fType = enumType;
+    info.fType = type;
     info.fState = 0;
-    const bool added = menu_ && InsertMenuItemW(menu_, static_cast<UINT>(lngPosition), TRUE, &info) != FALSE;
+    const bool added = menu_ && InsertMenuItemW(menu_, static_cast<UINT>(position), TRUE, &info) != FALSE;
     // Only a window's menu bar shows its items at once; redrawing the frame for a
     // popup or the system menu cost a few milliseconds an item at start.
     if (menu_ && GetMenu(owner_) == menu_) DrawMenuBar(owner_);
     return added;
 }
 
-bool PopupMenu::Create(HWND lngOwner, std::int32_t enumType) {
-    switch (enumType) {
+bool PopupMenu::Create(HWND owner, std::int32_t kind) {
+    switch (kind) {
         case kPopUp:
             owned_.reset(CreatePopupMenu());
             menu_ = owned_.get();
             break;
         case kSystemMenu:
             owned_.reset();
-            menu_ = GetSystemMenu(lngOwner, FALSE);
+            menu_ = GetSystemMenu(owner, FALSE);
             break;
         default: break;
     }
-    owner_ = lngOwner;
-    kind_ = enumType;
+    owner_ = owner;
+    kind_ = kind;
     Register();
     return menu_ != nullptr;
 }

@@ -13,11 +13,11 @@ namespace quillet {
 
 class PopupMenu;
 
-// The events of a menu object, delivered to its owner. Setting Cancel claims the
+// The events of a menu object, delivered to its owner. Setting claim takes the
 // message: the window's own procedure does not get it.
 class PopupMenuEvents {
 public:
-    virtual void MenuClick(PopupMenu& /*sender*/, std::int32_t /*Key*/, bool& /*Cancel*/) {}
+    virtual void MenuClick(PopupMenu& /*sender*/, std::int32_t /*key*/, bool& /*claim*/) {}
     virtual void InitMenu(PopupMenu& /*sender*/) {}
 
 protected:
@@ -36,32 +36,32 @@ public:
     PopupMenu(const PopupMenu&) = delete;
     PopupMenu& operator=(const PopupMenu&) = delete;
 
-    LRESULT CallBackWindow(HWND& hWnd, UINT& uMsg, WPARAM& wParam, LPARAM& lParam, bool& booReturn) override;
+    LRESULT CallBackWindow(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override;
 
-    // Items are addressed by key when enumPosition is 0 (MF_BYCOMMAND), else by zero-based position.
-    HMENU hMenu() const noexcept { return menu_; }
+    // Items are addressed by key when `byPosition` is 0 (MF_BYCOMMAND), else by zero-based position.
+    HMENU Handle() const noexcept { return menu_; }
     std::int32_t ItemCount() const noexcept;
-    std::int32_t ItemKey(std::int32_t lngIndex) const noexcept;
-    bool PopUpMenuEx(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept;
-    // The same at (lngX, lngY) as given, 0 included: TrackPopupMenuEx's result, with
+    std::int32_t ItemKey(std::int32_t index) const noexcept;
+    bool PopUpMenuEx(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept;
+    // The same at (x, y) as given, 0 included: TrackPopupMenuEx's result, with
     // TPM_RETURNCMD the command chosen (0 for none).
-    std::int32_t PopUpMenuAt(UINT enumFlags, std::int32_t lngX, std::int32_t lngY, HWND lngDsthWnd) noexcept;
+    std::int32_t PopUpMenuAt(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept;
     // 0 enabled, 1 grayed, 2 disabled.
-    void ItemEnabled(std::int32_t lngPosition, std::int32_t enumPosition, std::int32_t enumEnabled) noexcept;
+    void ItemEnabled(std::int32_t position, std::int32_t byPosition, std::int32_t state) noexcept;
     // Any non-zero value checks.
-    void ItemChecked(std::int32_t lngPosition, std::int32_t enumPosition, std::int32_t enumValue) noexcept;
+    void ItemChecked(std::int32_t position, std::int32_t byPosition, std::int32_t checked) noexcept;
     void ClearItem() noexcept;
-    // enumPosition must be MF_BYCOMMAND or MF_BYPOSITION here.
-    bool RemoveItem(std::int32_t lngPosition, std::int32_t enumPosition) noexcept;
-    // lngPosition is always a position; -1 appends. Types 4, 0x24 and 0x44 make a
-    // picture item from lngPicture; any other type is text.
-    bool AddItem(std::int32_t lngNewKey, std::int32_t lngPosition, std::string_view strCaption,
-                 std::string_view strAccessCaption, HBITMAP lngPicture, UINT enumType, HMENU lngDropDownMenu);
-    bool Create(HWND lngOwner, std::int32_t enumType);
+    // byPosition must be MF_BYCOMMAND or MF_BYPOSITION here.
+    bool RemoveItem(std::int32_t position, std::int32_t byPosition) noexcept;
+    // Here `position` is always a position; -1 appends. Types 4, 0x24 and 0x44 make
+    // a picture item from `picture`; any other type is text.
+    bool AddItem(std::int32_t key, std::int32_t position, std::string_view caption, std::string_view accessCaption,
+                 HBITMAP picture, UINT type, HMENU subMenu);
+    bool Create(HWND owner, std::int32_t kind);
 
 private:
-    bool ReadInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) const noexcept;
-    bool WriteInfo(std::int32_t lngPosition, std::int32_t enumPosition, MENUITEMINFOW& info) noexcept;
+    bool ReadInfo(std::int32_t position, std::int32_t byPosition, MENUITEMINFOW& info) const noexcept;
+    bool WriteInfo(std::int32_t position, std::int32_t byPosition, MENUITEMINFOW& info) noexcept;
     void DetachSubMenus() noexcept;
     void Register();
     void Unregister() noexcept;

@@ -7,7 +7,7 @@
 
 namespace quillet::SystemMenu {
 
-// Deletes a command from the window's system menu and redraws its menu bar.
-void DeleteSysMenu(HWND hWnd, std::int32_t lngCommand) noexcept;
+// Deletes a command from the window's own system menu.
+void DeleteCommand(HWND hwnd, std::int32_t command) noexcept;
 
 }  // namespace quillet::SystemMenu

@@ -30,8 +30,8 @@ using ids::kEndMs;
 using ids::kShortcutMs;
 using ids::kSizeMs;
 
-// Border style 5 at creation: a sizable tool window without a maximise box.
-const DWORD kFramedStyle = BorderStyleBits(false);
+// Framed at creation: a sizable tool window without a maximise box.
+const DWORD kFramedStyle = FrameStyleBits(false);
 
 POINT PointOf(LPARAM lp) {
     // Signed: a captured pointer left or above the window gives negative values.
@@ -103,7 +103,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_RBUTTONDOWN: OnRightButtonDown(); return 0;
         case WM_SIZE:
-            // The Resize event: the layout, and on coming back from the taskbar the
+            // A new size: the layout, and on coming back from the taskbar the
             // readings at once rather than at the next tick.
             ApplyLayout();
             if (started_ && wp != SIZE_MINIMIZED && IsWindowVisible(hwnd_)) ClockTick();

@@ -102,7 +102,7 @@ private:
     // The clock and title ticks, also run directly when something changed.
     void ClockTick();
     void CaptionTick();
-    // The buttons' Click actions; the shortcuts run them too.
+    // What the buttons run when pressed; the shortcuts run them too.
     void OnStartStop() override;
     void OnReset() override;
     void OnMode() override;
@@ -224,7 +224,7 @@ private:
     UniqueFont buttonFont_;
     ShortcutArrays shortcuts_;
     FramedPlace framed_;
-    POINT DragPos{0, 0};  // screen pixels at the last drag step
+    POINT dragPos_{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
     bool lapLimitTold_ = false;
     bool started_ = false;                    // the start sequence has run

@@ -21,7 +21,7 @@ void MainWindow::ApplyLook() {
     ShowWindow(optionsButton_, show);
 
     // Frame, then a full repaint in the new colours.
-    SetBorderStyle(hwnd_, a.frameless);
+    SetFrameStyle(hwnd_, a.frameless);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 
     // The shortcut numbers follow their stored texts.
@@ -31,7 +31,7 @@ void MainWindow::ApplyLook() {
     if (a.versionCaption) SetCaption(kVersionTitle);
 
     // Every 64-bit Windows is of the NT family, which has layered windows.
-    SetFormTopMost(hwnd_, a.topmost);
+    SetTopmost(hwnd_, a.topmost);
     SetTransparency(hwnd_, appearance_.BackColor(), LayeringFor(a));
 }
 
@@ -66,7 +66,7 @@ void MainWindow::ReapplySettings(const Reapply& what) {
 void MainWindow::Toggle(std::string AppSettings::*flag, bool frameBookkeeping) {
     StopClockTick();
     StopShortcuts();
-    SetFormTopMost(hwnd_, false);
+    SetTopmost(hwnd_, false);
     ToggleFlag(settings_.*flag);
     ReapplySettings({.frameBookkeeping = frameBookkeeping});
 }

@@ -18,7 +18,7 @@ namespace quillet {
 void MainWindow::EnterDialog() {
     ++dialogsOpen_;
     StopShortcuts();
-    SetFormTopMost(hwnd_, false);
+    SetTopmost(hwnd_, false);
 }
 
 // A close asked for while the dialog was open happens now.

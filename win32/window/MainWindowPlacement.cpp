@@ -66,7 +66,7 @@ void MainWindow::OnLeftButtonDown(POINT client, bool doubleClick) {
     }
     POINT screen = client;
     ClientToScreen(hwnd_, &screen);
-    DragPos = screen;
+    dragPos_ = screen;
     // Capture keeps the drag going when the pointer outruns the window; only while
     // the button is still down (a dialog may have taken the release).
     if (GetKeyState(VK_LBUTTON) < 0) SetCapture(hwnd_);
@@ -76,12 +76,12 @@ void MainWindow::OnMouseMove(POINT client, WPARAM buttons) {
     if ((buttons & kButtonFlags) != MK_LBUTTON) return;
     POINT p = client;
     ClientToScreen(hwnd_, &p);
-    if (p.x == DragPos.x && p.y == DragPos.y) return;
+    if (p.x == dragPos_.x && p.y == dragPos_.y) return;
     RECT rc{};
     GetWindowRect(hwnd_, &rc);
-    SetWindowPos(hwnd_, nullptr, rc.left + (p.x - DragPos.x), rc.top + (p.y - DragPos.y), 0, 0,
+    SetWindowPos(hwnd_, nullptr, rc.left + (p.x - dragPos_.x), rc.top + (p.y - dragPos_.y), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    DragPos = p;
+    dragPos_ = p;
 }
 
 void MainWindow::OnRightButtonDown() { OpenContextMenu(); }

@@ -1,5 +1,5 @@
 // Opens the record editor on its own, to be looked at and screenshot:
-//   LapViewer [reading] [FontName FontSize Bold Italic FontColor BackColor] [seconds]
+//   RecordEditorView [reading] [FontName FontSize Bold Italic FontColor BackColor] [seconds]
 // Prints the reading the dialog returned. With seconds, it cancels itself after that long.
 #include <windows.h>
 // After windows.h, which it needs.
