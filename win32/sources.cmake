@@ -41,8 +41,8 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/window/PlaceControl.cpp
   win32/window/RunningCopy.cpp
   win32/window/TimeLabel.cpp
+  win32/window/TimerController.cpp
   win32/window/TimerWindow.cpp
-  win32/window/MainWindowTimer.cpp
   win32/window/AlarmSignals.cpp
   win32/window/TrayPresence.cpp
   win32/window/WorkArea.cpp

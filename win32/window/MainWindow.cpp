@@ -71,8 +71,8 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     dpi_ = systemDpi_ = ScreenDpi();
     startUp_ = StartWithWindows::ThisProgram(options.programName);
     settings_.trayIconByDefault = !options.taskbarButton;
-    if (options.alarm) alarm_ = options.alarm;
-    if (options.wall) wall_ = options.wall;
+    TimerHost& timerHost = *this;
+    timer_.emplace(settings_, context_.ticks, timerHost, options.wall, options.alarm);
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};
@@ -134,11 +134,11 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             ClockTick();
             CaptionTick();
             if (clockTimers_) clockTimers_->FollowNewTime(settings_);
-            OnWallClockChanged();
+            timer_->WallClockChanged();
             return 0;
         case WM_POWERBROADCAST:
             // Back from sleep: a due instant passed meanwhile rings now.
-            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) CheckTimerDue(DueWakeUp::Rearm);
+            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) timer_->ResumedFromSleep();
             return TRUE;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
@@ -147,11 +147,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (!lapList_) OpenLapList();
             return 0;
         case ids::kOpenTimer:
-            if (!timerWindow_) OpenTimerWindow();
-            return 0;
-        case ids::kDropTimer:
-            if (timerWindow_ && !IsWindowVisible(timerWindow_->Window())) timerWindow_.reset();
-            return 0;
+        case ids::kDropTimer: timer_->OnMessage(msg); return 0;
         case ids::kDropLapList:
             // Unless the menu opened it again meanwhile.
             if (lapList_ && !IsWindowVisible(lapList_->Window())) lapList_.reset();
@@ -162,14 +158,10 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DESTROY:
             if (tray_) tray_->Remove();
             lapList_.reset();  // an owned window goes before its owner
-            timerWindow_.reset();
-            if (labelsSwapped_ || timer_.Phase() == TimerPhase::Ringing) {
-                alarm_->Silence();
-                alarm_->Flash(hwnd_, false);
-            }
+            timer_->ClockClosing();
             menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
-                            ids::kSizeReadTimer, ids::kSizeApplyTimer, ids::kTimerDueTimer, ids::kRingTimer}) {
+                            ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
                 KillTimer(hwnd_, id);
             }
             PostQuitMessage(0);
@@ -267,7 +259,7 @@ void MainWindow::RunStartSequence() {
     }
 
     LoadLaps();
-    LoadTimer();
+    timer_->Load();
     RestorePlacement();
     // The settings are in: the same re-apply as after every change of them.
     ReapplySettings({.mode = true});
@@ -295,11 +287,9 @@ void MainWindow::OnTimer(UINT_PTR id) {
                 clockTimers_ ? clockTimers_->ClockTicked(settings_) : ClockTimers::Riders{};
             if (riders.caption) CaptionTick();
             if (riders.shortcuts && shortcutsOn_) PollShortcuts(settings_, shortcuts_, context_.keys, *this);
-            CheckTimerDue(DueWakeUp::Keep);
+            timer_->ClockTicked();
             break;
         }
-        case ids::kTimerDueTimer: CheckTimerDue(DueWakeUp::Rearm); break;
-        case ids::kRingTimer: OnRingTimer(); break;
         case ids::kCaptionTimer:
             CaptionTick();
             if (clockTimers_) clockTimers_->CaptionTicked(settings_);
@@ -319,7 +309,7 @@ void MainWindow::OnTimer(UINT_PTR id) {
             KillTimer(hwnd_, ids::kExitTimer);
             PostQuitMessage(0);
             break;
-        default: break;
+        default: timer_->OnTimer(id); break;
     }
 }
 
@@ -341,7 +331,7 @@ void MainWindow::ClockTick() {
     // Before start-up ends the window is not shown yet, and must show the right texts when it is.
     const bool unseen = started_ && (!IsWindowVisible(hwnd_) || IsIconic(hwnd_));
     for (TimeLabel& label : timeLabels_) label.Hold(unseen);
-    timeLabels_[0].SetText(ClockText(settings_, LocalTimeAt(wall_->LocalMs())));
+    timeLabels_[0].SetText(ClockText(settings_, LocalTimeAt(timer_->Wall().LocalMs())));
     const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
     const bool stoppedAtLimit = StopAtLimit(settings_, reading);
     timeLabels_[1].SetText(WatchFormat(reading));
@@ -349,7 +339,7 @@ void MainWindow::ClockTick() {
 }
 
 void MainWindow::CaptionTick() {
-    TitleText(settings_, LocalTimeAt(wall_->LocalMs()), timeLabels_[1].Text(), nextCaption_);
+    TitleText(settings_, LocalTimeAt(timer_->Wall().LocalMs()), timeLabels_[1].Text(), nextCaption_);
     // An unchanged caption is not written again: the title bar would only repaint.
     if (nextCaption_ != caption_) SetCaption(nextCaption_);
     // The icon's tip follows here at its own pace, whoever wrote the caption.
@@ -480,10 +470,15 @@ bool MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
         return false;
     }
     // A ringing alarm swaps text and background.
-    const COLORREF text = labelsSwapped_ ? appearance_.BackColor() : appearance_.TextColor();
-    const COLORREF back = labelsSwapped_ ? appearance_.TextColor() : appearance_.BackColor();
+    const bool swapped = timer_->LabelsSwapped();
+    const COLORREF text = swapped ? appearance_.BackColor() : appearance_.TextColor();
+    const COLORREF back = swapped ? appearance_.TextColor() : appearance_.BackColor();
     TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, appearance_.LabelFont(), text, back);
     return true;
+}
+
+void MainWindow::LabelColoursSwapped() {
+    for (TimeLabel& label : timeLabels_) InvalidateRect(label.Window(), nullptr, FALSE);
 }
 
 bool MainWindow::OnEraseBackground(HDC dc) {
@@ -527,7 +522,7 @@ void MainWindow::ExitSave(SaveProblems problems) {
     settings_.ScreenW = SingleText(place.width);
     settings_.ScreenH = SingleText(place.height);
     StoreLapListPlace();
-    StoreTimer();
+    timer_->Store();
     // A file that was not written keeps its bytes; the user hears once what was
     // not kept and why, before the end timer runs, whose tick would also end the
     // message box.

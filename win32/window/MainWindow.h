@@ -28,9 +28,8 @@
 #include "core/layout/Placement.h"
 #include "win32/window/TimeLabel.h"
 #include "win32/window/AlarmSignals.h"
-#include "win32/window/TimerWindow.h"
+#include "win32/window/TimerController.h"
 #include "win32/kit/Win32Platform.h"
-#include "core/timer/CountdownTimer.h"
 
 namespace quillet {
 
@@ -38,7 +37,7 @@ class MainWindow : public BaseWindow<MainWindow>,
                    private ShortcutActions,
                    private MainMenuCommands,
                    private LapListActions,
-                   private TimerWindowActions {
+                   private TimerHost {
 public:
     struct Options {
         bool taskbarButton = true;                // false in Quillet_notaskbar
@@ -66,8 +65,8 @@ public:
     // The lap list window while it is open, for the message loop's keyboard handling.
     HWND LapListHandle() const noexcept;
     // The timer window while it is open, likewise.
-    HWND TimerWindowHandle() const noexcept;
-    const CountdownTimer& Timer() const noexcept { return timer_; }
+    HWND TimerWindowHandle() const noexcept { return timer_ ? timer_->WindowHandle() : nullptr; }
+    const CountdownTimer& Timer() const noexcept { return timer_->Timer(); }
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
     void ApplyLayout();
@@ -138,25 +137,13 @@ private:
     // Kept after the settings' save, under the same rule.
     KeepResult SaveLaps(SaveResult settingsSaved);
 
-    // The timer: its window, its due wake-up and its ringing.
-    TimerNow TimerClock() const override;
-    void OnTimerKey() override;
-    void ResetTimer() override;
-    void TimerWindowClosed() override;
-    void TimerLooked() override;
-    void ShowTimer() override;
-    bool OpenTimerWindow();
-    void LoadTimer();
-    void StoreTimer();
-    void TimerChanged();
-    void ArmTimerDue();
-    enum class DueWakeUp { Keep, Rearm };
-    void CheckTimerDue(DueWakeUp wakeUp);
-    void OnWallClockChanged();
-    void StartRinging();
-    void OnRingTimer();
-    void StopRinging(bool byUser);
-    void SwapLabelColours(bool swapped);
+    // The timer's side asks these; the shortcut and the menu reach it through here.
+    HWND ClockWindow() const noexcept override { return hwnd_; }
+    int ClockDpi() const noexcept override { return dpi_; }
+    int PlacesDpi() const noexcept override { return systemDpi_; }
+    void LabelColoursSwapped() override;
+    void OnTimerKey() override { timer_->OnTimerKey(); }
+    void ShowTimer() override { timer_->Show(); }
 
     // What a change of the settings re-applies beyond the look and the layout.
     struct Reapply {
@@ -239,15 +226,9 @@ private:
     LapStore lapStore_;
     std::unique_ptr<LapListWindow> lapList_;  // while the list is open
     ChildKeys buttonKeys_;
-    SystemWallClock systemWall_;
-    const WallClock* wall_ = &systemWall_;
-    SystemAlarmSignals systemAlarm_;
-    AlarmSignals* alarm_ = &systemAlarm_;
-    CountdownTimer timer_;
-    std::unique_ptr<TimerWindow> timerWindow_;  // while it is open
-    bool labelsSwapped_ = false;                // ringing: text and background change places
-    bool shortcutsOn_ = false;                  // a key is set and no dialog is open
-    bool shortcutTimerOn_ = false;              // the poll's own timer runs
+    std::optional<TimerController> timer_;  // from Create on
+    bool shortcutsOn_ = false;              // a key is set and no dialog is open
+    bool shortcutTimerOn_ = false;          // the poll's own timer runs
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.
     static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;

@@ -13,7 +13,7 @@ void MainWindow::ApplyLook() {
     // Both labels and the window share one font and one back colour.
     appearance_.Update(a, dpi_);
     for (TimeLabel& label : timeLabels_) label.SetFont(appearance_.LabelFont());
-    if (timerWindow_) timerWindow_->SetLook(a.look);
+    timer_->SetLook(a.look);
 
     // The stopwatch buttons are the layout's and the mode's affair.
     const int show = a.buttonsHidden ? SW_HIDE : SW_SHOWNA;

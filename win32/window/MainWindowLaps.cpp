@@ -18,7 +18,7 @@ HWND MainWindow::LapListHandle() const noexcept { return lapList_ ? lapList_->Wi
 // stopwatch itself is never touched.
 void MainWindow::OnLap() {
     const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
-    if (!laps_.Record(settings_, reading, ClockText(settings_, LocalTimeAt(wall_->LocalMs())))) {
+    if (!laps_.Record(settings_, reading, ClockText(settings_, LocalTimeAt(timer_->Wall().LocalMs())))) {
         // A full list drops no lap it holds; the user hears once that no more are recorded.
         if (laps_.Full() && StopwatchRunning(settings_) && !lapLimitTold_) {
             lapLimitTold_ = true;

@@ -53,8 +53,8 @@ bool MainWindow::OnTimeLabel(POINT client) const {
 
 void MainWindow::OnLeftButtonDown(POINT client, bool doubleClick) {
     // A click on a ringing clock only silences it.
-    if (timer_.Phase() == TimerPhase::Ringing) {
-        StopRinging(true);
+    if (timer_->Ringing()) {
+        timer_->StopRingingByUser();
         return;
     }
     if (OnTimeLabel(client)) {
