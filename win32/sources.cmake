@@ -28,6 +28,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/menu/SystemMenu.cpp
   win32/window/ClockTimers.cpp
   win32/window/LapListWindow.cpp
+  win32/window/LapsController.cpp
   win32/window/MainAppearance.cpp
   win32/window/MainWindow.cpp
   win32/window/MainWindowAppearance.cpp
@@ -35,7 +36,6 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/window/MainWindowCommands.cpp
   win32/window/MainWindowDpi.cpp
   win32/window/MainWindowKeyboard.cpp
-  win32/window/MainWindowLaps.cpp
   win32/window/MainWindowPlacement.cpp
   win32/window/MainWindowTray.cpp
   win32/window/PlaceControl.cpp

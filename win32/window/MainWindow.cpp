@@ -73,6 +73,8 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     settings_.trayIconByDefault = !options.taskbarButton;
     TimerHost& timerHost = *this;
     timer_.emplace(settings_, context_.ticks, timerHost, options.wall, options.alarm);
+    ClockWindowHost& lapsHost = *this;
+    laps_.emplace(settings_, context_, timer_->Wall(), lapsHost);
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};
@@ -144,20 +146,15 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_THEMECHANGED:
         case WM_SETTINGCHANGE: OnSystemColours(); return 0;
         case ids::kOpenLapList:
-            if (!lapList_) OpenLapList();
-            return 0;
+        case ids::kDropLapList: laps_->OnMessage(msg); return 0;
         case ids::kOpenTimer:
         case ids::kDropTimer: timer_->OnMessage(msg); return 0;
-        case ids::kDropLapList:
-            // Unless the menu opened it again meanwhile.
-            if (lapList_ && !IsWindowVisible(lapList_->Window())) lapList_.reset();
-            return 0;
         case WM_QUERYENDSESSION: return TRUE;  // never hold up logging off
         case WM_ENDSESSION: OnEndSession(wp != FALSE); return 0;
         case ids::kTrayMessage: OnTrayMessage(static_cast<UINT>(LOWORD(lp))); return 0;
         case WM_DESTROY:
             if (tray_) tray_->Remove();
-            lapList_.reset();  // an owned window goes before its owner
+            laps_->ClockClosing();  // an owned window goes before its owner
             timer_->ClockClosing();
             menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
@@ -258,7 +255,7 @@ void MainWindow::RunStartSequence() {
         return;
     }
 
-    LoadLaps();
+    laps_->Load();
     timer_->Load();
     RestorePlacement();
     // The settings are in: the same re-apply as after every change of them.
@@ -274,7 +271,7 @@ void MainWindow::RunStartSequence() {
     ShowStopwatchState();  // a stopwatch saved running shows as running
     StartShortcuts();
     // Left open at the last exit: it opens again once the clock shows.
-    if (LapListWas(settings_) == LapListAtExit::Open) PostMessageW(hwnd_, ids::kOpenLapList, 0, 0);
+    laps_->ReopenIfLeftOpen();
     // The caller shows the window.
     started_ = true;
 }
@@ -362,7 +359,7 @@ void MainWindow::OnStartStop() {
 void MainWindow::OnReset() {
     if (!quillet::OnReset(settings_)) return;
     timeLabels_[1].SetText(kWatchZero);
-    ClearLaps();
+    laps_->Clear();
 }
 
 void MainWindow::OnMode() {
@@ -391,7 +388,7 @@ void MainWindow::ShowStopwatchState() {
     const bool running = StopwatchRunning(settings_);
     SetText(startStopButton_, running ? kStRunning : kStStopped);
     EnableWindow(resetButton_, running ? FALSE : TRUE);
-    if (lapList_) lapList_->SetRunning(running);
+    laps_->SetRunning(running);
     RetimeClock();
 }
 
@@ -521,13 +518,13 @@ void MainWindow::ExitSave(SaveProblems problems) {
     settings_.ScreenY = SingleText(place.top);
     settings_.ScreenW = SingleText(place.width);
     settings_.ScreenH = SingleText(place.height);
-    StoreLapListPlace();
+    laps_->StorePlace();
     timer_->Store();
     // A file that was not written keeps its bytes; the user hears once what was
     // not kept and why, before the end timer runs, whose tick would also end the
     // message box.
     const SaveResult saved = SaveSettings(settings_, context_);
-    const KeepResult lapsKept = SaveLaps(saved);
+    const KeepResult lapsKept = laps_->Save(saved);
     const std::string problem = NotKeptText({{KeptKind::Settings, saved, settings_.ProfilePath},
                                              {KeptKind::Laps, lapsKept, LapStorePath(context_.programFolder)}});
     if (!problem.empty() && problems == SaveProblems::Tell && !saveProblemTold_) {

@@ -12,7 +12,7 @@
 #include "core/clock/ClockCadence.h"
 #include "core/clock/LapStore.h"
 #include "core/clock/Laps.h"
-#include "win32/window/LapListWindow.h"
+#include "win32/window/LapsController.h"
 #include "win32/kit/SingleInstance.h"
 #include "win32/keys/ChildKeys.h"
 #include "core/keys/ShortcutText.h"
@@ -33,11 +33,7 @@
 
 namespace quillet {
 
-class MainWindow : public BaseWindow<MainWindow>,
-                   private ShortcutActions,
-                   private MainMenuCommands,
-                   private LapListActions,
-                   private TimerHost {
+class MainWindow : public BaseWindow<MainWindow>, private ShortcutActions, private MainMenuCommands, private TimerHost {
 public:
     struct Options {
         bool taskbarButton = true;                // false in Quillet_notaskbar
@@ -61,9 +57,9 @@ public:
     bool Started() const noexcept { return started_; }
 
     const AppSettings& Settings() const noexcept { return settings_; }
-    const LapList& Laps() const noexcept { return laps_; }
+    const LapList& Laps() const noexcept { return laps_->Laps(); }
     // The lap list window while it is open, for the message loop's keyboard handling.
-    HWND LapListHandle() const noexcept;
+    HWND LapListHandle() const noexcept { return laps_ ? laps_->WindowHandle() : nullptr; }
     // The timer window while it is open, likewise.
     HWND TimerWindowHandle() const noexcept { return timer_ ? timer_->WindowHandle() : nullptr; }
     const CountdownTimer& Timer() const noexcept { return timer_->Timer(); }
@@ -124,18 +120,11 @@ private:
     void OpenContextMenu();
     void CloseMainWindow() override;
 
-    // Laps: recorded by the shortcut, the menus and the list's button.
-    void OnLap() override;
-    void ShowLapList() override;
-    void ClearLaps() override;
-    void LapListClosed() override;
+    // Laps: recorded by the shortcut and the menus.
+    void OnLap() override { laps_->OnLap(); }
+    void ShowLapList() override { laps_->Show(); }
     // A modal loop of the lap list's or the timer window's.
     void ModalLoop(bool open) override;
-    bool OpenLapList();
-    void StoreLapListPlace();
-    void LoadLaps();
-    // Kept after the settings' save, under the same rule.
-    KeepResult SaveLaps(SaveResult settingsSaved);
 
     // The timer's side asks these; the shortcut and the menu reach it through here.
     HWND ClockWindow() const noexcept override { return hwnd_; }
@@ -213,7 +202,6 @@ private:
     FramedPlace framed_;
     POINT dragPos_{0, 0};  // screen pixels at the last drag step
     bool saveProblemTold_ = false;
-    bool lapLimitTold_ = false;
     bool started_ = false;                    // the start sequence has run
     bool refused_ = false;                    // another copy runs: this one keeps nothing
     int dialogsOpen_ = 0;                     // modal loops of the window's or the lap list's, one inside another
@@ -222,9 +210,7 @@ private:
     const UINT bringForwardMessage_ = BringForwardMessage();
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
-    LapList laps_;
-    LapStore lapStore_;
-    std::unique_ptr<LapListWindow> lapList_;  // while the list is open
+    std::optional<LapsController> laps_;  // from Create on
     ChildKeys buttonKeys_;
     std::optional<TimerController> timer_;  // from Create on
     bool shortcutsOn_ = false;              // a key is set and no dialog is open

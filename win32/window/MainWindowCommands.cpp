@@ -30,6 +30,16 @@ void MainWindow::LeaveDialog() {
     }
 }
 
+// A modal loop of the lap list's or the timer window's: no dialog of the clock's
+// opens meanwhile, and a close waits for it to end.
+void MainWindow::ModalLoop(bool open) {
+    if (open) {
+        ++dialogsOpen_;
+    } else {
+        LeaveDialog();
+    }
+}
+
 void MainWindow::OnOptions() {
     EnterDialog();
     RecordFramedPlace();
@@ -53,7 +63,7 @@ void MainWindow::RecordEdit() {
     const std::int32_t editedReading = RecordEditor::Show(hwnd_, timeLabels_[1].Text(), before, settings_, dpi_);
     settings_.StopwatchReading = std::to_string(editedReading);
     // Laps of another reading than the one now set mean nothing.
-    if (editedReading != before) ClearLaps();
+    if (editedReading != before) laps_->Clear();
     timeLabels_[1].SetText(WatchFormat(editedReading));
     ReapplySettings({.flushKeys = true});
     LeaveDialog();

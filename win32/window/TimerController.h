@@ -12,18 +12,14 @@
 #include "core/timer/CountdownTimer.h"
 #include "win32/kit/Win32Platform.h"
 #include "win32/window/AlarmSignals.h"
+#include "win32/window/ClockWindowHost.h"
 #include "win32/window/TimerWindow.h"
 
 namespace quillet {
 
 // What the timer's side asks of the clock's window.
-class TimerHost : public ModalLoopNotice {  // ModalLoop: the timer window's file dialog
+class TimerHost : public ClockWindowHost {
 public:
-    // Owns the timer window, the timers and the flashing taskbar button.
-    virtual HWND ClockWindow() const noexcept = 0;
-    virtual int ClockDpi() const noexcept = 0;
-    // The DPI whose pixels the saved places are in.
-    virtual int PlacesDpi() const noexcept = 0;
     // The clock's labels swap their colours, or swap them back.
     virtual void LabelColoursSwapped() = 0;
 
