@@ -20,6 +20,23 @@ void ClockTimers::Arm(const ClockCadence& cadence) {
     } else {
         SetTimer(owner_, captionTimer_, cadence_.titleMs, nullptr);
     }
+    ArmShortcuts();
+}
+
+void ClockTimers::ArmShortcuts() {
+    const bool own = shortcutsOn_ && !Riding();
+    if (own == shortcutTimerOn_) return;
+    shortcutTimerOn_ = own;
+    if (own) {
+        SetTimer(owner_, shortcutTimer_, shortcutMs_, nullptr);
+    } else {
+        KillTimer(owner_, shortcutTimer_);
+    }
+}
+
+void ClockTimers::SetShortcuts(bool on) {
+    shortcutsOn_ = on;
+    ArmShortcuts();
 }
 
 void ClockTimers::Start(const AppSettings& s) {
@@ -33,6 +50,7 @@ void ClockTimers::Stop() {
     KillTimer(owner_, clockTimer_);
     // The caption rode on the clock tick: it goes on at its own pace.
     if (rode) SetTimer(owner_, captionTimer_, cadence_.titleMs, nullptr);
+    ArmShortcuts();
 }
 
 // The same texts at the same moments, with far fewer wake-ups than a fixed pace.
@@ -47,7 +65,7 @@ void ClockTimers::FollowNewTime(const AppSettings& s) { Arm(CadenceNow(s)); }
 ClockTimers::Riders ClockTimers::ClockTicked(const AppSettings& s) {
     if (Riding()) {
         ++ticks_;
-        return {ticks_ % kCaptionEvery == 0, ticks_ % kShortcutsEvery == 0};
+        return {ticks_ % kCaptionEvery == 0, shortcutsOn_ && ticks_ % kShortcutsEvery == 0};
     }
     // Between seconds nothing shown changes: sleep until the next one.
     if (clockOn_) SetTimer(owner_, clockTimer_, CadenceNow(s).clockMs, nullptr);

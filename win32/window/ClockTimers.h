@@ -2,6 +2,7 @@
 // shows, one 50 ms timer wakes the window and the caption and the shortcut poll
 // ride on it at their own moments; otherwise the clock and caption ticks each
 // come once, just after each second, and the shortcut poll has its own timer.
+// The poll runs only while a shortcut can fire.
 #pragma once
 
 #include <windows.h>
@@ -15,8 +16,13 @@ namespace quillet {
 
 class ClockTimers {
 public:
-    ClockTimers(HWND owner, UINT_PTR clockTimer, UINT_PTR captionTimer) noexcept
-        : owner_(owner), clockTimer_(clockTimer), captionTimer_(captionTimer) {}
+    ClockTimers(HWND owner, UINT_PTR clockTimer, UINT_PTR captionTimer, UINT_PTR shortcutTimer,
+                UINT shortcutMs) noexcept
+        : owner_(owner),
+          clockTimer_(clockTimer),
+          captionTimer_(captionTimer),
+          shortcutTimer_(shortcutTimer),
+          shortcutMs_(shortcutMs) {}
 
     // Both ticks, at the pace the settings call for now.
     void Start(const AppSettings& s);
@@ -26,6 +32,9 @@ public:
     void Retime(const AppSettings& s);
     // The system's time was set: the next ticks follow the new seconds.
     void FollowNewTime(const AppSettings& s);
+    // Whether the shortcuts are polled: a key is set and no dialog is open.
+    void SetShortcuts(bool on);
+    bool ShortcutsOn() const noexcept { return shortcutsOn_; }
 
     // What rides on this clock tick.
     struct Riders {
@@ -44,10 +53,15 @@ public:
 
 private:
     void Arm(const ClockCadence& cadence);
+    // The poll has a timer of its own only when it cannot ride on the clock's.
+    void ArmShortcuts();
 
     HWND owner_;
-    UINT_PTR clockTimer_, captionTimer_;
+    UINT_PTR clockTimer_, captionTimer_, shortcutTimer_;
+    UINT shortcutMs_;
     bool clockOn_ = false;
+    bool shortcutsOn_ = false;
+    bool shortcutTimerOn_ = false;  // the poll's own timer runs
     ClockCadence cadence_;
     unsigned ticks_ = 0;  // riding clock ticks since the pace was set
 };

@@ -183,7 +183,7 @@ bool MainWindow::OnCreate() {
     buttonFont_ = CreatePointFont(design::kFontName, design::kButtonFontPoints, dpi_);
     if (!appearance_.BackBrush() || !appearance_.LabelFont() || !buttonFont_ || !CreateControls()) return false;
     HookButtonKeys();
-    clockTimers_.emplace(hwnd_, ids::kClockTimer, ids::kCaptionTimer);
+    clockTimers_.emplace(hwnd_, ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, kShortcutMs);
     // The shortcut poll starts once the settings say which keys to ask.
     StartClockTick();
     return true;
@@ -283,7 +283,7 @@ void MainWindow::OnTimer(UINT_PTR id) {
             const ClockTimers::Riders riders =
                 clockTimers_ ? clockTimers_->ClockTicked(settings_) : ClockTimers::Riders{};
             if (riders.caption) CaptionTick();
-            if (riders.shortcuts && shortcutsOn_) PollShortcuts(settings_, shortcuts_, context_.keys, *this);
+            if (riders.shortcuts) PollShortcuts(settings_, shortcuts_, context_.keys, *this);
             timer_->ClockTicked();
             break;
         }
@@ -394,44 +394,28 @@ void MainWindow::ShowStopwatchState() {
 
 void MainWindow::RetimeClock() {
     if (clockTimers_) clockTimers_->Retime(settings_);
-    ArmShortcutTimer();
 }
 
 void MainWindow::StartClockTick() {
     if (clockTimers_) clockTimers_->Start(settings_);
-    ArmShortcutTimer();
     // The readings as of now, not as of when the clock stood still.
     if (started_) ClockTick();
 }
 
 void MainWindow::StopClockTick() {
     if (clockTimers_) clockTimers_->Stop();
-    ArmShortcutTimer();
 }
 
 // No key set, nothing to poll: the poll runs only when a shortcut can fire.
 void MainWindow::StartShortcuts() {
-    shortcutsOn_ = std::any_of(shortcuts_.ShortcutKeyCode.begin(), shortcuts_.ShortcutKeyCode.end(),
-                               [](std::int32_t code) { return code != 0; });
-    ArmShortcutTimer();
+    const bool any = std::any_of(shortcuts_.ShortcutKeyCode.begin(), shortcuts_.ShortcutKeyCode.end(),
+                                 [](std::int32_t code) { return code != 0; });
+    if (clockTimers_) clockTimers_->SetShortcuts(any);
 }
 
 // While a dialog or the closing message is up, no shortcut fires.
 void MainWindow::StopShortcuts() {
-    shortcutsOn_ = false;
-    ArmShortcutTimer();
-}
-
-// The poll has a timer of its own only when it cannot ride on the clock's.
-void MainWindow::ArmShortcutTimer() {
-    const bool own = shortcutsOn_ && !(clockTimers_ && clockTimers_->Riding());
-    if (own == shortcutTimerOn_) return;
-    shortcutTimerOn_ = own;
-    if (own) {
-        SetTimer(hwnd_, ids::kShortcutTimer, kShortcutMs, nullptr);
-    } else {
-        KillTimer(hwnd_, ids::kShortcutTimer);
-    }
+    if (clockTimers_) clockTimers_->SetShortcuts(false);
 }
 
 void MainWindow::ApplyLayout() {

@@ -109,7 +109,6 @@ private:
     void StopClockTick();
     void StartShortcuts();
     void StopShortcuts();
-    void ArmShortcutTimer();
     void SetCaption(std::string_view caption);
 
     // The options action, the record editor and the right-click menu.
@@ -213,8 +212,6 @@ private:
     std::optional<LapsController> laps_;  // from Create on
     ChildKeys buttonKeys_;
     std::optional<TimerController> timer_;  // from Create on
-    bool shortcutsOn_ = false;              // a key is set and no dialog is open
-    bool shortcutTimerOn_ = false;          // the poll's own timer runs
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.
     static constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
