@@ -473,10 +473,7 @@ bool MainWindow::OnEraseBackground(HDC dc) {
 // comes while a dialog is open (another program asking every window to close)
 // waits for the dialog to end: the action that opened it still runs on this window.
 void MainWindow::OnClose() {
-    if (dialogsOpen_ > 0) {
-        closePending_ = true;
-        return;
-    }
+    if (!dialogs_.MayClose()) return;
     ExitSave();
     DestroyWindow(hwnd_);
 }
@@ -487,7 +484,7 @@ void MainWindow::OnEndSession(bool ending) {
     if (!ending) return;
     ExitSave(SaveProblems::Quiet);
     // With a dialog open the window stays: Windows ends the process itself.
-    if (dialogsOpen_ == 0) DestroyWindow(hwnd_);
+    if (!dialogs_.Open()) DestroyWindow(hwnd_);
 }
 
 void MainWindow::ExitSave() { ExitSave(SaveProblems::Tell); }

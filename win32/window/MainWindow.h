@@ -10,8 +10,7 @@
 
 #include "win32/window/RunningCopy.h"
 #include "core/clock/ClockCadence.h"
-#include "core/clock/LapStore.h"
-#include "core/clock/Laps.h"
+#include "core/dialogs/DialogGate.h"
 #include "win32/window/LapsController.h"
 #include "win32/kit/SingleInstance.h"
 #include "win32/keys/ChildKeys.h"
@@ -203,8 +202,7 @@ private:
     bool saveProblemTold_ = false;
     bool started_ = false;                    // the start sequence has run
     bool refused_ = false;                    // another copy runs: this one keeps nothing
-    int dialogsOpen_ = 0;                     // modal loops of the window's or the lap list's, one inside another
-    bool closePending_ = false;               // a close came meanwhile
+    DialogGate dialogs_;                      // the modal loops open now, and a close that waits for them
     std::optional<ClockTimers> clockTimers_;  // from the window's creation on
     const UINT bringForwardMessage_ = BringForwardMessage();
     // Built at the end of start-up; gone before the window is.

@@ -16,25 +16,21 @@ namespace quillet {
 // stopwatch its reading), no shortcut fires, and the window leaves the topmost
 // band so that it never covers the dialog.
 void MainWindow::EnterDialog() {
-    ++dialogsOpen_;
+    dialogs_.Enter();
     StopShortcuts();
     SetTopmost(hwnd_, false);
 }
 
 // A close asked for while the dialog was open happens now.
 void MainWindow::LeaveDialog() {
-    if (--dialogsOpen_ > 0) return;
-    if (closePending_) {
-        closePending_ = false;
-        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-    }
+    if (dialogs_.Leave()) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 // A modal loop of the lap list's or the timer window's: no dialog of the clock's
 // opens meanwhile, and a close waits for it to end.
 void MainWindow::ModalLoop(bool open) {
     if (open) {
-        ++dialogsOpen_;
+        dialogs_.Enter();
     } else {
         LeaveDialog();
     }

@@ -16,7 +16,7 @@ void MainWindow::OnTrayMessage(UINT mouseMessage) {
         case WM_RBUTTONUP:
             // A dialog is open over the clock: it comes forward, and no second command
             // starts inside its loop.
-            if (dialogsOpen_ > 0 || !IsWindowEnabled(hwnd_)) {
+            if (dialogs_.Open() || !IsWindowEnabled(hwnd_)) {
                 BringForward();
                 break;
             }
