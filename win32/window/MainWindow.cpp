@@ -168,11 +168,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 BringForward();
                 return 0;
             }
-            if (msg == taskbarCreatedMessage_ && msg != 0) {
-                // Explorer started again with an empty notification area.
-                if (tray_) tray_->ShellRestarted(caption_, context_.ticks.NowMs());
-                return 0;
-            }
+            if (tray_ && tray_->OnMessage(msg, caption_, context_.ticks.NowMs())) return 0;
             return DefWindowProcW(hwnd_, msg, wp, lp);
     }
 }
@@ -298,15 +294,14 @@ void MainWindow::OnTimer(UINT_PTR id) {
             break;
         case ids::kSizeReadTimer: OnSizeReadTimer(); break;
         case ids::kSizeApplyTimer: OnSizeApplyTimer(); break;
-        case ids::kTrayRetryTimer:
-            if (tray_) tray_->Retry(caption_, context_.ticks.NowMs());
-            break;
         case ids::kExitTimer:
             // The closing save has run: end without raising anything more.
             KillTimer(hwnd_, ids::kExitTimer);
             PostQuitMessage(0);
             break;
-        default: timer_->OnTimer(id); break;
+        default:
+            if (!(tray_ && tray_->OnTimer(id, caption_, context_.ticks.NowMs()))) timer_->OnTimer(id);
+            break;
     }
 }
 

@@ -193,7 +193,6 @@ private:
 
     std::optional<StartWithWindows> startUp_;  // from Create on
     std::optional<TrayPresence> tray_;         // from Create on
-    const UINT taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
     MainAppearance appearance_;
     UniqueFont buttonFont_;
     ShortcutArrays shortcuts_;

@@ -65,4 +65,16 @@ void TrayPresence::Remove() {
     icon_.Remove();
 }
 
+bool TrayPresence::OnTimer(UINT_PTR id, const std::string& tip, std::uint64_t nowMs) {
+    if (id != retryTimer_) return false;
+    Retry(tip, nowMs);
+    return true;
+}
+
+bool TrayPresence::OnMessage(UINT msg, const std::string& tip, std::uint64_t nowMs) {
+    if (msg != taskbarCreatedMessage_ || msg == 0) return false;
+    ShellRestarted(tip, nowMs);
+    return true;
+}
+
 }  // namespace quillet

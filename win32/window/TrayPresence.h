@@ -24,10 +24,10 @@ public:
 
     // Shown or taken away; `tip` is what the icon says when it comes.
     void Show(bool shown, const std::string& tip, std::uint64_t nowMs);
-    // The retry timer's tick.
-    void Retry(const std::string& tip, std::uint64_t nowMs);
-    // The shell restarted with an empty notification area.
-    void ShellRestarted(const std::string& tip, std::uint64_t nowMs);
+    // The owner's timer ticks and messages that are the icon's: its retry, and the
+    // shell's restart with an empty notification area. True when it took it.
+    bool OnTimer(UINT_PTR id, const std::string& tip, std::uint64_t nowMs);
+    bool OnMessage(UINT msg, const std::string& tip, std::uint64_t nowMs);
     // The caption changed or a second passed: the tip follows at its pace.
     void FollowCaption(const std::string& caption, std::uint64_t nowMs);
     // The window goes: the icon with it.
@@ -35,12 +35,15 @@ public:
 
 private:
     void Add(const std::string& tip, std::uint64_t nowMs);
+    void Retry(const std::string& tip, std::uint64_t nowMs);
+    void ShellRestarted(const std::string& tip, std::uint64_t nowMs);
 
     SystemShellNotify systemShell_;
     NotifyIcon icon_;
     HWND owner_;
     UINT callbackMessage_;
     UINT_PTR retryTimer_;
+    const UINT taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
     UniqueIcon image_;
     TrayTipPacer tip_;
     bool wanted_ = false;
