@@ -50,7 +50,7 @@ TEST(Stopwatch, MinimisedOnlyTheCaptionFollowsTheRunningStopwatch) {
     ASSERT_TRUE(app.WaitForWindow());
     ShowWindow(app.Window(), SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([&] { return IsIconic(app.Window()) != FALSE; }));
-    Sleep(100);  // a tick that may have begun before the minimise
+    ASSERT_TRUE(Answers(app.Window()));  // a tick that began before the minimise is over
     const std::string held = app.ControlText(ids::stopwatchLabel);
     const long long captionBefore = ReadingMs(app.Caption());
     EXPECT_TRUE(WaitFor([&] { return ReadingMs(app.Caption()) >= captionBefore + 600; }, 3000));
@@ -110,7 +110,7 @@ TEST(Stopwatch, TheButtonsStartStopAndResetIt) {
     ASSERT_TRUE(app.ControlVisible(ids::startStopButton));
     EXPECT_EQ(app.ControlText(ids::stopwatchLabel), "00:00:05.000");
 
-    SetForegroundWindow(app.Window());
+    ASSERT_TRUE(BringToFront(app.Window()));
     ClickWithMouse(GetDlgItem(app.Window(), ids::startStopButton));  // a real click
     ASSERT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "■"; }));
     EXPECT_FALSE(app.ControlEnabled(ids::resetButton));

@@ -41,7 +41,7 @@ TEST_P(DialogReturn, GivesBackTheBandTheTimersAndTheShortcuts) {
     ASSERT_TRUE(WaitFor([&] { return (dialog = ProcessWindow(clock.Pid(), nullptr, c.caption)) != nullptr; }));
     EXPECT_FALSE(Topmost(w));  // out of the band while the dialog is open
     TapKey(VK_F5);             // pressed while no shortcut is polled: it must never fire later
-    Sleep(150);
+    ASSERT_TRUE(Answers(dialog));
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitFor([&] { return ProcessWindow(clock.Pid(), nullptr, c.caption) == nullptr; }));
 

@@ -105,7 +105,7 @@ TEST(KeptLaps, PostedPointerMessagesNeitherCrashNorLoseAnything) {
     }
     PostMessageW(view, LVM_GETITEMW, 0, 0x10);
     PostMessageW(view, LVM_GETITEMTEXTW, 0, 0x10);
-    Sleep(500);
+    Sleep(500);  // nothing is to happen: time for a crash to end the process, were there one
     ASSERT_TRUE(app.Running());
     EXPECT_TRUE(app.Close());
     // The exit saved: the place it wrote is there, beside what it read.

@@ -17,11 +17,7 @@ constexpr wchar_t kMenuClass[] = L"#32768";
 // At 300, 200 on the 96-dpi screen (15 twips a pixel), the clock in front.
 struct InFront : StartedClock {
     InFront() : StartedClock("[Window]\r\nDoubleRun=1\r\nSCREEN_X=4500\r\nSCREEN_Y=3000\r\n") {}
-    bool Ready() {
-        if (!app->WaitForWindow()) return false;
-        SetForegroundWindow(Window());
-        return WaitFor([&] { return GetForegroundWindow() == Window(); }, 3000);
-    }
+    bool Ready() { return app->WaitForWindow() && BringToFront(Window()); }
 };
 
 TEST(Keyboard, ArrowsMoveTheClockAndTheExitKeepsWhereTheyTookIt) {

@@ -80,11 +80,9 @@ void ExpectLapsAddUp(const std::vector<std::vector<std::string>>& rows, std::siz
 TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
     LapClock c(kProfile);
     ASSERT_TRUE(c.app->WaitForWindow());
-    Sleep(300);
-    // Stopped: a lap does nothing, and no list comes.
+    // Stopped: a lap does nothing, and no list comes; three ticks are long enough to see one come.
     PostMessageW(c.Window(), WM_COMMAND, kKeyLap, 0);
-    Sleep(300);
-    EXPECT_EQ(c.List(), nullptr);
+    EXPECT_FALSE(WaitFor([&] { return c.List() != nullptr; }, 300));
 
     PostMessageW(GetDlgItem(c.Window(), ids::startStopButton), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return c.app->ControlText(ids::startStopButton) == "■"; }));
@@ -96,7 +94,7 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
     };
     {
         const HeldKey f8(VK_F8);
-        Sleep(250);
+        Sleep(250);  // held for two polls
     }
     ASSERT_TRUE(c.WaitForCount(1)) << "the first lap opens the list";
     stillCounting();
@@ -116,8 +114,8 @@ TEST(Laps, ShortcutMenuAndButtonRecordLapsThatAddUpAndCopyAsATable) {
     const std::string copied = ClipboardText();
     ExpectLapsAddUp(Rows(copied, '\t'), 3);
     // The reading shown runs on past the last split: the laps took nothing from it.
-    Sleep(150);
-    EXPECT_GT(c.Reading(), ReadingMs(Rows(copied, '\t')[3][2]));
+    const long long lastSplit = ReadingMs(Rows(copied, '\t')[3][2]);
+    EXPECT_TRUE(WaitFor([&] { return c.Reading() > lastSplit; }));
 
     // CSV保存... through the save dialog, into the program's folder.
     PostMessageW(GetDlgItem(c.List(), list::saveCsvButton), BM_CLICK, 0, 0);
@@ -187,8 +185,7 @@ TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     const auto capture = [&] { return ProcessWindow(c.Pid(), nullptr, L"キー入力画面 ラップ"); };
     PostMessageW(row, BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
-    SetForegroundWindow(capture());
-    Sleep(200);
+    ASSERT_TRUE(BringToFront(capture()));
     TapKey(VK_F5);  // the mode key
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -199,8 +196,7 @@ TEST(Laps, TheFifthShortcutRowCatchesADuplicateKey) {
     EXPECT_STREQ(text, L"同一キーがあります。\r\n「機能変更」で使われています。");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
-    SetForegroundWindow(capture());
-    Sleep(200);
+    ASSERT_TRUE(BringToFront(capture()));
     TapKey(VK_F9);
     ASSERT_TRUE(WaitFor([&] { return capture() == nullptr; }));
     PostMessageW(options, WM_COMMAND, IDOK, 0);

@@ -19,21 +19,27 @@ struct Running : StartedClock {
     explicit Running(const std::string& profile)
         : StartedClock("[Window]\r\nDoubleRun=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\n" + profile) {}
     // Right click on the clock text; true when the right-click menu is open.
-    bool OpenContextMenu() const {
-        SetForegroundWindow(Window());
+    bool OpenContextMenu() {
+        // A second right press within the double-click time is a double click, which
+        // opens no menu: that much time passes since the last one.
+        const ULONGLONG since = GetTickCount64() - lastRightClick_;
+        if (since <= GetDoubleClickTime()) Sleep(static_cast<DWORD>(GetDoubleClickTime() - since) + 50);
+        if (!BringToFront(Window())) return false;
         const RECT label = WindowRect(GetDlgItem(Window(), ids::clockLabel));
         RightClickAt({(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+        lastRightClick_ = GetTickCount64();
         return WaitFor([&] { return ProcessWindow(Pid(), kMenuClass, nullptr) != nullptr; }, 3000);
     }
     // Opens the right-click menu and chooses the item `downs` steps from the top.
-    void Choose(int downs) const {
+    void Choose(int downs) {
         ASSERT_TRUE(OpenContextMenu());
         for (int i = 0; i < downs; ++i) TapKey(VK_DOWN);
         TapKey(VK_RETURN);
         ASSERT_TRUE(WaitFor([&] { return ProcessWindow(Pid(), kMenuClass, nullptr) == nullptr; }, 3000));
-        Sleep(600);  // under Wine a right click straight after a toggle can be lost
     }
     void Post(UINT msg, WPARAM wp) const { PostMessageW(Window(), msg, wp, 0); }
+
+    ULONGLONG lastRightClick_ = 0;
 };
 
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
@@ -56,7 +62,7 @@ TEST(ContextMenu, WithTheButtonsHiddenTheMenuStartsStopsAndResetsTheStopwatch) {
     EXPECT_GT(running, 0);
     r.Choose(kStartStop);  // now ストップ
     const long long stopped = reading();
-    Sleep(300);
+    Sleep(300);  // nothing is to happen: three ticks of a stopwatch still running would show
     EXPECT_EQ(reading(), stopped);
     EXPECT_GE(stopped, running);
     r.Choose(kReset);
@@ -89,7 +95,7 @@ TEST(ContextMenu, HidingTheFrameMeasuresItOnceAndKeepsTheWindowUsable) {
     EXPECT_LT(bare.right - bare.left, framed.right - framed.left);
 
     // Still draggable by its body and still has its menu.
-    SetForegroundWindow(r.Window());
+    ASSERT_TRUE(BringToFront(r.Window()));
     const POINT body{bare.left + 3, bare.top + 1};
     DragWithMouse(body, {body.x + 20, body.y + 20});
     EXPECT_TRUE(WaitFor([&] { return WindowRect(r.Window()).left == bare.left + 20; }, 2000));

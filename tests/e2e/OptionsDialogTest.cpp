@@ -97,8 +97,7 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
 
     const auto capture = [&] { return ProcessWindow(c.app->Id(), nullptr, L"キー入力画面 開始・停止"); };
     ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
-    SetForegroundWindow(capture());
-    Sleep(200);
+    ASSERT_TRUE(BringToFront(capture()));
     SendKey(VK_F5, true);  // the same key as 機能変更
     SendKey(VK_F5, false);
 
@@ -114,8 +113,7 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
 
     // The capture comes again until the key is unique.
     ASSERT_TRUE(WaitFor([&] { return capture() != nullptr; }));
-    SetForegroundWindow(capture());
-    Sleep(200);
+    ASSERT_TRUE(BringToFront(capture()));
     SendKey(VK_F6, true);
     SendKey(VK_F6, false);
     ASSERT_TRUE(WaitFor([&] { return capture() == nullptr; }));
@@ -129,7 +127,6 @@ TEST(OptionsDialog, ADuplicateShortcutTurnsItsButtonRedAndSaysSo) {
 TEST(OptionsDialog, TheOptionsShortcutHeldOpensItOnce) {
     Clock c("[Window]\r\nDoubleRun=1\r\n[ShortCut]\r\nCallOption=00000,00000000118\r\n");
     ASSERT_TRUE(c.app->WaitForWindow());
-    Sleep(300);
     {
         const HeldKey f7(VK_F7);
         ASSERT_TRUE(c.WaitForOptions());
@@ -145,12 +142,13 @@ TEST(OptionsDialog, TheTimeTextOpensItByClickOrDoubleClick) {
     for (const char* clickChoice : {"0", "1"}) {
         Clock c(std::string("[Window]\r\nDoubleRun=1\r\n[Option]\r\nCallOption=") + clickChoice + "\r\n");
         ASSERT_TRUE(c.app->WaitForWindow());
-        SetForegroundWindow(c.app->Window());
+        ASSERT_TRUE(BringToFront(c.app->Window()));
         ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
         if (std::string(clickChoice) == "1") {
-            Sleep(300);
-            EXPECT_EQ(c.Options(), nullptr) << "a single click drags";
-            Sleep(600);  // beyond the double-click time: the next two clicks make a double click
+            // Nothing is to come: three ticks of the clock are long enough to see it.
+            EXPECT_FALSE(WaitFor([&] { return c.Options() != nullptr; }, 300)) << "a single click drags";
+            // Beyond the double-click time: the next two clicks make a double click.
+            Sleep(GetDoubleClickTime() + 100);
             ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
             ClickWithMouse(GetDlgItem(c.app->Window(), ids::clockLabel));
         }

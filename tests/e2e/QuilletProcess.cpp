@@ -48,7 +48,11 @@ BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lp) {
 }  // namespace
 
 ProgramFolderCopy::ProgramFolderCopy(const wchar_t* exeName) : exeName_(exeName) {
-    CopyFileW((ThisFolder() + L"\\" + exeName_).c_str(), Exe().c_str(), FALSE);
+    // Otherwise the start that follows fails in a few milliseconds and says nothing.
+    if (!CopyFileW((ThisFolder() + L"\\" + exeName_).c_str(), Exe().c_str(), FALSE)) {
+        const DWORD error = GetLastError();
+        ADD_FAILURE() << "the program was not copied into its folder, error " << error;
+    }
 }
 
 bool ProgramFolderCopy::HasProfile() const {
@@ -82,6 +86,9 @@ QuilletProcess::QuilletProcess(const std::wstring& exe, const std::wstring& fold
         process_.reset(pi.hProcess);
         id_ = pi.dwProcessId;
         WaitForInputIdle(pi.hProcess, 10000);
+    } else {
+        const DWORD error = GetLastError();
+        ADD_FAILURE() << "the program did not start, error " << error;
     }
 }
 
@@ -99,7 +106,7 @@ bool QuilletProcess::WaitForWindow(DWORD timeoutMs) {
         EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&data));
         if (data.found) {
             window_ = data.found;
-            return true;
+            return Answers(window_);
         }
         if (!Running()) {
             // A rare early end is otherwise silent: say how it ended.
@@ -232,6 +239,16 @@ BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM lp) {
     return FALSE;
 }
 }  // namespace
+
+bool Answers(HWND window, DWORD timeoutMs) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
+bool BringToFront(HWND window, DWORD timeoutMs) {
+    SetForegroundWindow(window);
+    return WaitFor([&] { return GetForegroundWindow() == window; }, timeoutMs) && Answers(window, timeoutMs);
+}
 
 HWND ProcessWindow(DWORD pid, const wchar_t* className, const wchar_t* caption) {
     WindowQuery q{pid, className, caption};

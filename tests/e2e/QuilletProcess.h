@@ -45,6 +45,8 @@ public:
     QuilletProcess(const QuilletProcess&) = delete;
     QuilletProcess& operator=(const QuilletProcess&) = delete;
 
+    // Waits for the main window and for the program to answer from its message loop:
+    // its start is over.
     bool WaitForWindow(DWORD timeoutMs = 15000);
     HWND Window() const { return window_; }
     DWORD Id() const { return id_; }
@@ -134,5 +136,10 @@ bool WaitFor(F condition, DWORD timeoutMs = 5000) {
     } while (GetTickCount64() < end);
     return condition();
 }
+// True once the thread of `window` has answered a message sent now.
+bool Answers(HWND window, DWORD timeoutMs = 5000);
+// Puts `window` in front and waits until it is there and its thread has answered
+// since: a key pressed then goes to it.
+bool BringToFront(HWND window, DWORD timeoutMs = 5000);
 
 }  // namespace quillet::e2e

@@ -2,8 +2,10 @@
 // forward, the second ends by itself, and one main window is left.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "QuilletProcess.h"
 #include "win32/window/MainWindowIds.h"
@@ -28,6 +30,41 @@ bool InsideWorkArea(HWND w) {
     const RECT& area = info.rcWork;
     return rc.left >= area.left && rc.top >= area.top && rc.right <= area.right && rc.bottom <= area.bottom;
 }
+
+// The window the user was working in, put in front, on a thread that reads its messages
+// as a program does. The focus change comes back through the display and is read at
+// once; read late, by a test thread that looks at its messages only now and then, it
+// would take the front back from the clock after the clock came forward, and Wine would
+// then hand the front to the desktop.
+class OtherProgram {
+public:
+    OtherProgram() : thread_([this] { Run(); }) {
+        WaitFor([this] { return window_.load() != nullptr; });
+    }
+    ~OtherProgram() {
+        PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    HWND Window() const { return window_; }
+
+private:
+    void Run() {
+        threadId_ = GetCurrentThreadId();
+        const HWND w = CreateWindowExW(0, L"Static", L"other program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400,
+                                       300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetForegroundWindow(w);
+        window_ = w;
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+        DestroyWindow(w);
+    }
+
+    std::atomic<HWND> window_{nullptr};
+    std::atomic<DWORD> threadId_{0};
+    std::thread thread_;
+};
 
 struct SecondStart {
     const char* name;
@@ -54,8 +91,9 @@ TEST_P(SecondStartTest, BringsTheMinimisedFirstCopyBackAndEnds) {
     }
     ShowWindow(w, SW_MINIMIZE);
     ASSERT_TRUE(WaitFor([w] { return IsIconic(w) != FALSE; }));
-    const test::OtherWindow other;
+    const OtherProgram other;
     ASSERT_TRUE(WaitFor([&other] { return GetForegroundWindow() == other.Window(); }));
+    ASSERT_TRUE(Answers(other.Window()) && Answers(other.Window()));
 
     // Started from its own folder: the other program shares only the single-instance name.
     ProgramFolderCopy secondFolder(c.second);

@@ -268,10 +268,10 @@ TEST(ClickThrough, TheMousePassesThroughAndTheOptionsShortcutLeadsBack) {
     // The clock takes the mouse again: no click reaches what lies below, and the right button opens its menu.
     const int before = Backdrop::Presses();
     ClickWithMouse(GetDlgItem(w, ids::clockLabel));
-    Sleep(300);
+    Sleep(300);  // nothing is to come: time for a press to reach the backdrop, were it to
     Backdrop::Pump();
     EXPECT_EQ(Backdrop::Presses(), before);
-    SetForegroundWindow(w);
+    ASSERT_TRUE(BringToFront(w));
     RightClickAt(LabelCentre(w));
     EXPECT_TRUE(WaitFor([&] { return ProcessWindow(clock.Pid(), kMenuClass, nullptr) != nullptr; }, 3000));
     TapKey(VK_ESCAPE);

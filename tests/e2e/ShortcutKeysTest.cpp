@@ -9,7 +9,8 @@ namespace {
 
 namespace ids = MainWindowIds;
 
-// Down long enough for one poll (every 100 ms) to see it held.
+// Down long enough for one poll (every 100 ms) to see it held, then up as long, so
+// that a press after it is a new one.
 void Press(WORD vk, DWORD heldMs = 250) {
     {
         const HeldKey key(vk);
@@ -28,7 +29,6 @@ TEST(ShortcutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) 
     folder.WriteProfile(Profile("1", "時刻"));
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    Sleep(300);
 
     Press(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "■"; }, 2000));
@@ -57,7 +57,6 @@ TEST(ShortcutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {
     folder.WriteProfile(Profile("0", "時刻") + "[StopWatch]\r\nExitOption=1\r\n");
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    Sleep(300);
     Press(VK_F5);
     Sleep(300);  // three more polls: a start would have happened by now
     EXPECT_EQ(app.ControlText(ids::startStopButton), "●");
@@ -71,7 +70,6 @@ TEST(ShortcutKeys, TheModeShortcutSwitchesTheLayout) {
     folder.WriteProfile(Profile("0", "時刻"));
     QuilletProcess app(folder);
     ASSERT_TRUE(app.WaitForWindow());
-    Sleep(300);
     ASSERT_FALSE(app.ControlVisible(ids::stopwatchLabel));
     Press(VK_F6);
     EXPECT_TRUE(WaitFor([&] { return app.ControlVisible(ids::stopwatchLabel); }, 2000));

@@ -192,8 +192,7 @@ void PrintTo(CloseBy by, std::ostream* os) {
 class ClosePath : public ::testing::TestWithParam<CloseBy> {};
 
 void PressAltF4(HWND target) {
-    SetForegroundWindow(target);
-    Sleep(200);
+    EXPECT_TRUE(BringToFront(target));
     INPUT in[4] = {};
     const WORD keys[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
     for (int i = 0; i < 4; ++i) {

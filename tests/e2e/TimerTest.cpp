@@ -96,7 +96,7 @@ TEST(Timer, ThreeSecondsTypedCountDownRingAndStop) {
     // Still answering, and quiet.
     DWORD_PTR result = 0;
     EXPECT_NE(SendMessageTimeoutW(clock.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result), 0);
-    Sleep(700);
+    Sleep(700);  // nothing is to happen: longer than the ringing's change of background takes
     EXPECT_EQ(clock.LabelBack(), quiet);
     EXPECT_EQ(CloseAndAnswer(*clock.app), "");
 }
@@ -113,7 +113,7 @@ TEST(Timer, ACountdownGoesOnAfterARestart) {
     EXPECT_EQ(ProfileValue(saved, "Timer", "State"), "1");
     EXPECT_EQ(ProfileValue(saved, "Timer", "Seconds"), "60");
     EXPECT_EQ(ProfileValue(saved, "Timer", "Show"), "1");
-    Sleep(3000);
+    Sleep(3000);  // the countdown goes on while the clock is closed
 
     clock.app = std::make_unique<QuilletProcess>(clock.folder);
     ASSERT_TRUE(clock.app->WaitForWindow());

@@ -19,6 +19,30 @@ std::vector<HWND> TrayIcons() {
     return icons;
 }
 
+// A right click on an icon as a hand gives it, the button held a moment. The press puts
+// the tray in front, and the focus change reaches the clock through the display a little
+// later; a release at once opens the clock's menu before the clock has read it, and Wine
+// cancels the menu of a window it is then told lost the focus. So the release waits until
+// the clock is no longer in front, the tray and the clock have each been back in their
+// message loops twice, and a hand's time has passed: the display's own events cannot be
+// seen from here.
+void RightClickIcon(HWND icon, HWND clock) {
+    const RECT rc = WindowRect(icon);
+    test::MovePointer({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    SendInput(1, &press, sizeof press);
+    // A press that leaves the clock in front changes no focus: then there is nothing to wait for.
+    WaitFor([&] { return GetForegroundWindow() != clock; }, 1000);
+    const HWND tray = GetAncestor(icon, GA_ROOT);
+    EXPECT_TRUE(Answers(tray) && Answers(clock) && Answers(tray) && Answers(clock));
+    Sleep(100);
+    INPUT release = press;
+    release.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(1, &release, sizeof release);
+}
+
 TEST(TrayIcon, TheProgramWithoutATaskbarButtonHasOneWhoseClickBringsTheClockBack) {
     ProgramFolderCopy folder(L"Quillet_notaskbar.exe");
     folder.WriteProfile("[Window]\r\nDoubleRun=1\r\n");
@@ -33,13 +57,10 @@ TEST(TrayIcon, TheProgramWithoutATaskbarButtonHasOneWhoseClickBringsTheClockBack
         ClickWithMouse(icon);
         EXPECT_TRUE(WaitFor([&] { return !IsIconic(app.Window()) && IsWindowVisible(app.Window()); }));
         // A right click opens the clock's menu.
-        RightClickAt([&] {
-            RECT rc{};
-            GetWindowRect(icon, &rc);
-            return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-        }());
+        RightClickIcon(icon, app.Window());
         EXPECT_TRUE(WaitFor([&] { return ProcessWindow(app.Id(), L"#32768", nullptr) != nullptr; }, 3000));
         TapKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return ProcessWindow(app.Id(), L"#32768", nullptr) == nullptr; }, 3000));
         ASSERT_TRUE(app.Close());
     }
     EXPECT_TRUE(WaitFor([&] { return TrayIcons().size() == before; }));
@@ -48,7 +69,7 @@ TEST(TrayIcon, TheProgramWithoutATaskbarButtonHasOneWhoseClickBringsTheClockBack
     plain.WriteProfile("[Window]\r\nDoubleRun=1\r\n");
     QuilletProcess app(plain);
     ASSERT_TRUE(app.WaitForWindow());
-    Sleep(500);
+    Sleep(500);  // nothing is to come: time for an icon to show, were there one
     EXPECT_EQ(TrayIcons().size(), before);
     ASSERT_TRUE(app.Close());
 }

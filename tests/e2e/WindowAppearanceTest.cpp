@@ -150,7 +150,7 @@ TEST(WindowDragging, BodyAndTextFollowThePointerExactly) {
     // CallOption 1: a single press on the text drags too.
     Started s("[Window]\r\nSCREEN_X=1500\r\nSCREEN_Y=1500\r\nWindowWaku=1\r\n[Option]\r\nCallOption=1\r\n");
     ASSERT_TRUE(s.app->WaitForWindow());
-    SetForegroundWindow(s.Window());
+    ASSERT_TRUE(BringToFront(s.Window()));
     const RECT before = WindowRect(s.Window());
     const RECT label = WindowRect(GetDlgItem(s.Window(), ids::clockLabel));
     const POINT onText{(label.left + label.right) / 2, (label.top + label.bottom) / 2};

@@ -6,10 +6,19 @@
 
 namespace quillet::test {
 
+// Puts the pointer at a screen point and waits, for at most a second, until it is there.
+inline void MovePointer(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    for (int i = 0; i < 50; ++i) {
+        POINT now{};
+        if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) return;
+        Sleep(20);
+    }
+}
+
 // A real press and release of a mouse button at a screen point, through SendInput.
 inline void ClickAt(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP) {
-    SetCursorPos(screen.x, screen.y);
-    Sleep(50);
+    MovePointer(screen);
     INPUT in[2] = {};
     in[0].type = in[1].type = INPUT_MOUSE;
     in[0].mi.dwFlags = down;

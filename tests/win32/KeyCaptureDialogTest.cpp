@@ -30,6 +30,23 @@ void Tap(WORD vk) {
     SendKey(vk, true);
 }
 
+// Keys pressed and released one after the other in one call: they are all in the
+// dialog's queue before it handles the first, however busy the machine is.
+void TapInOneGo(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD vk : keys) {
+        for (DWORD flags : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = vk;
+            input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        }
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 std::string TextOf(HWND hwnd) {
     wchar_t text[256] = {};
     GetWindowTextW(hwnd, text, 256);
@@ -67,6 +84,11 @@ HWND WaitForBox(HWND dialog) {
     return nullptr;
 }
 
+// Waits, for at most 5 s, until the window has gone.
+void WaitUntilGone(HWND window) {
+    for (int i = 0; i < 250 && IsWindow(window); ++i) Sleep(20);
+}
+
 // What a confirmation showed before it was answered.
 struct Question {
     std::string caption, text;
@@ -82,7 +104,7 @@ Question Answer(HWND box, int button) {
     q.no = GetDlgItem(box, IDNO) != nullptr;
     q.noIsDefault = (GetWindowLongPtrW(GetDlgItem(box, IDNO), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-    for (int i = 0; i < 100 && IsWindow(box); ++i) Sleep(20);
+    WaitUntilGone(box);
     return q;
 }
 
@@ -98,6 +120,23 @@ bool StaysOpen(HWND dialog, int ms) {
 // Waits, for at most 5 s, until `label` shows `text` or goes with its dialog.
 void WaitForText(HWND label, const std::string& text) {
     for (int i = 0; i < 250 && IsWindow(label) && TextOf(label) != text; ++i) Sleep(20);
+}
+
+// Waits, for at most 5 s, until a key pressed now reaches the dialog: it is in front
+// with the focus in its key sink, and its loop has answered since.
+bool WaitUntilTakingKeys(HWND dialog) {
+    const HWND sink = GetDlgItem(dialog, ids::keySink);
+    for (int i = 0; i < 250 && IsWindow(dialog); ++i) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (GetForegroundWindow() == dialog && GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) &&
+            info.hwndFocus == sink) {
+            DWORD_PTR result = 0;
+            return SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+        }
+        Sleep(20);
+    }
+    return false;
 }
 
 HWND FindDialog() {
@@ -127,9 +166,11 @@ protected:
     // A cancelled capture gives "<cancelled>".
     std::string Run(int entry, std::function<void(HWND dialog)> script) {
         unasked_ = 0;
+        tookKeys_ = false;
         driver_ = std::thread([this, script = std::move(script)] {
             const HWND dialog = FindDialog();
             if (!dialog) return;
+            tookKeys_ = WaitUntilTakingKeys(dialog);
             script(dialog);
             // A dialog that missed its key would never close, nor a question nobody
             // expected: end them with a key the cases never expect, so that the
@@ -146,6 +187,7 @@ protected:
         const std::optional<std::string> result =
             KeyCaptureDialog::Show(owner_, entry, "キー入力画面 リセット", settings_, keys_, keyStates_);
         driver_.join();
+        EXPECT_TRUE(tookKeys_) << "the dialog never had the focus in its key sink";
         return result.value_or("<cancelled>");
     }
 
@@ -175,6 +217,7 @@ protected:
     Win32KeyStates keyStates_;
     std::thread driver_;
     std::atomic<int> unasked_{0};  // questions the script did not answer
+    std::atomic<bool> tookKeys_{false};
 };
 
 TEST_F(KeyCaptureDialogTest, RecordsTheModifiersHeldBeforeTheKey) {
@@ -225,38 +268,26 @@ TEST_F(KeyCaptureDialogTest, EscapeAndTheCancelButtonLeaveTheEntryAsItWas) {
         std::function<void(HWND dialog)> script;
     };
     const Case cases[] = {
-        {"Escape",
-         [](HWND) {
-             Sleep(150);
-             Tap(VK_ESCAPE);
-         }},
+        {"Escape", [](HWND) { Tap(VK_ESCAPE); }},
         {"Shift+Escape",
-         [](HWND) {
+         [](HWND dialog) {
              SendKey(VK_SHIFT, false);
-             Sleep(250);
+             WaitForText(GetDlgItem(dialog, ids::promptLabel), "SHIFT + ");
              Tap(VK_ESCAPE);
              SendKey(VK_SHIFT, true);
          }},
         // Within the quarter second after a key: nothing of it is stored.
         {"F5 then Escape",
-         [](HWND dialog) {
-             Sleep(150);
-             Tap(VK_F5);
-             const HWND label = GetDlgItem(dialog, ids::promptLabel);
-             for (int i = 0; i < 200 && TextOf(label) != "F5"; ++i) Sleep(1);
-             Tap(VK_ESCAPE);
+         [](HWND) {
+             TapInOneGo({VK_F5, VK_ESCAPE});
          }},
-        {"the button",
-         [](HWND dialog) {
-             Sleep(150);
-             ClickWithMouse(GetDlgItem(dialog, ids::cancelButton));
-         }},
+        {"the button", [](HWND dialog) { ClickWithMouse(GetDlgItem(dialog, ids::cancelButton)); }},
         {"the button while Shift is held",
          [](HWND dialog) {
              SendKey(VK_SHIFT, false);
-             Sleep(250);
+             WaitForText(GetDlgItem(dialog, ids::promptLabel), "SHIFT + ");
              ClickWithMouse(GetDlgItem(dialog, ids::cancelButton));
-             Sleep(100);
+             WaitUntilGone(dialog);
              SendKey(VK_SHIFT, true);
          }},
     };
@@ -274,7 +305,6 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
     SetEntryTwo();
     EXPECT_EQ(Run(2,
                   [&](HWND dialog) {
-                      Sleep(150);
                       Tap('A');
                       if (const HWND box = WaitForBox(dialog)) yes = Answer(box, IDYES);
                   }),
@@ -299,7 +329,6 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
     SetEntryTwo();
     EXPECT_EQ(Run(2,
                   [&](HWND dialog) {
-                      Sleep(150);
                       Tap('7');
                       const HWND box = WaitForBox(dialog);
                       if (!box) return;
@@ -326,7 +355,6 @@ TEST_F(KeyCaptureDialogTest, ABareLetterOrDigitIsStoredOnlyWhenTheUserSaysYes) {
     SetEntryTwo();
     EXPECT_EQ(Run(2,
                   [&](HWND dialog) {
-                      Sleep(150);
                       Tap('Q');
                       const HWND box = WaitForBox(dialog);
                       if (!box) return;
@@ -363,15 +391,8 @@ TEST_F(KeyCaptureDialogTest, AModifierAloneRecordsNothingAndOnlyShowsItself) {
 }
 
 TEST_F(KeyCaptureDialogTest, ASecondKeyWithinAQuarterSecondReplacesTheFirst) {
-    const std::string result = Run(0, [](HWND dialog) {
-        Sleep(150);
-        Tap(VK_F5);
-        // The second key as soon as the first shows: well inside the quarter second,
-        // however slowly the first came through.
-        const HWND label = GetDlgItem(dialog, ids::promptLabel);
-        for (int i = 0; i < 200 && TextOf(label) != "F5"; ++i) Sleep(1);
-        Tap(VK_F6);
-    });
+    // The second key right behind the first: well inside the quarter second.
+    const std::string result = Run(0, [](HWND) { TapInOneGo({VK_F5, VK_F6}); });
     EXPECT_EQ(result, "F6");
     EXPECT_EQ(settings_.Shortcut[0], "00000,00000000117");
     EXPECT_EQ(keys_.ShortcutKeyCode[0], VK_F6);
@@ -388,7 +409,6 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
         bool dumyVisibleInClient = true, cancelVisible = false;
     } seen;
     const std::string result = Run(3, [&](HWND dialog) {
-        Sleep(150);
         seen.style = GetWindowLongPtrW(dialog, GWL_STYLE);
         seen.exStyle = GetWindowLongPtrW(dialog, GWL_EXSTYLE);
         seen.windowOwner = GetWindow(dialog, GW_OWNER);
