@@ -19,27 +19,21 @@ struct Running : StartedClock {
     explicit Running(const std::string& profile)
         : StartedClock("[Window]\r\nDoubleRun=1\r\nSCREEN_X=3000\r\nSCREEN_Y=3000\r\n" + profile) {}
     // Right click on the clock text; true when the right-click menu is open.
-    bool OpenContextMenu() {
-        // A second right press within the double-click time is a double click, which
-        // opens no menu: that much time passes since the last one.
-        const ULONGLONG since = GetTickCount64() - lastRightClick_;
-        if (since <= GetDoubleClickTime()) Sleep(static_cast<DWORD>(GetDoubleClickTime() - since) + 50);
+    // A right click soon after the last one, within the double-click time, opens the menu as well.
+    bool OpenContextMenu() const {
         if (!BringToFront(Window())) return false;
         const RECT label = WindowRect(GetDlgItem(Window(), ids::clockLabel));
         RightClickAt({(label.left + label.right) / 2, (label.top + label.bottom) / 2});
-        lastRightClick_ = GetTickCount64();
         return WaitFor([&] { return ProcessWindow(Pid(), kMenuClass, nullptr) != nullptr; }, 3000);
     }
     // Opens the right-click menu and chooses the item `downs` steps from the top.
-    void Choose(int downs) {
+    void Choose(int downs) const {
         ASSERT_TRUE(OpenContextMenu());
         for (int i = 0; i < downs; ++i) TapKey(VK_DOWN);
         TapKey(VK_RETURN);
         ASSERT_TRUE(WaitFor([&] { return ProcessWindow(Pid(), kMenuClass, nullptr) == nullptr; }, 3000));
     }
     void Post(UINT msg, WPARAM wp) const { PostMessageW(Window(), msg, wp, 0); }
-
-    ULONGLONG lastRightClick_ = 0;
 };
 
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).

@@ -103,7 +103,10 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_LBUTTONUP:
             if (GetCapture() == hwnd_) ReleaseCapture();
             return 0;
-        case WM_RBUTTONDOWN: OnRightButtonDown(); return 0;
+        // A second right click soon after the first is a double click to the system;
+        // to the user it is one more right click.
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK: OnRightButtonDown(); return 0;
         case WM_SIZE:
             // A new size: the layout, and on coming back from the taskbar the
             // readings at once rather than at the next tick.
