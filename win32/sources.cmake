@@ -27,6 +27,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/menu/PopupMenu.cpp
   win32/menu/SystemMenu.cpp
   win32/window/ClockTimers.cpp
+  win32/window/FramePlacement.cpp
   win32/window/LapListWindow.cpp
   win32/window/LapsController.cpp
   win32/window/MainAppearance.cpp

@@ -177,6 +177,8 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool MainWindow::OnCreate() {
+    FrameHost& frameHost = *this;
+    frame_.emplace(settings_, frameHost, hwnd_, ids::kSizeReadTimer, ids::kSizeApplyTimer, kSizeMs);
     // An empty record reads as the window's design: black, green, ＭＳ Ｐゴシック 12 pt.
     appearance_.Update(AppearanceFrom(AppSettings{}), dpi_);
     buttonFont_ = CreatePointFont(design::kFontName, design::kButtonFontPoints, dpi_);
@@ -266,7 +268,7 @@ void MainWindow::RunStartSequence() {
     MainMenuCommands& commands = *this;
     menus_ = std::make_unique<MainMenus>(hwnd_, settings_, context_.programFolder, commands);
     // Without a frame the window was just shrunk by removing it: put it back.
-    if (FrameHidden(settings_)) SetTimer(hwnd_, ids::kSizeApplyTimer, kSizeMs, nullptr);
+    frame_->RestoreFramelessSize();
     ShowStopwatchState();  // a stopwatch saved running shows as running
     StartShortcuts();
     // Left open at the last exit: it opens again once the clock shows.
@@ -295,14 +297,13 @@ void MainWindow::OnTimer(UINT_PTR id) {
             // other programs still get the keys.
             PollShortcuts(settings_, shortcuts_, context_.keys, *this);
             break;
-        case ids::kSizeReadTimer: OnSizeReadTimer(); break;
-        case ids::kSizeApplyTimer: OnSizeApplyTimer(); break;
         case ids::kExitTimer:
             // The closing save has run: end without raising anything more.
             KillTimer(hwnd_, ids::kExitTimer);
             PostQuitMessage(0);
             break;
         default:
+            if (frame_->OnTimer(id)) break;
             if (!(tray_ && tray_->OnTimer(id, caption_, context_.ticks.NowMs()))) timer_->OnTimer(id);
             break;
     }

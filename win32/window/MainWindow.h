@@ -27,12 +27,17 @@
 #include "core/layout/Placement.h"
 #include "win32/window/TimeLabel.h"
 #include "win32/window/AlarmSignals.h"
+#include "win32/window/FramePlacement.h"
 #include "win32/window/TimerController.h"
 #include "win32/kit/Win32Platform.h"
 
 namespace quillet {
 
-class MainWindow : public BaseWindow<MainWindow>, private ShortcutActions, private MainMenuCommands, private TimerHost {
+class MainWindow : public BaseWindow<MainWindow>,
+                   private ShortcutActions,
+                   private MainMenuCommands,
+                   private TimerHost,
+                   private FrameHost {
 public:
     struct Options {
         bool taskbarButton = true;                // false in Quillet_notaskbar
@@ -150,13 +155,10 @@ private:
 
     // Placement and the hidden-frame bookkeeping.
     void RestorePlacement();
-    void RecordFramedPlace() override;
-    void StartGetSizeIfSaved();
-    void OnSizeReadTimer();
-    void OnSizeApplyTimer();
-    TwipsRect WindowTwips() const;
+    void RecordFramedPlace() override { frame_->RecordFramed(); }
+    TwipsRect WindowTwips() const override;
     PixelSize MinimumSize() const noexcept;
-    void MoveWindowOnto(const PixelRect& wanted);
+    void MoveWindowOnto(const PixelRect& wanted) override;
     bool OnTimeLabel(POINT client) const;
 
     int TwipsToPixels(float twips) const noexcept;
@@ -196,8 +198,7 @@ private:
     MainAppearance appearance_;
     UniqueFont buttonFont_;
     ShortcutArrays shortcuts_;
-    FramedPlace framed_;
-    POINT dragPos_{0, 0};  // screen pixels at the last drag step
+    std::optional<FramePlacement> frame_;  // from the window's creation on
     bool saveProblemTold_ = false;
     bool started_ = false;                    // the start sequence has run
     bool refused_ = false;                    // another copy runs: this one keeps nothing

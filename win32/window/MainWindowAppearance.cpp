@@ -57,7 +57,7 @@ void MainWindow::ReapplySettings(const Reapply& what) {
     if (what.mode) ApplyMode();
     ApplyLayout();
     StartClockTick();
-    if (what.frameBookkeeping) StartGetSizeIfSaved();
+    if (what.frameBookkeeping) frame_->MeasureOnceSettled();
     CaptionTick();
     if (what.flushKeys) context_.keys.Flush();
     StartShortcuts();

@@ -31,7 +31,7 @@ void MainWindow::OnDpiChanged(int dpi, const RECT* suggested) {
                                    ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
                                    : ScaledAboutTopLeft(WindowPixels(hwnd_), old, dpi_));
     }
-    framed_ = FramedPlaceAfterDpiChange(framed_, settings_, WindowTwips());
+    frame_->DpiChanged();
     ApplyLayout();
 }
 

@@ -1,5 +1,5 @@
-// MainWindow: start-up placement, dragging, clicks on the time text, and the
-// hidden-frame size bookkeeping.
+// MainWindow: start-up placement, and the mouse on the window: clicks on the
+// time text and the start of a drag.
 #include "win32/window/MainWindow.h"
 #include "core/settings/SettingReadings.h"
 #include "core/settings/MainWindowDesign.h"
@@ -66,7 +66,7 @@ void MainWindow::OnLeftButtonDown(POINT client, bool doubleClick) {
     }
     POINT screen = client;
     ClientToScreen(hwnd_, &screen);
-    dragPos_ = screen;
+    frame_->BeginDrag(screen);
     // Capture keeps the drag going when the pointer outruns the window; only while
     // the button is still down (a dialog may have taken the release).
     if (GetKeyState(VK_LBUTTON) < 0) SetCapture(hwnd_);
@@ -76,33 +76,9 @@ void MainWindow::OnMouseMove(POINT client, WPARAM buttons) {
     if ((buttons & kButtonFlags) != MK_LBUTTON) return;
     POINT p = client;
     ClientToScreen(hwnd_, &p);
-    if (p.x == dragPos_.x && p.y == dragPos_.y) return;
-    RECT rc{};
-    GetWindowRect(hwnd_, &rc);
-    SetWindowPos(hwnd_, nullptr, rc.left + (p.x - dragPos_.x), rc.top + (p.y - dragPos_.y), 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    dragPos_ = p;
+    frame_->DragTo(p);
 }
 
 void MainWindow::OnRightButtonDown() { OpenContextMenu(); }
-
-void MainWindow::RecordFramedPlace() { framed_ = quillet::RecordFramedPlace(settings_, WindowTwips()); }
-
-// After a frame change: measure the hidden frame's offsets once the change has settled.
-void MainWindow::StartGetSizeIfSaved() {
-    if (StartSizeReadAfterFrameToggle(settings_, framed_.FramedRecorded))
-        SetTimer(hwnd_, ids::kSizeReadTimer, ids::kSizeMs, nullptr);
-}
-
-void MainWindow::OnSizeReadTimer() {
-    KillTimer(hwnd_, ids::kSizeReadTimer);
-    StoreFrameOffsets(settings_, framed_, WindowTwips());
-}
-
-void MainWindow::OnSizeApplyTimer() {
-    KillTimer(hwnd_, ids::kSizeApplyTimer);
-    // Fitted again: the offsets come from the profile and may hold anything.
-    MoveWindowOnto(ToPixels(WithFrameOffsets(settings_, WindowTwips()), dpi_));
-}
 
 }  // namespace quillet
