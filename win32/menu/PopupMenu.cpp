@@ -37,7 +37,7 @@ PopupMenu::~PopupMenu() {
     owned_.reset();
 }
 
-LRESULT PopupMenu::CallBackWindow(HWND& /*hwnd*/, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) {
+LRESULT PopupMenu::PreviewMessage(HWND& /*hwnd*/, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) {
     bool claim = false;
     const std::int32_t w = Low32(wp);
     switch (msg) {
@@ -183,14 +183,14 @@ void PopupMenu::DetachSubMenus() noexcept {
 
 void PopupMenu::Register() {
     WindowSubclass* hook = WindowSubclass::SharedFor(owner_);
-    hook->AddMessage(this, owner_, true);
+    hook->AddClient(this, owner_, true);
     registered_ = true;
 }
 
 void PopupMenu::Unregister() noexcept {
     if (!registered_) return;
     registered_ = false;
-    if (WindowSubclass* hook = WindowSubclass::MessageClass(owner_)) hook->DeleteMessage(this, owner_);
+    if (WindowSubclass* hook = WindowSubclass::Find(owner_)) hook->RemoveClient(this, owner_);
 }
 
 }  // namespace quillet

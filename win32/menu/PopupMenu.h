@@ -24,7 +24,7 @@ protected:
     ~PopupMenuEvents() = default;
 };
 
-class PopupMenu final : public MessageClient {
+class PopupMenu final : public SubclassClient {
 public:
     enum Kind : std::int32_t { kPopUp = 1, kSystemMenu = 2 };
 
@@ -36,7 +36,7 @@ public:
     PopupMenu(const PopupMenu&) = delete;
     PopupMenu& operator=(const PopupMenu&) = delete;
 
-    LRESULT CallBackWindow(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override;
+    LRESULT PreviewMessage(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override;
 
     // Items are addressed by key when `byPosition` is 0 (MF_BYCOMMAND), else by zero-based position.
     HMENU Handle() const noexcept { return menu_; }
