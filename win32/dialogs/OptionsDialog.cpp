@@ -403,7 +403,7 @@ void OptionsDialog::EraseBackground(HDC dc) {
 }
 
 void OptionsDialog::RunStartSequence() {
-    const OptionsValues v = OptionsLoad(settings_, keys_);
+    const OptionsValues v = OptionsValuesFrom(settings_, keys_);
     sample_ = v.sample;
     SampleChanged();
     Check(Item(ids::topmostCheck), v.topmostCheck);
@@ -641,7 +641,7 @@ void OptionsDialog::OnOk() {
     v.opacitySlider = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETPOS, 0, 0));
     v.clickThroughCheck = Checked(Item(ids::clickThroughCheck));
     v.trayIconCheck = Checked(Item(ids::trayIconCheck));
-    OptionsStore(v, settings_);
+    StoreOptionsValues(v, settings_);
     // The registry only when the user changed what the box showed.
     const bool startUp = Checked(Item(ids::startUpCheck));
     if (startUp_ && startUp != startUpShown_ && !startUp_->Set(startUp)) {
