@@ -20,7 +20,7 @@ namespace {
 
 namespace ids = OptionsDialogIds;
 
-constexpr float kFormFontPoints = 9.0f;
+constexpr float kDialogFontPoints = 9.0f;
 constexpr int kClientWidthTwips = 6360;
 constexpr int kClientHeightTwips = 4335;
 constexpr std::int32_t kSystemWindowColour = static_cast<std::int32_t>(0x80000009);
@@ -260,7 +260,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool OptionsDialog::OnInitDialog() {
-    font_ = CreatePointFont(MainWindowDesign::kFontName, kFormFontPoints, dpi_);
+    font_ = CreatePointFont(MainWindowDesign::kFontName, kDialogFontPoints, dpi_);
     if (!font_) return false;
 
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
@@ -279,7 +279,7 @@ bool OptionsDialog::OnInitDialog() {
 
     if (!CreateControls()) return false;
     AddClickThroughTip();
-    RunStartSequence();
+    ShowSettings();
     SendMessageW(hwnd_, DM_SETDEFID, ids::okButton, 0);
     ShowTab(0);
     return true;
@@ -402,7 +402,7 @@ void OptionsDialog::EraseBackground(HDC dc) {
     FillRect(dc, &page, pageBrush_.get());
 }
 
-void OptionsDialog::RunStartSequence() {
+void OptionsDialog::ShowSettings() {
     const OptionsValues v = OptionsValuesFrom(settings_, keys_);
     sample_ = v.sample;
     SampleChanged();
@@ -497,7 +497,7 @@ bool OptionsDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
     }
     if (id >= ids::shortcutButton0 && id < ids::shortcutButton0 + kShortcutCount) {
         const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-        FillSolid(dc, rc, shortCutBack_[static_cast<std::size_t>(id - ids::shortcutButton0)]);
+        FillSolid(dc, rc, shortcutBacks_[static_cast<std::size_t>(id - ids::shortcutButton0)]);
         RECT edge = rc;
         DrawEdge(dc, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
         wchar_t text[128];
@@ -531,9 +531,9 @@ void OptionsDialog::SetShortcutBack(int i, COLORREF colour) {
     SetWindowLongPtrW(button, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
     // The design's number is index 9, the caption-text colour, which some schemes make
     // black under black text; the colour it is meant to be is the window colour.
-    shortCutBack_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(colour) == kSystemWindowColour
-                                                     ? GetSysColor(COLOR_WINDOW)
-                                                     : PaintedColor(static_cast<std::int32_t>(colour));
+    shortcutBacks_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(colour) == kSystemWindowColour
+                                                      ? GetSysColor(COLOR_WINDOW)
+                                                      : PaintedColor(static_cast<std::int32_t>(colour));
     InvalidateRect(button, nullptr, TRUE);
 }
 
@@ -541,7 +541,7 @@ void OptionsDialog::OnFont() {
     LOGFONTW lf = PointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
 
     // Screen and printer fonts, no effects; the flags stay with the one common dialog.
-    dlgFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;
+    commonDialogFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;
     CHOOSEFONTW cf{};
     cf.lStructSize = sizeof cf;
     cf.hwndOwner = hwnd_;
@@ -560,13 +560,13 @@ void OptionsDialog::OnFont() {
 }
 
 std::int32_t OptionsDialog::ColorDialog(std::int32_t current) {
-    dlgFlags_ |= CC_RGBINIT;  // after the font dialog's 3 this also opens the custom part
+    commonDialogFlags_ |= CC_RGBINIT;  // after the font dialog's 3 this also opens the custom part
     CHOOSECOLORW cc{};
     cc.lStructSize = sizeof cc;
     cc.hwndOwner = hwnd_;
     cc.rgbResult = PaintedColor(current);
     cc.lpCustColors = customColours_.data();
-    cc.Flags = dlgFlags_;
+    cc.Flags = commonDialogFlags_;
     const auto chooseColor = SystemFunction<decltype(ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
     if (!chooseColor || !chooseColor(&cc)) return current;
     return static_cast<std::int32_t>(cc.rgbResult & 0xFFFFFFu);
