@@ -10,7 +10,7 @@
 namespace quillet {
 namespace {
 
-// Appended at the end; these menus have no access captions and no pictures.
+// Appended at the end; these menus have no accelerator texts and no pictures.
 void AddSpecItem(PopupMenu& menu, const MenuItemSpec& item, HMENU dropDown) {
     menu.AddItem(item.key, -1, item.caption, {}, nullptr, item.type, dropDown);
 }
