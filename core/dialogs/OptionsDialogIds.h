@@ -20,7 +20,7 @@ inline constexpr int hideButtonsCheck = 1021;
 inline constexpr int framelessCheck = 1022;
 inline constexpr int titleListLabel = 1023;
 inline constexpr int titleList = 1024;
-inline constexpr int layoutFrame = 1025;
+inline constexpr int layoutGroup = 1025;
 inline constexpr int layoutChoice0 = 1026;  // + index, 0..2
 inline constexpr int secondCopyCheck = 1029;
 inline constexpr int clickThroughCheck = 1100;
@@ -42,7 +42,7 @@ inline constexpr int optionsClickChoice0 = 1070;  // + index, 0..1
 inline constexpr int keepStopwatchCheck = 1080;
 inline constexpr int keepStopwatchNote = 1081;
 // Tab 5
-inline constexpr int clockFormatFrame = 1090;
+inline constexpr int clockFormatGroup = 1090;
 inline constexpr int clockFormatChoice0 = 1091;  // + index, 0..1
 
 inline constexpr int kTabCount = 6;

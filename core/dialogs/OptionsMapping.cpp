@@ -39,7 +39,7 @@ std::string ShortcutCaption(const ShortcutArrays& keys, int i) {
     return Trim(text).empty() ? std::string(kNotSet) : text;
 }
 
-OptionsValues OptionsLoad(const AppSettings& s, const ShortcutArrays& keys) {
+OptionsValues OptionsValuesFrom(const AppSettings& s, const ShortcutArrays& keys) {
     OptionsValues v;
     v.sample = SampleFromSettings(s);
     v.topmostCheck = AlwaysOnTop(s);
@@ -62,7 +62,7 @@ OptionsValues OptionsLoad(const AppSettings& s, const ShortcutArrays& keys) {
     return v;
 }
 
-void OptionsStore(const OptionsValues& v, AppSettings& s) {
+void StoreOptionsValues(const OptionsValues& v, AppSettings& s) {
     StoreClockLook(v.sample, s);
     StoreFlag(s.SeeThrough, BackgroundSeeThrough(s), v.seeThroughCheck);
     StoreFlag(s.Topmost, AlwaysOnTop(s), v.topmostCheck);

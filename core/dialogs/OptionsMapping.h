@@ -39,15 +39,15 @@ struct OptionsValues {
 // The sample as the main window shows the settings.
 OptionsSample SampleFromSettings(const AppSettings& s);
 
-// The dialog's load rules.
-OptionsValues OptionsLoad(const AppSettings& s, const ShortcutArrays& keys);
+// What the controls show when the dialog opens on `s`.
+OptionsValues OptionsValuesFrom(const AppSettings& s, const ShortcutArrays& keys);
 
 // The caption of shortcutCaptions(i): modifiers and key name, or "未設定" when that is blank.
 std::string ShortcutCaption(const ShortcutArrays& keys, int i);
 
 // OK: every field the dialog edits, in the dialog's order. Shortcuts are not
 // touched here, and a value the user left as it was keeps its text.
-void OptionsStore(const OptionsValues& v, AppSettings& s);
+void StoreOptionsValues(const OptionsValues& v, AppSettings& s);
 
 // Why click-through may be greyed: the way back from it is the options shortcut.
 inline constexpr std::string_view kClickThroughTip =

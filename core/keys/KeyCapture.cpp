@@ -7,7 +7,7 @@
 
 namespace quillet {
 
-bool IsIgnoredInputKey(std::int32_t code) {
+bool IsModifierOrInputModeKey(std::int32_t code) {
     // Shift, Ctrl, Alt, the keys that switch the Japanese input mode, and the codes
     // of keys an input method took (VK_PROCESSKEY) or of typed characters
     // (VK_PACKET), which no key-state query ever reports as pressed.
@@ -15,7 +15,7 @@ bool IsIgnoredInputKey(std::int32_t code) {
     return std::find(kIgnored.begin(), kIgnored.end(), code) != kIgnored.end();
 }
 
-bool CancelsInputKey(std::int32_t code) noexcept { return code == 0x1B; }  // VK_ESCAPE
+bool CancelsKeyCapture(std::int32_t code) noexcept { return code == 0x1B; }  // VK_ESCAPE
 
 bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept {
     // The letter and digit keys of the main block; their codes are their ASCII characters.
@@ -27,10 +27,10 @@ bool TypesInOtherPrograms(std::int16_t shift, std::int32_t code) noexcept {
 bool IsShortcutKey(std::int32_t code) noexcept {
     // 1, 2 and 4 to 6 are the mouse buttons, 7 is no key; 3 is Ctrl+Break.
     const bool keyboard = code == 3 || (code >= 8 && code <= 254);
-    return keyboard && !IsIgnoredInputKey(code);
+    return keyboard && !IsModifierOrInputModeKey(code);
 }
 
-bool CanCaptureKey(std::int32_t code) noexcept { return IsShortcutKey(code) && !CancelsInputKey(code); }
+bool CanCaptureKey(std::int32_t code) noexcept { return IsShortcutKey(code) && !CancelsKeyCapture(code); }
 
 bool CanBePressed(std::string_view stored) {
     const ParsedShortcut shortcut = ParseShortcutText(stored);
@@ -42,38 +42,38 @@ bool CanBePressed(std::string_view stored) {
 
 void KeyCapture::RefreshModifiers(KeyStates& keyStates) {
     if (captured_) return;  // the timer is off from the first recorded key on
-    InputShiftText.clear();
-    InputShift = 0;
+    ModifierText.clear();
+    Modifiers = 0;
     if (keyStates.Query(kVkShift) != 0) {
-        InputShiftText += "SHIFT + ";
-        InputShift += 100;
+        ModifierText += "SHIFT + ";
+        Modifiers += 100;
     }
     if (keyStates.Query(kVkMenu) != 0) {
-        InputShiftText += "ALT + ";
-        InputShift += 10;
+        ModifierText += "ALT + ";
+        Modifiers += 10;
     }
     if (keyStates.Query(kVkControl) != 0) {
-        InputShiftText += "CTRL + ";
-        InputShift += 1;
+        ModifierText += "CTRL + ";
+        Modifiers += 1;
     }
-    caption_ = InputShiftText;
+    caption_ = ModifierText;
 }
 
 bool KeyCapture::KeyDown(std::int32_t code) {
     if (!CanCaptureKey(code)) return false;
-    InputKeyCode = code;
-    InputKeyName = KeyName(code);
-    caption_ = InputShiftText + InputKeyName;
+    CapturedKeyCode = code;
+    CapturedKeyName = KeyName(code);
+    caption_ = ModifierText + CapturedKeyName;
     captured_ = true;
     return true;
 }
 
 void KeyCapture::Finish(int i, AppSettings& s, ShortcutArrays& keys) const {
-    SetShortcut(i, InputShift, InputKeyCode, s, keys);
+    SetShortcut(i, Modifiers, CapturedKeyCode, s, keys);
 }
 
 bool KeyCapture::AsksBeforeStoring() const noexcept {
-    return captured_ && TypesInOtherPrograms(InputShift, InputKeyCode);
+    return captured_ && TypesInOtherPrograms(Modifiers, CapturedKeyCode);
 }
 
 void KeyCapture::Restart() { *this = KeyCapture{}; }

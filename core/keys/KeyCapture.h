@@ -11,10 +11,10 @@
 namespace quillet {
 
 // Modifiers and the input-mode keys, which the dialog never records.
-bool IsIgnoredInputKey(std::int32_t code);
+bool IsModifierOrInputModeKey(std::int32_t code);
 
 // Escape leaves the dialog without recording anything.
-bool CancelsInputKey(std::int32_t code) noexcept;
+bool CancelsKeyCapture(std::int32_t code) noexcept;
 
 // A keyboard key's code (not a mouse button's, nor one outside 1..254) that is
 // not a modifier or input-mode key: one a shortcut can be pressed with.
@@ -48,10 +48,12 @@ public:
     // The caption of promptLabel.
     const std::string& Caption() const noexcept { return caption_; }
 
-    std::string InputShiftText;
-    std::int16_t InputShift = 0;
-    std::string InputKeyName;
-    std::int32_t InputKeyCode = 0;
+    // The modifiers seen before the key ("SHIFT + " and so on) and their number,
+    // 100 Shift + 10 Alt + 1 Ctrl; then the key recorded: its name and code.
+    std::string ModifierText;
+    std::int16_t Modifiers = 0;
+    std::string CapturedKeyName;
+    std::int32_t CapturedKeyCode = 0;
 
 private:
     bool captured_ = false;

@@ -46,7 +46,7 @@ std::int32_t Whole(float twips) {
 
 }  // namespace
 
-TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& g) {
+TwipsRect StartPlace(const AppSettings& s, const StartGeometry& g) {
     const TwipsRect centred{(g.screenWidth - g.windowWidth) / 2, (g.screenHeight - g.windowHeight) / 2, g.windowWidth,
                             g.windowHeight};
     const std::optional<float> x = Single(s.ScreenX);

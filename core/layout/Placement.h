@@ -27,7 +27,7 @@ struct PixelSize {
 // else the window's creation size centred on the screen. A saved size that is
 // not finite or not positive gives the creation size; a position that is not
 // finite, the centred one.
-TwipsRect LoadPosition(const AppSettings& s, const StartGeometry& screenAndWindow);
+TwipsRect StartPlace(const AppSettings& s, const StartGeometry& screenAndWindow);
 
 // The rectangle in pixels at `dpi`: Left and Top converted, Width and Height
 // converted and added to them.

@@ -60,11 +60,11 @@ std::array<SystemMenuItemState, 6> SystemMenuStates(const WindowShape& w) noexce
 
 std::string_view BeforeTab(std::string_view text) noexcept { return text.substr(0, text.find('\t')); }
 
-std::string JoinItemText(std::string_view caption, std::string_view access) {
+std::string JoinItemText(std::string_view caption, std::string_view accelerator) {
     std::string text(caption);
-    if (!access.empty()) {
+    if (!accelerator.empty()) {
         text += '\t';
-        text += access;
+        text += accelerator;
     }
     return text;
 }

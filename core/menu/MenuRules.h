@@ -126,9 +126,9 @@ struct SystemMenuItemState {
 };
 std::array<SystemMenuItemState, 6> SystemMenuStates(const WindowShape& w) noexcept;
 
-// An item's text is caption TAB access caption.
+// An item's text is caption TAB accelerator text (the key shown at the item's right).
 std::string_view BeforeTab(std::string_view text) noexcept;  // before the first TAB, or all
-// caption, then TAB and the access caption when there is one.
-std::string JoinItemText(std::string_view caption, std::string_view access);
+// caption, then TAB and the accelerator text when there is one.
+std::string JoinItemText(std::string_view caption, std::string_view accelerator);
 
 }  // namespace quillet

@@ -76,7 +76,7 @@ TEST_P(ClockLookForms, AreTheSameInTheWindowAndBothDialogs) {
 TEST_P(ClockLookForms, SurviveOkInTheOptionsDialogUnchanged) {
     const AppSettings before = WithLook(GetParam());
     AppSettings after = before;
-    OptionsStore(OptionsLoad(before, ShortcutArrays{}), after);
+    StoreOptionsValues(OptionsValuesFrom(before, ShortcutArrays{}), after);
     EXPECT_EQ(after.FontName, before.FontName);
     EXPECT_EQ(after.FontSize, before.FontSize);
     EXPECT_EQ(after.FontBold, before.FontBold);

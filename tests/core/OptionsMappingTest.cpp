@@ -30,8 +30,8 @@ AppSettings Ordinary() {
     return s;
 }
 
-TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
-    const OptionsValues v = OptionsLoad(Ordinary(), ShortcutArrays{});
+TEST(OptionsValuesFrom, ShowsEveryFieldOfAnOrdinaryRecord) {
+    const OptionsValues v = OptionsValuesFrom(Ordinary(), ShortcutArrays{});
     EXPECT_EQ(v.sample.fontName, "ＭＳ ゴシック");
     EXPECT_FLOAT_EQ(v.sample.fontSize, 15.75f);
     EXPECT_TRUE(v.sample.bold);
@@ -51,7 +51,7 @@ TEST(OptionsLoad, ShowsEveryFieldOfAnOrdinaryRecord) {
     EXPECT_EQ(v.clockFormatChoice, 1);
 }
 
-TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
+TEST(OptionsValuesFrom, OddValuesSelectAsTheDialogDoes) {
     struct Case {
         std::string clickChoice, layoutMode, clockFormat, title;
         int optionsClickChoice, layoutChoice, clockFormatChoice, titleList;
@@ -70,7 +70,7 @@ TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
         s.LayoutMode = c.layoutMode;
         s.ClockFormat = c.clockFormat;
         s.CaptionItem = c.title;
-        const OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        const OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
         EXPECT_EQ(v.optionsClickChoice, c.optionsClickChoice) << c.clickChoice;
         EXPECT_EQ(v.layoutChoice, c.layoutChoice) << c.layoutMode;
         EXPECT_EQ(v.clockFormatChoice, c.clockFormatChoice) << c.clockFormat;
@@ -78,7 +78,7 @@ TEST(OptionsLoad, OddValuesSelectAsTheDialogDoes) {
     }
 }
 
-TEST(OptionsLoad, UnreadableSampleValuesTakeTheDesignValues) {
+TEST(OptionsValuesFrom, UnreadableSampleValuesTakeTheDesignValues) {
     struct Case {
         std::string fontSize, fontColor, backColor, bold;
         float size;
@@ -109,7 +109,7 @@ TEST(OptionsLoad, UnreadableSampleValuesTakeTheDesignValues) {
 // Each box shows what the program does with the text: the look flags are on for
 // the number 1, the stopwatch is carried over only for "1", and a second copy is
 // refused only for "0".
-TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
+TEST(OptionsValuesFrom, CheckBoxesShowWhatTheProgramDoes) {
     struct Case {
         std::string text;
         bool lookFlag, carryStopwatch, allowSecondCopy;
@@ -121,7 +121,7 @@ TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
         s.Topmost = s.HideButtons = s.Frameless = s.SeeThrough = s.CarryStopwatch = s.AllowSecondCopy = c.text;
-        const OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        const OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
         for (bool box : {v.topmostCheck, v.hideButtonsCheck, v.framelessCheck, v.seeThroughCheck}) {
             EXPECT_EQ(box, c.lookFlag) << c.text;
         }
@@ -130,14 +130,14 @@ TEST(OptionsLoad, CheckBoxesShowWhatTheProgramDoes) {
 
         // OK without a change keeps every text.
         AppSettings after = s;
-        OptionsStore(v, after);
+        StoreOptionsValues(v, after);
         EXPECT_EQ(after.Topmost, c.text);
         EXPECT_EQ(after.CarryStopwatch, c.text);
         EXPECT_EQ(after.AllowSecondCopy, c.text);
     }
 }
 
-TEST(OptionsLoad, ShortcutCaptionsNameTheKeyOrSayNotSet) {
+TEST(OptionsValuesFrom, ShortcutCaptionsNameTheKeyOrSayNotSet) {
     struct Case {
         std::int16_t shift;
         std::int32_t code;
@@ -152,11 +152,11 @@ TEST(OptionsLoad, ShortcutCaptionsNameTheKeyOrSayNotSet) {
         keys.ShortcutShift[2] = c.shift;
         keys.ShortcutKeyCode[2] = c.code;
         EXPECT_EQ(ShortcutCaption(keys, 2), c.caption) << c.code;
-        EXPECT_EQ(OptionsLoad(Ordinary(), keys).shortcutCaptions[2], c.caption);
+        EXPECT_EQ(OptionsValuesFrom(Ordinary(), keys).shortcutCaptions[2], c.caption);
     }
 }
 
-TEST(OptionsStore, OrdinaryValuesRoundTrip) {
+TEST(StoreOptionsValues, OrdinaryValuesRoundTrip) {
     for (const AppSettings& before : [] {
              std::vector<AppSettings> records{Ordinary()};
              AppSettings other = Ordinary();
@@ -178,7 +178,7 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
              return records;
          }()) {
         AppSettings after = before;
-        OptionsStore(OptionsLoad(before, ShortcutArrays{}), after);
+        StoreOptionsValues(OptionsValuesFrom(before, ShortcutArrays{}), after);
         for (const auto& [name, a, b] : std::vector<std::tuple<std::string, std::string, std::string>>{
                  {"FontName", before.FontName, after.FontName},
                  {"FontSize", before.FontSize, after.FontSize},
@@ -204,7 +204,7 @@ TEST(OptionsStore, OrdinaryValuesRoundTrip) {
     }
 }
 
-TEST(OptionsStore, LayoutModeFollowsTheChosenLayout) {
+TEST(StoreOptionsValues, LayoutModeFollowsTheChosenLayout) {
     struct Case {
         std::string before;
         int layoutChoice;
@@ -217,14 +217,14 @@ TEST(OptionsStore, LayoutModeFollowsTheChosenLayout) {
     for (const Case& c : cases) {
         AppSettings s = Ordinary();
         s.LayoutMode = c.before;
-        OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
         v.layoutChoice = c.layoutChoice;
-        OptionsStore(v, s);
+        StoreOptionsValues(v, s);
         EXPECT_EQ(s.LayoutMode, c.after) << c.before << " with layout " << c.layoutChoice;
     }
 }
 
-TEST(OptionsStore, OddTextIsStoredAsTheSelectionShowsIt) {
+TEST(StoreOptionsValues, OddTextIsStoredAsTheSelectionShowsIt) {
     struct Case {
         std::string field;
         std::string odd;
@@ -253,14 +253,14 @@ TEST(OptionsStore, OddTextIsStoredAsTheSelectionShowsIt) {
                                                 : c.field == "FontSize"   ? &AppSettings::FontSize
                                                                           : &AppSettings::BackColor;
         s.*field = c.odd;
-        OptionsStore(OptionsLoad(s, ShortcutArrays{}), s);
+        StoreOptionsValues(OptionsValuesFrom(s, ShortcutArrays{}), s);
         EXPECT_EQ(s.*field, c.stored) << c.field << " = " << c.odd;
     }
 }
 
-TEST(OptionsStore, WritesTheControlsValues) {
+TEST(StoreOptionsValues, WritesTheControlsValues) {
     AppSettings s = Ordinary();
-    OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+    OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
     v.sample = {"Arial", 10.5f, false, true, false, 255, 0xFFFFFF};
     v.seeThroughCheck = false;
     v.topmostCheck = false;
@@ -272,7 +272,7 @@ TEST(OptionsStore, WritesTheControlsValues) {
     v.optionsClickChoice = 0;
     v.keepStopwatchCheck = true;
     v.clockFormatChoice = 0;
-    OptionsStore(v, s);
+    StoreOptionsValues(v, s);
     EXPECT_EQ(s.FontName, "Arial");
     EXPECT_EQ(s.FontSize, "10.5");
     EXPECT_EQ(s.FontBold, "False");
@@ -358,7 +358,7 @@ TEST(OptionsDialogCaption, IsThePrefixWithAnIdeographicSpaceAndTheVersionTitle) 
     EXPECT_EQ(OptionsDialogCaption(), "オプション画面\xE3\x80\x80クイレット Ver1.06");
 }
 
-TEST(OptionsLoad, OpacityAndClickThroughShowAsTheWindowReadsThem) {
+TEST(OptionsValuesFrom, OpacityAndClickThroughShowAsTheWindowReadsThem) {
     struct Case {
         const char* opacity;
         const char* clickThrough;
@@ -370,14 +370,14 @@ TEST(OptionsLoad, OpacityAndClickThroughShowAsTheWindowReadsThem) {
         AppSettings s = Ordinary();
         s.Opacity = c.opacity;
         s.ClickThrough = c.clickThrough;
-        const OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        const OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
         EXPECT_EQ(v.opacitySlider, c.slider) << c.opacity;
         EXPECT_EQ(v.clickThroughCheck, c.box) << c.clickThrough;
     }
 }
 
 // Like the check boxes, the slider writes only a value the user moved it to.
-TEST(OptionsStore, OpacityAndClickThroughKeepTheirTextUnlessChanged) {
+TEST(StoreOptionsValues, OpacityAndClickThroughKeepTheirTextUnlessChanged) {
     struct Case {
         const char* opacity;
         int slider;
@@ -392,10 +392,10 @@ TEST(OptionsStore, OpacityAndClickThroughKeepTheirTextUnlessChanged) {
         AppSettings s = Ordinary();
         s.Opacity = c.opacity;
         s.ClickThrough = c.clickThrough;
-        OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
         v.opacitySlider = c.slider;
         v.clickThroughCheck = c.box;
-        OptionsStore(v, s);
+        StoreOptionsValues(v, s);
         EXPECT_EQ(s.Opacity, c.stored) << c.opacity << " -> " << c.slider;
         EXPECT_EQ(s.ClickThrough, c.storedFlag) << c.clickThrough;
     }

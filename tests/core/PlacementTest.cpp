@@ -21,7 +21,7 @@ AppSettings Placed(const char* x, const char* y, const char* w, const char* h) {
                                {&AppSettings::ScreenH, h}});
 }
 
-TEST(LoadPosition, SavedPlacementOrCentred) {
+TEST(StartPlace, SavedPlacementOrCentred) {
     struct Case {
         AppSettings s;
         TwipsRect expected;
@@ -36,10 +36,10 @@ TEST(LoadPosition, SavedPlacementOrCentred) {
         {Placed("abc", "30", "1800", "1170"), centred},
         {Placed("40000", "300", "x", ""), {40000, 300, 1920, 1635}},  // second monitor; odd sizes
     };
-    for (const Case& c : cases) EXPECT_EQ(LoadPosition(c.s, kGeometry), c.expected) << c.s.ScreenX;
+    for (const Case& c : cases) EXPECT_EQ(StartPlace(c.s, kGeometry), c.expected) << c.s.ScreenX;
 }
 
-TEST(LoadPosition, ExtremeSavedValues) {
+TEST(StartPlace, ExtremeSavedValues) {
     struct Case {
         AppSettings s;
         TwipsRect expected;
@@ -61,7 +61,7 @@ TEST(LoadPosition, ExtremeSavedValues) {
         {Placed("nan", "1200", "1800", "1170"), centred},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LoadPosition(c.s, kGeometry), c.expected)
+        EXPECT_EQ(StartPlace(c.s, kGeometry), c.expected)
             << c.s.ScreenX << ' ' << c.s.ScreenY << ' ' << c.s.ScreenW << ' ' << c.s.ScreenH;
     }
 }

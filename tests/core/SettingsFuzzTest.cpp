@@ -86,9 +86,9 @@ void ExpectSoundReadings(const AppSettings& s, const std::string& trace) {
     EXPECT_EQ(marks.topmost != 0, window.topmost) << trace;
     EXPECT_EQ(marks.frameless != 0, window.frameless) << trace;
     AppSettings afterOk = s;
-    OptionsStore(OptionsLoad(s, ShortcutArrays{}), afterOk);
+    StoreOptionsValues(OptionsValuesFrom(s, ShortcutArrays{}), afterOk);
     EXPECT_EQ(ClockLookFrom(afterOk), look) << trace;
-    const TwipsRect r = LoadPosition(s, StartGeometry{15360, 11520, 1920, 1575});
+    const TwipsRect r = StartPlace(s, StartGeometry{15360, 11520, 1920, 1575});
     EXPECT_TRUE(std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.width) && std::isfinite(r.height))
         << trace;
 }

@@ -239,8 +239,8 @@ TEST(KeyCapture, AllThreeModifiersInOrder) {
     for (std::int32_t code : {kVkControl, kVkMenu, kVkShift}) state.Hold(code);
     KeyCapture capture;
     capture.RefreshModifiers(state);
-    EXPECT_EQ(capture.InputShiftText, "SHIFT + ALT + CTRL + ");
-    EXPECT_EQ(capture.InputShift, 111);
+    EXPECT_EQ(capture.ModifierText, "SHIFT + ALT + CTRL + ");
+    EXPECT_EQ(capture.Modifiers, 111);
 }
 
 TEST(KeyCapture, ModifiersAndInputModeKeysAreNotRecorded) {
@@ -274,8 +274,8 @@ TEST(KeyCapture, ALaterKeyReplacesTheFirstWithTheModifiersOfTheFirst) {
 }
 
 TEST(KeyCapture, EscapeCancelsAndIsNeverRecorded) {
-    EXPECT_TRUE(CancelsInputKey(27));
-    for (std::int32_t code : {0, 8, 13, 26, 28, 32, 65, 0x1B + 256}) EXPECT_FALSE(CancelsInputKey(code)) << code;
+    EXPECT_TRUE(CancelsKeyCapture(27));
+    for (std::int32_t code : {0, 8, 13, 26, 28, 32, 65, 0x1B + 256}) EXPECT_FALSE(CancelsKeyCapture(code)) << code;
 
     // Neither alone nor after another key, nor with modifiers held.
     FakeKeys state;
@@ -287,7 +287,7 @@ TEST(KeyCapture, EscapeCancelsAndIsNeverRecorded) {
     EXPECT_TRUE(capture.KeyDown(kF5));
     EXPECT_FALSE(capture.KeyDown(27));
     EXPECT_EQ(capture.Caption(), "SHIFT + F5");
-    EXPECT_EQ(capture.InputKeyCode, kF5);
+    EXPECT_EQ(capture.CapturedKeyCode, kF5);
 }
 
 TEST(TypesInOtherPrograms, ALetterOrDigitWithoutAModifier) {
@@ -341,7 +341,7 @@ TEST(KeyCapture, RestartWaitsAgainAndTheNextKeyTakesTheModifiersSeenThen) {
     EXPECT_FALSE(capture.Captured());
     EXPECT_FALSE(capture.AsksBeforeStoring());
     EXPECT_EQ(capture.Caption(), "");
-    EXPECT_EQ(capture.InputKeyCode, 0);
+    EXPECT_EQ(capture.CapturedKeyCode, 0);
     state.Hold(kVkShift);
     capture.RefreshModifiers(state);  // refreshed again after the restart
     EXPECT_EQ(capture.Caption(), "SHIFT + ");

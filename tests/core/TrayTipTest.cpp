@@ -36,13 +36,13 @@ TEST(TrayIcon, ShowsAsChosenElseAsTheProgramsDefaultAndOkKeepsAnUntouchedKeyEmpt
         s.trayIconByDefault = c.byDefault;
         EXPECT_EQ(TrayIconShown(s), c.shown) << c.text << c.byDefault;
         // The dialog shows it so; OK without a change keeps the text, a change stores the choice.
-        OptionsValues v = OptionsLoad(s, ShortcutArrays{});
+        OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
         EXPECT_EQ(v.trayIconCheck, c.shown);
         AppSettings kept = s;
-        OptionsStore(v, kept);
+        StoreOptionsValues(v, kept);
         EXPECT_EQ(kept.TrayIcon, c.text);
         v.trayIconCheck = !v.trayIconCheck;
-        OptionsStore(v, kept);
+        StoreOptionsValues(v, kept);
         EXPECT_EQ(kept.TrayIcon, c.shown ? "0" : "1");
     }
 }

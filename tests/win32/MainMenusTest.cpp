@@ -72,7 +72,7 @@ protected:
     void Make() {
         menus_ = std::make_unique<MainMenus>(window_.get(), settings_, WideToUtf8(folder_.Path()), commands_);
     }
-    HMENU PopUp() const { return menus_->RightClickMenu().Handle(); }
+    HMENU RightClickMenu() const { return menus_->RightClickMenu().Handle(); }
     void Post(UINT msg, WPARAM wp) {
         PostMessageW(window_.get(), msg, wp, 0);
         MenuTestWindow::Pump();
@@ -94,8 +94,8 @@ TEST_F(MainMenusTest, TheSystemMenuLosesMinimizeAndEndsWithTheRightClickMenu) {
     EXPECT_NE(GetMenuState(sys, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
     const int last = GetMenuItemCount(sys) - 1;
     EXPECT_EQ(TextAt(sys, last), "右クリックメニュー");
-    EXPECT_EQ(GetSubMenu(sys, last), PopUp());
-    ASSERT_NE(PopUp(), nullptr);
+    EXPECT_EQ(GetSubMenu(sys, last), RightClickMenu());
+    ASSERT_NE(RightClickMenu(), nullptr);
 }
 
 TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
@@ -123,12 +123,12 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
         {kKeyLineBeforeHelp, "", true},
         {kKeyHelp, "ヘルプ", false},
     };
-    ASSERT_EQ(GetMenuItemCount(PopUp()), 16);
+    ASSERT_EQ(GetMenuItemCount(RightClickMenu()), 16);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(GetMenuItemID(PopUp(), i), static_cast<UINT>(items[i].key)) << i;
-        EXPECT_EQ((GetMenuState(PopUp(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
+        EXPECT_EQ(GetMenuItemID(RightClickMenu(), i), static_cast<UINT>(items[i].key)) << i;
+        EXPECT_EQ((GetMenuState(RightClickMenu(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
         if (!items[i].separator) {
-            EXPECT_EQ(TextAt(PopUp(), i), items[i].text) << i;
+            EXPECT_EQ(TextAt(RightClickMenu(), i), items[i].text) << i;
         }
     }
 }
@@ -182,8 +182,8 @@ TEST_F(MainMenusTest, CloseFromTheSystemMenuSavesBeforeTheCloseRequest) {
 TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     settings_.Topmost = "1";
     Make();
-    EXPECT_TRUE(Checked(PopUp(), kKeyTopmost));  // already when built
-    EXPECT_FALSE(Checked(PopUp(), kKeyHideButtons));
+    EXPECT_TRUE(Checked(RightClickMenu(), kKeyTopmost));  // already when built
+    EXPECT_FALSE(Checked(RightClickMenu(), kKeyHideButtons));
 
     settings_.Topmost = "0";
     settings_.HideButtons = "1";
@@ -192,15 +192,15 @@ TEST_F(MainMenusTest, CheckMarksFollowTheSettingsWhenTheRightClickMenuOpens) {
     // The system menu opening saves the frame size but leaves the marks alone.
     SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSystemMenu(window_.get(), FALSE)), 0);
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"RecordFramedPlace"}));
-    EXPECT_TRUE(Checked(PopUp(), kKeyTopmost));
+    EXPECT_TRUE(Checked(RightClickMenu(), kKeyTopmost));
 
     commands_.calls.clear();
-    SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
+    SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(RightClickMenu()), 0);
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"RecordFramedPlace"}));
-    EXPECT_FALSE(Checked(PopUp(), kKeyTopmost));
-    EXPECT_TRUE(Checked(PopUp(), kKeyHideButtons));
-    EXPECT_TRUE(Checked(PopUp(), kKeyFrameless));
-    EXPECT_FALSE(Checked(PopUp(), kKeySeeThrough));  // "2" keys no background: the mark says so
+    EXPECT_FALSE(Checked(RightClickMenu(), kKeyTopmost));
+    EXPECT_TRUE(Checked(RightClickMenu(), kKeyHideButtons));
+    EXPECT_TRUE(Checked(RightClickMenu(), kKeyFrameless));
+    EXPECT_FALSE(Checked(RightClickMenu(), kKeySeeThrough));  // "2" keys no background: the mark says so
 }
 
 TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
@@ -222,14 +222,17 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
         settings_.CaptionItem = c.title;
         settings_.LayoutMode = c.layoutMode;
         settings_.StopwatchOn = c.stopwatchOn;
-        SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(PopUp()), 0);
-        EXPECT_EQ(Grayed(PopUp(), kKeyRecordEdit), c.grayed) << c.title << " " << c.layoutMode << " " << c.stopwatchOn;
-        EXPECT_EQ(Grayed(PopUp(), kKeyLap), c.lapGrayed) << c.title << " " << c.layoutMode << " " << c.stopwatchOn;
+        SendMessageW(window_.get(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(RightClickMenu()), 0);
+        EXPECT_EQ(Grayed(RightClickMenu(), kKeyRecordEdit), c.grayed)
+            << c.title << " " << c.layoutMode << " " << c.stopwatchOn;
+        EXPECT_EQ(Grayed(RightClickMenu(), kKeyLap), c.lapGrayed)
+            << c.title << " " << c.layoutMode << " " << c.stopwatchOn;
         // The buttons' commands follow the same states; the start item says what it will do.
-        EXPECT_EQ(Grayed(PopUp(), kKeyReset), MenuStates(settings_).reset != 0) << c.title << " " << c.layoutMode;
-        EXPECT_EQ(Grayed(PopUp(), kKeyStartStop), MenuStates(settings_).startStop != 0)
+        EXPECT_EQ(Grayed(RightClickMenu(), kKeyReset), MenuStates(settings_).reset != 0)
             << c.title << " " << c.layoutMode;
-        EXPECT_EQ(TextAt(PopUp(), 11), std::string(c.stopwatchOn[0] == '1' ? "ストップ" : "スタート"));
+        EXPECT_EQ(Grayed(RightClickMenu(), kKeyStartStop), MenuStates(settings_).startStop != 0)
+            << c.title << " " << c.layoutMode;
+        EXPECT_EQ(TextAt(RightClickMenu(), 11), std::string(c.stopwatchOn[0] == '1' ? "ストップ" : "スタート"));
     }
 }
 
@@ -238,10 +241,10 @@ TEST_F(MainMenusTest, TheRightPressOpensTheRightClickMenuWithFreshMarks) {
     Make();
     settings_.Topmost = "1";
     test::OpenMenuWatch watch;
-    EXPECT_TRUE(menus_->PopUpAtPointer());
+    EXPECT_TRUE(menus_->ShowRightClickMenuAtPointer());
     EXPECT_TRUE(watch.Found());
     EXPECT_EQ(commands_.calls, (std::vector<std::string>{"RecordFramedPlace"}));
-    EXPECT_TRUE(Checked(PopUp(), kKeyTopmost));
+    EXPECT_TRUE(Checked(RightClickMenu(), kKeyTopmost));
 }
 
 // Finds the help error box from a timer inside its modal loop, reads it and closes it;
@@ -334,7 +337,7 @@ TEST_F(DISABLED_MainMenusShot, RightClickMenu) {
     SetCursorPos(120, 100);
     HeldMenu::openSubmenu = false;
     const UINT_PTR timer = SetTimer(nullptr, 0, 100, &HeldMenu::Tick);
-    EXPECT_TRUE(menus_->PopUpAtPointer());
+    EXPECT_TRUE(menus_->ShowRightClickMenuAtPointer());
     KillTimer(nullptr, timer);
     EXPECT_TRUE(HeldMenu::wasOpen);
 }

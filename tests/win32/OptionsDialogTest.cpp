@@ -417,9 +417,9 @@ TEST(OptionsDialog, TabMovesTheFocusEnterIsOkAndEscapeIsCancel) {
     }
 }
 
-// A frame paints only its line: after a change of page, everything inside the
-// window tab's layout frame is painted anew, so nothing of the shortcut page stays.
-TEST(OptionsDialog, ATabChangeRepaintsTheInsideOfTheFrames) {
+// A group box paints only its line: after a change of page, everything inside the
+// window tab's layout group box is painted anew, so nothing of the shortcut page stays.
+TEST(OptionsDialog, ATabChangeRepaintsTheInsideOfTheGroupBoxes) {
     AppSettings s = Record();
     ShortcutArrays keys = KeysOf(s);
     std::vector<std::string> captured;
@@ -428,14 +428,14 @@ TEST(OptionsDialog, ATabChangeRepaintsTheInsideOfTheFrames) {
         ShowTab(2);  // the shortcuts
         UpdateWindow(Dialog());
         RedrawWindow(Dialog(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        ShowTab(1);  // the window tab, with the layout frame where the shortcut rows were
-        RECT frame{};
-        GetWindowRect(Item(ids::layoutFrame), &frame);
-        MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&frame), 2);
-        InflateRect(&frame, -4, -4);
+        ShowTab(1);  // the window tab, with the layout group box where the shortcut rows were
+        RECT group{};
+        GetWindowRect(Item(ids::layoutGroup), &group);
+        MapWindowPoints(nullptr, Dialog(), reinterpret_cast<POINT*>(&group), 2);
+        InflateRect(&group, -4, -4);
         const HRGN update = CreateRectRgn(0, 0, 0, 0);
         GetUpdateRgn(Dialog(), update, FALSE);
-        const HRGN inside = CreateRectRgnIndirect(&frame);
+        const HRGN inside = CreateRectRgnIndirect(&group);
         leftUnpainted = CombineRgn(inside, inside, update, RGN_DIFF);
         DeleteObject(inside);
         DeleteObject(update);

@@ -92,7 +92,7 @@ protected:
 
 TEST_F(Menu, ItemsKeepTheOrderTheyWereAddedIn) {
     PopupMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kNewPopup));
     const std::vector<std::int32_t> keys{50, 51, 52, 60, 61, 62, 70, 71, 80, 99};
     for (std::int32_t key : keys)
         ASSERT_TRUE(menu.AddItem(key, -1, "項目" + std::to_string(key), "", nullptr, 0, nullptr));
@@ -111,7 +111,7 @@ TEST_F(Menu, ItemsKeepTheOrderTheyWereAddedIn) {
 
 TEST_F(Menu, ACommandRaisesOneClickPerItemWithItsKey) {
     PopupMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(menu.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
     ASSERT_TRUE(menu.AddItem(40000, -1, "四万", "", nullptr, 0, nullptr));
     ASSERT_TRUE(menu.AddItem(20, -1, "二十", "", nullptr, 0, nullptr));
@@ -140,7 +140,7 @@ TEST_F(Menu, ACommandRaisesOneClickPerItemWithItsKey) {
 
 TEST_F(Menu, CancelKeepsTheCommandFromTheWindow) {
     PopupMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(menu.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
     for (bool cancel : {false, true}) {
         recorder_.cancel = cancel;
@@ -153,7 +153,7 @@ TEST_F(Menu, CancelKeepsTheCommandFromTheWindow) {
 TEST_F(Menu, TheSystemMenuObjectSeesEverySystemCommand) {
     PopupMenu popup(&recorder_);
     PopupMenu sys(&recorder_);
-    ASSERT_TRUE(popup.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(popup.Create(window_.get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(popup.AddItem(43, -1, "四十三", "", nullptr, 0, nullptr));
     ASSERT_TRUE(sys.Create(window_.get(), PopupMenu::kSystemMenu));
     EXPECT_EQ(sys.Handle(), GetSystemMenu(window_.get(), FALSE));
@@ -175,8 +175,8 @@ TEST_F(Menu, TheSystemMenuObjectSeesEverySystemCommand) {
 TEST_F(Menu, OpeningRaisesInitOnlyOnItsOwnMenu) {
     PopupMenu one(&recorder_);
     PopupMenu two(&recorder_);
-    ASSERT_TRUE(one.Create(window_.get(), PopupMenu::kPopUp));
-    ASSERT_TRUE(two.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(one.Create(window_.get(), PopupMenu::kNewPopup));
+    ASSERT_TRUE(two.Create(window_.get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(one.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
     ASSERT_TRUE(two.AddItem(20, -1, "二十", "", nullptr, 0, nullptr));
 
@@ -187,14 +187,14 @@ TEST_F(Menu, OpeningRaisesInitOnlyOnItsOwnMenu) {
 
 TEST_F(Menu, CheckAndEnabledStates) {
     PopupMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(menu.AddItem(10, -1, "十", "", nullptr, 0, nullptr));
 
-    menu.ItemChecked(10, MF_BYCOMMAND, 1);
+    menu.SetItemChecked(10, MF_BYCOMMAND, 1);
     EXPECT_EQ(StateFlags(menu.Handle(), 10), static_cast<UINT>(MF_CHECKED));
-    menu.ItemChecked(0, MF_BYPOSITION, 5);  // any non-zero value checks
+    menu.SetItemChecked(0, MF_BYPOSITION, 5);  // any non-zero value checks
     EXPECT_EQ(StateFlags(menu.Handle(), 10), static_cast<UINT>(MF_CHECKED));
-    menu.ItemChecked(10, MF_BYCOMMAND, 0);
+    menu.SetItemChecked(10, MF_BYCOMMAND, 0);
     EXPECT_EQ(StateFlags(menu.Handle(), 10), 0u);
 
     // Writing a state from a raw starting state: the flags the menu is left with.
@@ -219,16 +219,16 @@ TEST_F(Menu, CheckAndEnabledStates) {
         info.fMask = MIIM_STATE;
         info.fState = c.startState | MFS_CHECKED;
         ASSERT_TRUE(SetMenuItemInfoW(menu.Handle(), 10, FALSE, &info));
-        menu.ItemEnabled(10, MF_BYCOMMAND, c.write);
+        menu.SetItemEnabled(10, MF_BYCOMMAND, c.write);
         // The check mark is another flag: it stays.
         EXPECT_EQ(StateFlags(menu.Handle(), 10), c.flags | MF_CHECKED) << c.startState << " " << c.write;
     }
 }
 
-TEST_F(Menu, AnItemsTextIsItsCaptionTabItsAccessCaption) {
+TEST_F(Menu, AnItemsTextIsItsCaptionTabItsAcceleratorText) {
     PopupMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
-    // The caption's part after a TAB gives way to the access caption.
+    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kNewPopup));
+    // The caption's part after a TAB gives way to the accelerator text.
     ASSERT_TRUE(menu.AddItem(10, -1, "開く\t無視", "Ctrl+O", nullptr, 0, nullptr));
     EXPECT_EQ(MenuText(menu.Handle(), 0), "開く\tCtrl+O");
     ASSERT_TRUE(menu.AddItem(11, -1, "保存する", "", nullptr, 0, nullptr));
@@ -245,26 +245,26 @@ TEST_F(Menu, AnItemsTextIsItsCaptionTabItsAccessCaption) {
     EXPECT_EQ(menu.ItemCount(), 3);
 }
 
-TEST_F(Menu, ClearItemWithoutAMenuDoesNothing) {
+TEST_F(Menu, RemoveAllItemsWithoutAMenuDoesNothing) {
     PopupMenu empty(&recorder_);
     EXPECT_EQ(empty.ItemCount(), -1);
-    empty.ClearItem();
+    empty.RemoveAllItems();
     EXPECT_EQ(empty.Handle(), nullptr);
     EXPECT_FALSE(empty.RemoveItem(0, MF_BYPOSITION));
     EXPECT_EQ(empty.ItemKey(0), -1);
 
     PopupMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kNewPopup));
     for (std::int32_t key : {1, 2, 3}) ASSERT_TRUE(menu.AddItem(key, -1, "x", "", nullptr, 0, nullptr));
     EXPECT_TRUE(menu.RemoveItem(2, MF_BYCOMMAND));
     EXPECT_EQ(menu.ItemKey(1), 3);
-    menu.ClearItem();
+    menu.RemoveAllItems();
     EXPECT_EQ(menu.ItemCount(), 0);
 }
 
 TEST_F(Menu, ReleasingTheSystemMenuObjectGivesTheWindowItsStandardMenuBack) {
     auto popup = std::make_unique<PopupMenu>(&recorder_);
-    ASSERT_TRUE(popup->Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(popup->Create(window_.get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(popup->AddItem(10, -1, "十", "", nullptr, 0, nullptr));
     const HMENU popupMenu = popup->Handle();
     {
@@ -290,7 +290,7 @@ TEST_F(Menu, AWindowDestroyedFirstTakesOnlyItsOwnMenus) {
     auto doomed = std::make_unique<MenuTestWindow>();
     auto popup = std::make_unique<PopupMenu>(&recorder_);
     PopupMenu sys(&recorder_);
-    ASSERT_TRUE(popup->Create(doomed->get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(popup->Create(doomed->get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(sys.Create(doomed->get(), PopupMenu::kSystemMenu));
     ASSERT_TRUE(sys.AddItem(kKeyRightClickMenu, -1, "右クリックメニュー", "", nullptr, 0, popup->Handle()));
     const HMENU popupMenu = popup->Handle();
@@ -301,17 +301,17 @@ TEST_F(Menu, AWindowDestroyedFirstTakesOnlyItsOwnMenus) {
     EXPECT_FALSE(IsMenu(popupMenu));
 }
 
-TEST_F(Menu, PopUpAtThePointer) {
+TEST_F(Menu, ShowsAtThePointer) {
     window_.ShowInFront();
     PopupMenu menu(&recorder_);
-    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kPopUp));
+    ASSERT_TRUE(menu.Create(window_.get(), PopupMenu::kNewPopup));
     ASSERT_TRUE(menu.AddItem(10, -1, "終了", "", nullptr, 0, nullptr));
     ASSERT_TRUE(SetCursorPos(150, 160));
     POINT pointer{};
     GetCursorPos(&pointer);
 
     test::OpenMenuWatch watch;
-    EXPECT_TRUE(menu.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr));
+    EXPECT_TRUE(menu.ShowAtPointer(TPM_RIGHTBUTTON, 0, 0, nullptr));
     EXPECT_EQ(recorder_.Count("init", &menu), 1);
     ASSERT_TRUE(watch.Found());
     EXPECT_EQ(watch.Shown().left, pointer.x);

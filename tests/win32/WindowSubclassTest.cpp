@@ -27,10 +27,10 @@ struct Call {
 };
 
 // Records every call into a shared log; can claim, answer, change values or act.
-class Client final : public MessageClient {
+class Client final : public SubclassClient {
 public:
     Client(std::string name, std::vector<Call>& log) : name_(std::move(name)), log_(log) {}
-    LRESULT CallBackWindow(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override {
+    LRESULT PreviewMessage(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override {
         log_.push_back({name_, msg, wp, lp, claimed});
         if (msg == kProbe) {
             if (action) action(hwnd);
@@ -74,36 +74,36 @@ protected:
 TEST_F(Hook, HooksOnTheFirstClientAndUnhooksAfterTheLast) {
     const HWND w = window_.get();
     WindowSubclass hook;
-    ASSERT_EQ(WindowSubclass::MessageClass(w), nullptr);
+    ASSERT_EQ(WindowSubclass::Find(w), nullptr);
     ASSERT_EQ(window_.CurrentProc(), window_.OriginalProc());
 
-    ASSERT_TRUE(hook.AddMessage(&a_, w, true));
+    ASSERT_TRUE(hook.AddClient(&a_, w, true));
     EXPECT_EQ(window_.CurrentProc(), &subclass::WindowProc);
     EXPECT_EQ(GetPropW(w, PropertyNameOf(w).c_str()), &hook);
-    EXPECT_EQ(WindowSubclass::MessageClass(w), &hook);
+    EXPECT_EQ(WindowSubclass::Find(w), &hook);
 
     // A second client: appended, not hooked a second time (that would make the hook
     // its own previous procedure).
-    ASSERT_TRUE(hook.AddMessage(&b_, w, true));
-    EXPECT_EQ(hook.MessageCount(), 2);
+    ASSERT_TRUE(hook.AddClient(&b_, w, true));
+    EXPECT_EQ(hook.ClientCount(), 2);
     SendMessageW(w, kProbe, 0, 0);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(window_.CountOf(kProbe), 1);
 
-    ASSERT_TRUE(hook.DeleteMessage(&a_, w));
+    ASSERT_TRUE(hook.RemoveClient(&a_, w));
     EXPECT_EQ(window_.CurrentProc(), &subclass::WindowProc);
     log_.clear();
     SendMessageW(w, kProbe, 0, 0);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"b"}));
 
-    ASSERT_TRUE(hook.DeleteMessage(&b_, w));
+    ASSERT_TRUE(hook.RemoveClient(&b_, w));
     EXPECT_EQ(window_.CurrentProc(), window_.OriginalProc());
     EXPECT_EQ(GetPropW(w, PropertyNameOf(w).c_str()), nullptr);
-    EXPECT_EQ(WindowSubclass::MessageClass(w), nullptr);
+    EXPECT_EQ(WindowSubclass::Find(w), nullptr);
     EXPECT_EQ(hook.HookedWindow(), nullptr);
 
     // Nothing left to remove: refused, and the window stays as it is.
-    EXPECT_FALSE(hook.DeleteMessage(&b_, w));
+    EXPECT_FALSE(hook.RemoveClient(&b_, w));
     EXPECT_EQ(window_.CurrentProc(), window_.OriginalProc());
 }
 
@@ -112,34 +112,34 @@ TEST_F(Hook, HooksOnTheFirstClientAndUnhooksAfterTheLast) {
 TEST_F(Hook, MessagesFindTheirObjectWithoutThePropertyLookUp) {
     const HWND w = window_.get();
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, w, true));
+    ASSERT_TRUE(hook.AddClient(&a_, w, true));
     ASSERT_NE(RemovePropW(w, PropertyNameOf(w).c_str()), nullptr);
     SendMessageW(w, kProbe, 0, 0);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"a"}));
     SetPropW(w, PropertyNameOf(w).c_str(), &hook);  // as it was, for the unhook
-    ASSERT_TRUE(hook.DeleteMessage(&a_, w));
+    ASSERT_TRUE(hook.RemoveClient(&a_, w));
 }
 
 TEST_F(Hook, ServesOneWindowOnly) {
     MenuTestWindow other;
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
-    EXPECT_FALSE(hook.AddMessage(&b_, other.get(), true));
-    EXPECT_EQ(hook.MessageCount(), 1);
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), true));
+    EXPECT_FALSE(hook.AddClient(&b_, other.get(), true));
+    EXPECT_EQ(hook.ClientCount(), 1);
     EXPECT_EQ(other.CurrentProc(), other.OriginalProc());
-    EXPECT_EQ(WindowSubclass::MessageClass(other.get()), nullptr);
+    EXPECT_EQ(WindowSubclass::Find(other.get()), nullptr);
     // The same client twice is allowed, and then called twice; one delete removes both.
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), true));
     SendMessageW(window_.get(), kProbe, 0, 0);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"a", "a"}));
-    EXPECT_TRUE(hook.DeleteMessage(&a_, window_.get()));
-    EXPECT_EQ(hook.MessageCount(), 0);
+    EXPECT_TRUE(hook.RemoveClient(&a_, window_.get()));
+    EXPECT_EQ(hook.ClientCount(), 0);
 }
 
 TEST_F(Hook, AClaimedMessageStillReachesLaterClientsButNotTheWindow) {
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
-    ASSERT_TRUE(hook.AddMessage(&b_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&b_, window_.get(), true));
     a_.claim = true;
     a_.result = 11;
     b_.result = 22;
@@ -148,14 +148,14 @@ TEST_F(Hook, AClaimedMessageStillReachesLaterClientsButNotTheWindow) {
     EXPECT_FALSE(log_[0].claimedBefore);
     EXPECT_TRUE(log_[1].claimedBefore);
     EXPECT_EQ(window_.CountOf(kProbe), 0);
-    hook.DeleteMessage(&a_, window_.get());
-    hook.DeleteMessage(&b_, window_.get());
+    hook.RemoveClient(&a_, window_.get());
+    hook.RemoveClient(&b_, window_.get());
 }
 
 TEST_F(Hook, AnUnclaimedMessageReachesTheWindowWithTheValuesTheClientsLeft) {
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
-    ASSERT_TRUE(hook.AddMessage(&b_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&b_, window_.get(), true));
     const WPARAM changed = 99;
     a_.newWp = &changed;
     a_.result = 5;
@@ -169,15 +169,15 @@ TEST_F(Hook, AnUnclaimedMessageReachesTheWindowWithTheValuesTheClientsLeft) {
     EXPECT_EQ(reached[0].lp, 8);
     // The window's own result comes back, not a client's.
     EXPECT_EQ(SendMessageW(window_.get(), MenuTestWindow::kAnswer, 0, 0), MenuTestWindow::kAnswerResult);
-    hook.DeleteMessage(&a_, window_.get());
-    hook.DeleteMessage(&b_, window_.get());
+    hook.RemoveClient(&a_, window_.get());
+    hook.RemoveClient(&b_, window_.get());
 }
 
 TEST_F(Hook, MessagesSentDuringADispatchBypassTheClients) {
     constexpr UINT kNested = WM_APP + 2;
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
-    ASSERT_TRUE(hook.AddMessage(&b_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&b_, window_.get(), true));
     a_.action = [](HWND w) { SendMessageW(w, kNested, 3, 0); };
     SendMessageW(window_.get(), kProbe, 0, 0);
     auto nestedSeenByClients = [&] {
@@ -192,63 +192,63 @@ TEST_F(Hook, MessagesSentDuringADispatchBypassTheClients) {
     // Once the dispatch is over, the same message goes through the clients again.
     SendMessageW(window_.get(), kNested, 3, 0);
     EXPECT_EQ(nestedSeenByClients(), 2);
-    hook.DeleteMessage(&a_, window_.get());
-    hook.DeleteMessage(&b_, window_.get());
+    hook.RemoveClient(&a_, window_.get());
+    hook.RemoveClient(&b_, window_.get());
 }
 
 TEST_F(Hook, MessagesTheWindowsOwnProcedureSendsReachTheClients) {
     constexpr UINT kFollowUp = WM_APP + 3;
     window_.OnMessage(kProbe, [](HWND w) { SendMessageW(w, kFollowUp, 0, 0); });
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), true));
     SendMessageW(window_.get(), kProbe, 0, 0);
     int followUps = 0;
     for (const Call& c : log_) followUps += c.msg == kFollowUp;
     EXPECT_EQ(followUps, 1);
     EXPECT_EQ(window_.CountOf(kFollowUp), 1);
-    hook.DeleteMessage(&a_, window_.get());
+    hook.RemoveClient(&a_, window_.get());
 }
 
 TEST_F(Hook, DisabledEntriesAreCountedButNeverCalled) {
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), false));
-    ASSERT_TRUE(hook.AddMessage(&b_, window_.get(), true));
-    EXPECT_EQ(hook.MessageCount(), 2);
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), false));
+    ASSERT_TRUE(hook.AddClient(&b_, window_.get(), true));
+    EXPECT_EQ(hook.ClientCount(), 2);
     EXPECT_EQ(window_.CurrentProc(), &subclass::WindowProc);  // hooked by the disabled first entry
     SendMessageW(window_.get(), kProbe, 0, 0);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"b"}));
-    hook.DeleteMessage(&a_, window_.get());
-    hook.DeleteMessage(&b_, window_.get());
+    hook.RemoveClient(&a_, window_.get());
+    hook.RemoveClient(&b_, window_.get());
 }
 
 TEST_F(Hook, AFailingClientDoesNotStopTheDispatch) {
     WindowSubclass hook;
-    ASSERT_TRUE(hook.AddMessage(&a_, window_.get(), true));
-    ASSERT_TRUE(hook.AddMessage(&b_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&a_, window_.get(), true));
+    ASSERT_TRUE(hook.AddClient(&b_, window_.get(), true));
     a_.claim = true;
     a_.fail = true;
     b_.result = 33;
     EXPECT_EQ(SendMessageW(window_.get(), kProbe, 0, 0), 33);
     EXPECT_EQ(ProbeCallers(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(window_.CountOf(kProbe), 0);  // the claim made before the failure stands
-    hook.DeleteMessage(&a_, window_.get());
-    hook.DeleteMessage(&b_, window_.get());
+    hook.RemoveClient(&a_, window_.get());
+    hook.RemoveClient(&b_, window_.get());
 }
 
 TEST_F(Hook, ASharedHookGoesWithItsLastClient) {
     const HWND w = window_.get();
     WindowSubclass* shared = WindowSubclass::SharedFor(w);
-    ASSERT_TRUE(shared->AddMessage(&a_, w, true));
+    ASSERT_TRUE(shared->AddClient(&a_, w, true));
     EXPECT_EQ(WindowSubclass::SharedFor(w), shared);  // found again through the window
-    ASSERT_TRUE(shared->AddMessage(&b_, w, true));
+    ASSERT_TRUE(shared->AddClient(&b_, w, true));
     // The last client leaves from inside a dispatch: the hook must outlive that dispatch.
     b_.action = [this, shared](HWND hwnd) {
-        shared->DeleteMessage(&a_, hwnd);
-        shared->DeleteMessage(&b_, hwnd);
+        shared->RemoveClient(&a_, hwnd);
+        shared->RemoveClient(&b_, hwnd);
     };
     SendMessageW(w, kProbe, 0, 0);
     EXPECT_EQ(window_.CurrentProc(), window_.OriginalProc());
-    EXPECT_EQ(WindowSubclass::MessageClass(w), nullptr);
+    EXPECT_EQ(WindowSubclass::Find(w), nullptr);
     EXPECT_EQ(window_.CountOf(kProbe), 1);
 }
 
@@ -256,10 +256,10 @@ TEST_F(Hook, ADestroyedWindowLeavesNoPropertyBehind) {
     auto doomed = std::make_unique<MenuTestWindow>();
     const HWND w = doomed->get();
     WindowSubclass* shared = WindowSubclass::SharedFor(w);
-    ASSERT_TRUE(shared->AddMessage(&a_, w, true));
+    ASSERT_TRUE(shared->AddClient(&a_, w, true));
     doomed.reset();
     EXPECT_FALSE(IsWindow(w));
-    EXPECT_EQ(WindowSubclass::MessageClass(w), nullptr);
+    EXPECT_EQ(WindowSubclass::Find(w), nullptr);
 }
 
 }  // namespace

@@ -15,10 +15,10 @@ namespace ids = KeyCaptureDialogIds;
 constexpr UINT kModifierPollMs = 100;
 constexpr UINT kCloseDelayMs = 250;
 constexpr int kClientWidthTwips = 3570;
-// The design's 735 and a row for the Cancel button below the labels.
+// The labels' 735 and a row for the Cancel button below them.
 constexpr int kClientHeightTwips = 1350;
 constexpr float kFontPoints = 9.0f;
-constexpr char kDesignCaption[] = "キー入力画面";
+constexpr char kDefaultCaption[] = "キー入力画面";
 constexpr char kPrompt[] = "キーを入力してください。";
 constexpr char kCancelCaption[] = "キャンセル";
 constexpr char kTypingKeyQuestion[] =
@@ -97,7 +97,7 @@ KeyCaptureDialog::KeyCaptureDialog(int entry, AppSettings& settings, ShortcutArr
 
 int KeyCaptureDialog::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
-bool KeyCaptureDialog::RunStartSequence() {
+bool KeyCaptureDialog::OnInitDialog() {
     const HWND owner = GetWindow(hwnd_, GW_OWNER);
     RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
     AdjustWindowRectForDpi(rc, kStyle, ExStyleFor(owner), dpi_);
@@ -110,7 +110,7 @@ bool KeyCaptureDialog::RunStartSequence() {
     const int x = screen.left + (screen.right - screen.left - width) / 2;
     const int y = screen.top + (screen.bottom - screen.top - height) / 2;
     SetWindowPos(hwnd_, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (caption_.empty()) caption_ = kDesignCaption;
+    if (caption_.empty()) caption_ = kDefaultCaption;
     SetText(hwnd_, caption_);
     if (!CreateControls()) return false;
     return SetTimer(hwnd_, ids::modifierPoll, kModifierPollMs, nullptr) != 0;
@@ -151,7 +151,7 @@ bool KeyCaptureDialog::PreTranslateModal(const MSG& msg) {
 INT_PTR KeyCaptureDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG:
-            if (!RunStartSequence()) EndModal();
+            if (!OnInitDialog()) EndModal();
             return FALSE;  // the focus is set once the window shows
         case WM_TIMER:
             if (wp == ids::modifierPoll) OnModifierPoll();
@@ -182,9 +182,9 @@ INT_PTR KeyCaptureDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM) {
 
 void KeyCaptureDialog::OnKeyDown(int keyCode) {
     if (done_) return;
-    if (CancelsInputKey(keyCode)) return OnCancel();
+    if (CancelsKeyCapture(keyCode)) return OnCancel();
     if (!capture_.KeyDown(keyCode)) return;
-    ShowInputString();
+    ShowCapturedKeys();
     // A running timer is left alone: the dialog closes 250 ms after the first key.
     if (!closeTimerRunning_) closeTimerRunning_ = SetTimer(hwnd_, ids::finishTimer, kCloseDelayMs, nullptr) != 0;
     KillTimer(hwnd_, ids::modifierPoll);
@@ -192,7 +192,7 @@ void KeyCaptureDialog::OnKeyDown(int keyCode) {
 
 void KeyCaptureDialog::OnModifierPoll() {
     capture_.RefreshModifiers(keyStates_);
-    ShowInputString();
+    ShowCapturedKeys();
 }
 
 void KeyCaptureDialog::OnFinishTimer() {
@@ -215,7 +215,7 @@ bool KeyCaptureDialog::ConfirmTypingKey() {
 void KeyCaptureDialog::Recapture() {
     capture_.Restart();
     KeyStateFlush(keyStates_);
-    ShowInputString();
+    ShowCapturedKeys();
     SetTimer(hwnd_, ids::modifierPoll, kModifierPollMs, nullptr);
     SetFocus(keySink_);
 }
@@ -228,7 +228,7 @@ void KeyCaptureDialog::OnCancel() {
     EndModal();
 }
 
-void KeyCaptureDialog::ShowInputString() {
+void KeyCaptureDialog::ShowCapturedKeys() {
     // Rewritten only when it changed: the label would repaint ten times a second.
     if (capture_.Caption() == shown_) return;
     shown_ = capture_.Caption();

@@ -42,7 +42,7 @@ private:
                      const std::string& caption);
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
-    bool RunStartSequence();
+    bool OnInitDialog();
     bool CreateControls();
     void ModalShown() override;
     bool PreTranslateModal(const MSG& msg) override;
@@ -54,7 +54,8 @@ private:
     bool ConfirmTypingKey();
     void Recapture();
     void OnCancel();
-    void ShowInputString();
+    // promptLabel shows the modifiers held, or the combination once recorded.
+    void ShowCapturedKeys();
     int Px(int twips) const noexcept;
 
     const int entry_;

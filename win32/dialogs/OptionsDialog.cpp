@@ -20,7 +20,7 @@ namespace {
 
 namespace ids = OptionsDialogIds;
 
-constexpr float kFormFontPoints = 9.0f;
+constexpr float kDialogFontPoints = 9.0f;
 constexpr int kClientWidthTwips = 6360;
 constexpr int kClientHeightTwips = 4335;
 constexpr std::int32_t kSystemWindowColour = static_cast<std::int32_t>(0x80000009);
@@ -37,19 +37,19 @@ enum class Kind {
     DefButton,
     OwnerButton,
     Check,
-    FirstOption,
-    Option,
+    FirstRadio,
+    Radio,
     Label,
     RowLabel,
     BorderLabel,
-    Frame,
+    GroupBox,
     List,
     Sample,
     Slider
 };
 
 // One child control: the tab it lives on (-1: outside the tabs) and its place in
-// twips from the tab control's corner, frames already added in.
+// twips from the tab control's corner, group boxes already added in.
 struct Control {
     int id;
     int tab;
@@ -58,10 +58,10 @@ struct Control {
     int x, y, width, height;
 };
 
-constexpr int kFrame1X = 3000, kFrame1Y = 720, kFrame2X = 240, kFrame2Y = 840;
+constexpr int kLayoutGroupX = 3000, kLayoutGroupY = 720, kClockFormatGroupX = 240, kClockFormatGroupY = 840;
 
-// In tab order, which is also the order from top to bottom: a frame comes after the
-// options it holds, or it would paint over them, and a label comes after the controls it
+// In tab order, which is also the order from top to bottom: a group box comes after the
+// radio buttons it holds, or it would paint over them, and a label comes after the controls it
 // touches, as the dialog's labels lie under every control.
 constexpr Control kControls[] = {
     {ids::fontButton, 0, Kind::Button, "文字フォント", 120, 960, 1215, 375},
@@ -76,13 +76,13 @@ constexpr Control kControls[] = {
     {ids::framelessCheck, 1, Kind::Check, "ウィンドウ枠を非表示", 120, 1680, 2415, 375},
     {ids::titleList, 1, Kind::List, "", 360, 2400, 2415, 300},
     {ids::titleListLabel, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
-    {ids::layoutChoice0, 1, Kind::FirstOption, "時計・ストップウォッチを切り替えて表示", kFrame1X + 240, kFrame1Y + 360,
-     2295, 375},
-    {ids::layoutChoice0 + 1, 1, Kind::Option, "時計・ストップウォッチの順番で表示", kFrame1X + 240, kFrame1Y + 840,
-     2295, 375},
-    {ids::layoutChoice0 + 2, 1, Kind::Option, "ストップウォッチ・時計の順番で表示", kFrame1X + 240, kFrame1Y + 1320,
-     2295, 375},
-    {ids::layoutFrame, 1, Kind::Frame, "表示レイアウト", kFrame1X, kFrame1Y, 2895, 1935},
+    {ids::layoutChoice0, 1, Kind::FirstRadio, "時計・ストップウォッチを切り替えて表示", kLayoutGroupX + 240,
+     kLayoutGroupY + 360, 2295, 375},
+    {ids::layoutChoice0 + 1, 1, Kind::Radio, "時計・ストップウォッチの順番で表示", kLayoutGroupX + 240,
+     kLayoutGroupY + 840, 2295, 375},
+    {ids::layoutChoice0 + 2, 1, Kind::Radio, "ストップウォッチ・時計の順番で表示", kLayoutGroupX + 240,
+     kLayoutGroupY + 1320, 2295, 375},
+    {ids::layoutGroup, 1, Kind::GroupBox, "表示レイアウト", kLayoutGroupX, kLayoutGroupY, 2895, 1935},
     // The window's behaviour under the title list, its opacity under the layout.
     {ids::clickThroughCheck, 1, Kind::Check, "クリック透過", 120, 2790, 2415, 255},
     {ids::opacitySlider, 1, Kind::Slider, "", 3780, 2745, 1530, 345},
@@ -116,15 +116,17 @@ constexpr Control kControls[] = {
     {ids::shortcutsAtOnceNote, 2, Kind::Label, "※ショートカットキーは変更した時点で有効になります。", 120, 3450, 5295,
      255},
 
-    {ids::optionsClickChoice0, 3, Kind::FirstOption, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
-    {ids::optionsClickChoice0 + 1, 3, Kind::Option, "文字をダブルクリックで呼び出す", 240, 1140, 3735, 375},
+    {ids::optionsClickChoice0, 3, Kind::FirstRadio, "文字を左クリックで呼び出す", 240, 780, 3735, 375},
+    {ids::optionsClickChoice0 + 1, 3, Kind::Radio, "文字をダブルクリックで呼び出す", 240, 1140, 3735, 375},
 
     {ids::keepStopwatchCheck, 4, Kind::Check, "終了時に状態を保存", 360, 960, 3015, 255},
     {ids::keepStopwatchNote, 4, Kind::Label, "ストップウォッチの記録を保持します。", 720, 1320, 3855, 255},
 
-    {ids::clockFormatChoice0, 5, Kind::FirstOption, "時：分：秒", kFrame2X + 240, kFrame2Y + 360, 1215, 255},
-    {ids::clockFormatChoice0 + 1, 5, Kind::Option, "時：分", kFrame2X + 240, kFrame2Y + 720, 1215, 255},
-    {ids::clockFormatFrame, 5, Kind::Frame, "時間の表示", kFrame2X, kFrame2Y, 1935, 1215},
+    {ids::clockFormatChoice0, 5, Kind::FirstRadio, "時：分：秒", kClockFormatGroupX + 240, kClockFormatGroupY + 360,
+     1215, 255},
+    {ids::clockFormatChoice0 + 1, 5, Kind::Radio, "時：分", kClockFormatGroupX + 240, kClockFormatGroupY + 720, 1215,
+     255},
+    {ids::clockFormatGroup, 5, Kind::GroupBox, "時間の表示", kClockFormatGroupX, kClockFormatGroupY, 1935, 1215},
 
     {ids::okButton, -1, Kind::DefButton, "OK", 240, 3840, 2535, 375},
     {ids::cancelButton, -1, Kind::Button, "キャンセル", 3360, 3840, 2535, 375},
@@ -143,13 +145,12 @@ ClassAndStyle StyleOf(Kind kind) {
         case Kind::DefButton: return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON, 0};
         case Kind::OwnerButton: return {L"BUTTON", kBase | WS_TABSTOP | BS_OWNERDRAW, 0};
         case Kind::Check: return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX | BS_MULTILINE, 0};
-        case Kind::FirstOption:
-            return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
-        case Kind::Option: return {L"BUTTON", kBase | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
+        case Kind::FirstRadio: return {L"BUTTON", kBase | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
+        case Kind::Radio: return {L"BUTTON", kBase | BS_AUTORADIOBUTTON | BS_MULTILINE, 0};
         case Kind::Label: return {L"STATIC", kBase | WS_GROUP | SS_LEFT | SS_NOPREFIX, 0};
         case Kind::RowLabel: return {L"STATIC", kBase | WS_GROUP | SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0};
         case Kind::BorderLabel: return {L"STATIC", kBase | WS_GROUP | SS_CENTER | SS_NOPREFIX | WS_BORDER, 0};
-        case Kind::Frame: return {L"BUTTON", kBase | WS_GROUP | BS_GROUPBOX, 0};
+        case Kind::GroupBox: return {L"BUTTON", kBase | WS_GROUP | BS_GROUPBOX, 0};
         case Kind::List: return {L"COMBOBOX", kBase | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
         case Kind::Sample: return {L"STATIC", kBase | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, 0};
         case Kind::Slider: return {TRACKBAR_CLASSW, kBase | WS_TABSTOP | WS_GROUP | TBS_HORZ | TBS_NOTICKS, 0};
@@ -246,7 +247,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return reinterpret_cast<INT_PTR>(pageBrush_.get());
         }
         case WM_ERASEBKGND:
-            // The inside of a frame is nobody's but the dialog's: the page's colour shows there.
+            // The inside of a group box is nobody's but the dialog's: the page's colour shows there.
             EraseBackground(reinterpret_cast<HDC>(wp));
             SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
             return TRUE;
@@ -260,7 +261,7 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 bool OptionsDialog::OnInitDialog() {
-    font_ = CreatePointFont(MainWindowDesign::kFontName, kFormFontPoints, dpi_);
+    font_ = CreatePointFont(MainWindowDesign::kFontName, kDialogFontPoints, dpi_);
     if (!font_) return false;
 
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
@@ -279,7 +280,7 @@ bool OptionsDialog::OnInitDialog() {
 
     if (!CreateControls()) return false;
     AddClickThroughTip();
-    RunStartSequence();
+    ShowSettings();
     SendMessageW(hwnd_, DM_SETDEFID, ids::okButton, 0);
     ShowTab(0);
     return true;
@@ -402,8 +403,8 @@ void OptionsDialog::EraseBackground(HDC dc) {
     FillRect(dc, &page, pageBrush_.get());
 }
 
-void OptionsDialog::RunStartSequence() {
-    const OptionsValues v = OptionsLoad(settings_, keys_);
+void OptionsDialog::ShowSettings() {
+    const OptionsValues v = OptionsValuesFrom(settings_, keys_);
     sample_ = v.sample;
     SampleChanged();
     Check(Item(ids::topmostCheck), v.topmostCheck);
@@ -451,7 +452,7 @@ void OptionsDialog::ShowTab(int tab) {
     // The options shortcut is the way back from a window the mouse passes through:
     // as it may have changed on its page, the box follows whenever a page shows.
     EnableWindow(Item(ids::clickThroughCheck), OptionsShortcutSet(settings_) ? TRUE : FALSE);
-    // A frame paints only its line and caption: what the last page drew inside it
+    // A group box paints only its line and caption: what the last page drew inside it
     // would stay there. The whole page is painted anew, the dialog's part too.
     RECT page{};
     const HWND tabs = Item(ids::tabs);
@@ -497,7 +498,7 @@ bool OptionsDialog::OnDrawItem(const DRAWITEMSTRUCT& item) {
     }
     if (id >= ids::shortcutButton0 && id < ids::shortcutButton0 + kShortcutCount) {
         const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-        FillSolid(dc, rc, shortCutBack_[static_cast<std::size_t>(id - ids::shortcutButton0)]);
+        FillSolid(dc, rc, shortcutBacks_[static_cast<std::size_t>(id - ids::shortcutButton0)]);
         RECT edge = rc;
         DrawEdge(dc, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
         wchar_t text[128];
@@ -531,9 +532,9 @@ void OptionsDialog::SetShortcutBack(int i, COLORREF colour) {
     SetWindowLongPtrW(button, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
     // The design's number is index 9, the caption-text colour, which some schemes make
     // black under black text; the colour it is meant to be is the window colour.
-    shortCutBack_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(colour) == kSystemWindowColour
-                                                     ? GetSysColor(COLOR_WINDOW)
-                                                     : PaintedColor(static_cast<std::int32_t>(colour));
+    shortcutBacks_[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(colour) == kSystemWindowColour
+                                                      ? GetSysColor(COLOR_WINDOW)
+                                                      : PaintedColor(static_cast<std::int32_t>(colour));
     InvalidateRect(button, nullptr, TRUE);
 }
 
@@ -541,7 +542,7 @@ void OptionsDialog::OnFont() {
     LOGFONTW lf = PointFont(sample_.fontName, sample_.fontSize, dpi_, sample_.bold, sample_.italic, sample_.underline);
 
     // Screen and printer fonts, no effects; the flags stay with the one common dialog.
-    dlgFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;
+    commonDialogFlags_ = CF_SCREENFONTS | CF_PRINTERFONTS;
     CHOOSEFONTW cf{};
     cf.lStructSize = sizeof cf;
     cf.hwndOwner = hwnd_;
@@ -560,13 +561,13 @@ void OptionsDialog::OnFont() {
 }
 
 std::int32_t OptionsDialog::ColorDialog(std::int32_t current) {
-    dlgFlags_ |= CC_RGBINIT;  // after the font dialog's 3 this also opens the custom part
+    commonDialogFlags_ |= CC_RGBINIT;  // after the font dialog's 3 this also opens the custom part
     CHOOSECOLORW cc{};
     cc.lStructSize = sizeof cc;
     cc.hwndOwner = hwnd_;
     cc.rgbResult = PaintedColor(current);
     cc.lpCustColors = customColours_.data();
-    cc.Flags = dlgFlags_;
+    cc.Flags = commonDialogFlags_;
     const auto chooseColor = SystemFunction<decltype(ChooseColorW)>(L"comdlg32.dll", "ChooseColorW");
     if (!chooseColor || !chooseColor(&cc)) return current;
     return static_cast<std::int32_t>(cc.rgbResult & 0xFFFFFFu);
@@ -641,7 +642,7 @@ void OptionsDialog::OnOk() {
     v.opacitySlider = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETPOS, 0, 0));
     v.clickThroughCheck = Checked(Item(ids::clickThroughCheck));
     v.trayIconCheck = Checked(Item(ids::trayIconCheck));
-    OptionsStore(v, settings_);
+    StoreOptionsValues(v, settings_);
     // The registry only when the user changed what the box showed.
     const bool startUp = Checked(Item(ids::startUpCheck));
     if (startUp_ && startUp != startUpShown_ && !startUp_->Set(startUp)) {

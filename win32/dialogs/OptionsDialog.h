@@ -46,7 +46,8 @@ private:
     bool OnInitDialog();
     bool CreateControls();
     void AddClickThroughTip();
-    void RunStartSequence();
+    // The controls show the settings record and the shortcuts.
+    void ShowSettings();
     void ShowTab(int tab);
     void ShowOpacity();
     void OnCommand(int id, int code);
@@ -72,14 +73,14 @@ private:
     const OpenKeyCapture& capture_;
     std::string clockText_;
     const StartWithWindows* startUp_;
-    bool startUpShown_ = false;  // what its check box showed at load
+    bool startUpShown_ = false;  // what its check box showed when the dialog opened
     int dpi_ = 96;
     bool ok_ = false;
 
     OptionsSample sample_;
     std::array<std::string, kShortcutCount> captions_;
-    std::array<COLORREF, kShortcutCount> shortCutBack_{};
-    DWORD dlgFlags_ = 0;  // shared by the font and the colour dialog, as one common dialog object
+    std::array<COLORREF, kShortcutCount> shortcutBacks_{};
+    DWORD commonDialogFlags_ = 0;  // shared by the font and the colour dialog, as one common dialog object
     std::array<COLORREF, 16> customColours_{};
 
     UniqueFont font_;        // the dialog's controls

@@ -64,7 +64,7 @@ std::int32_t RecordEditor::Show(HWND owner, const std::string& displayedReading,
 INT_PTR RecordEditor::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_INITDIALOG:
-            if (!RunStartSequence()) {
+            if (!OnInitDialog()) {
                 EndModal();
                 return FALSE;
             }
@@ -108,7 +108,7 @@ void RecordEditor::ApplyPreviewColours() {
     if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-bool RecordEditor::RunStartSequence() {
+bool RecordEditor::OnInitDialog() {
     const ReadingPreviewLook look = ReadingPreviewLookOf(settings_);
     ApplyPreviewColours();
     captionFont_ = MakeFont(design::kCaptionPoints, dpi_);
@@ -124,7 +124,7 @@ bool RecordEditor::RunStartSequence() {
     }
     SetText(hwnd_, design::kCaption);
     if (!CreateControls()) return false;
-    loaded_ = true;
+    controlsMade_ = true;
 
     // The reading as the main window shows it, set unit by unit from the top row
     // (milliseconds) down; each text box then sets its bar and preview again.
@@ -207,7 +207,7 @@ void RecordEditor::PlaceWindow(HWND owner) {
 }
 
 void RecordEditor::RecordEditorLayout() {
-    if (!loaded_) return;  // WM_SIZE while the controls are being made
+    if (!controlsMade_) return;  // WM_SIZE while the controls are being made
     RECT client{};
     GetClientRect(hwnd_, &client);
 
@@ -328,7 +328,7 @@ void RecordEditor::OnCommand(int id, int code, HWND control) {
         EndModal();
         return;
     }
-    if (!loaded_) return;
+    if (!controlsMade_) return;
     const int unit = UnitOfBox(control);
     if (unit < 0) return;
     if (code == EN_CHANGE) OnUnitBoxChange(unit);

@@ -29,7 +29,7 @@ private:
 
     INT_PTR HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
-    bool RunStartSequence();
+    bool OnInitDialog();
     void ApplyPreviewColours();
     bool CreateControls();
     void PlaceWindow(HWND owner);
@@ -48,7 +48,7 @@ private:
     std::string displayed_;
     std::int32_t editedReading_;
     int dpi_ = 96;
-    bool loaded_ = false;
+    bool controlsMade_ = false;
     SIZE minWindow_{};
 
     std::array<HWND, kReadingUnits> unitCaptions_{}, unitScrolls_{}, unitBoxes_{}, unitPreviews_{};

@@ -10,7 +10,7 @@
 
 namespace quillet {
 
-class ChildKeys final : public MessageClient {
+class ChildKeys final : public SubclassClient {
 public:
     // Sees each WM_KEYDOWN and WM_SYSKEYDOWN of the children (systemKey: the latter);
     // true claims the key, and the child never sees it.
@@ -26,7 +26,7 @@ public:
     // Hooks `child`'s messages; a child that goes takes its hook with it.
     void Add(HWND child);
 
-    LRESULT CallBackWindow(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override;
+    LRESULT PreviewMessage(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override;
 
 private:
     Handler handler_;

@@ -46,7 +46,7 @@ WindowSubclass::~WindowSubclass() {
     if (hooked_) Detach();
 }
 
-WindowSubclass* WindowSubclass::MessageClass(HWND window) noexcept {
+WindowSubclass* WindowSubclass::Find(HWND window) noexcept {
     if (!window) return nullptr;
     for (const HookEntry& h : Hooked()) {
         if (h.window == window) return h.hook;
@@ -55,27 +55,27 @@ WindowSubclass* WindowSubclass::MessageClass(HWND window) noexcept {
 }
 
 WindowSubclass* WindowSubclass::SharedFor(HWND window) {
-    if (WindowSubclass* existing = MessageClass(window)) return existing;
+    if (WindowSubclass* existing = Find(window)) return existing;
     auto* created = new WindowSubclass;
     created->selfOwned_ = true;
     return created;
 }
 
-bool WindowSubclass::AddMessage(MessageClient* client, HWND window, bool enabled) {
+bool WindowSubclass::AddClient(SubclassClient* client, HWND window, bool enabled) {
     // One hook object serves one window.
     const bool otherWindow =
-        std::any_of(messages_.begin(), messages_.end(), [&](const Entry& e) { return e.window != window; });
+        std::any_of(clients_.begin(), clients_.end(), [&](const Entry& e) { return e.window != window; });
     if (otherWindow) return false;
-    messages_.push_back({client, window, enabled});
-    if (messages_.size() == 1) Attach(window);
+    clients_.push_back({client, window, enabled});
+    if (clients_.size() == 1) Attach(window);
     return true;
 }
 
-bool WindowSubclass::DeleteMessage(MessageClient* client, HWND /*window*/) {
-    const auto before = messages_.size();
-    std::erase_if(messages_, [&](const Entry& e) { return e.client == client; });
-    if (messages_.size() == before) return false;
-    if (messages_.empty()) {
+bool WindowSubclass::RemoveClient(SubclassClient* client, HWND /*window*/) {
+    const auto before = clients_.size();
+    std::erase_if(clients_, [&](const Entry& e) { return e.client == client; });
+    if (clients_.size() == before) return false;
+    if (clients_.empty()) {
         Detach();
         DeleteWhenIdle();
     }
@@ -112,7 +112,7 @@ bool WindowSubclass::Detach() noexcept {
 
 void WindowSubclass::DeleteWhenIdle() noexcept {
     if (!selfOwned_) return;
-    // Never under a running dispatch: the outermost CallBackWindow finishes the job.
+    // Never under a running dispatch: the outermost Dispatch finishes the job.
     if (depth_ > 0) {
         deletePending_ = true;
         return;
@@ -120,7 +120,7 @@ void WindowSubclass::DeleteWhenIdle() noexcept {
     delete this;
 }
 
-LRESULT WindowSubclass::CallBackWindow(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
+LRESULT WindowSubclass::Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
     ++depth_;
     // Taken now: a client may unhook during the dispatch, and the message still goes on.
     const WNDPROC previous = previous_;
@@ -128,17 +128,17 @@ LRESULT WindowSubclass::CallBackWindow(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     LRESULT result = 0;
     if (!busy_) {
         busy_ = true;
-        auto call = [&](MessageClient* client) {
+        auto call = [&](SubclassClient* client) {
             try {
-                result = client->CallBackWindow(hwnd, msg, wp, lp, claimed);
+                result = client->PreviewMessage(hwnd, msg, wp, lp, claimed);
             } catch (...) {
                 // A failing client keeps the result of the last call that returned.
             }
         };
         // By index on the live list: a client that leaves during the dispatch is never
         // called afterwards.
-        for (std::size_t i = 0; i < messages_.size(); ++i) {
-            const Entry entry = messages_[i];
+        for (std::size_t i = 0; i < clients_.size(); ++i) {
+            const Entry entry = clients_[i];
             if (entry.enabled) call(entry.client);
         }
         busy_ = false;
@@ -149,17 +149,17 @@ LRESULT WindowSubclass::CallBackWindow(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     if (msg == WM_NCDESTROY && hwnd == hooked_) {
         // The window is gone: nothing may find this object through its handle any more.
         Detach();
-        messages_.clear();
+        clients_.clear();
         deletePending_ = selfOwned_;
     }
-    if (--depth_ == 0 && deletePending_ && messages_.empty()) delete this;
+    if (--depth_ == 0 && deletePending_ && clients_.empty()) delete this;
     return result;
 }
 
 namespace subclass {
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept {
-    if (WindowSubclass* hook = WindowSubclass::MessageClass(hwnd)) return hook->CallBackWindow(hwnd, msg, wp, lp);
+    if (WindowSubclass* hook = WindowSubclass::Find(hwnd)) return hook->Dispatch(hwnd, msg, wp, lp);
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 

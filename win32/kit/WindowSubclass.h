@@ -8,14 +8,15 @@
 
 namespace quillet {
 
-// A client of a hook object. The four values come by reference: what a client
-// changes is what later clients and the window's procedure receive.
-class MessageClient {
+// A client of a hook object: it sees each message before the window's procedure.
+// The four values come by reference: what a client changes is what later clients
+// and the window's procedure receive.
+class SubclassClient {
 public:
-    virtual LRESULT CallBackWindow(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) = 0;
+    virtual LRESULT PreviewMessage(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) = 0;
 
 protected:
-    ~MessageClient() = default;
+    ~SubclassClient() = default;
 };
 
 class WindowSubclass {
@@ -26,25 +27,25 @@ public:
     WindowSubclass(const WindowSubclass&) = delete;
     WindowSubclass& operator=(const WindowSubclass&) = delete;
 
-    // The hook object of a window, from its property; nullptr when it has none.
-    static WindowSubclass* MessageClass(HWND window) noexcept;
+    // The hook object of a window; nullptr when it has none.
+    static WindowSubclass* Find(HWND window) noexcept;
     // The window's hook object, or a new one that deletes itself once its last
     // client has left. Clients that register through this never own the hook.
     static WindowSubclass* SharedFor(HWND window);
 
-    int MessageCount() const noexcept { return static_cast<int>(messages_.size()); }
+    int ClientCount() const noexcept { return static_cast<int>(clients_.size()); }
     HWND HookedWindow() const noexcept { return hooked_; }
 
     // The list holds plain pointers and no ownership: a client unregisters before it goes.
-    bool AddMessage(MessageClient* client, HWND window, bool enabled);
-    bool DeleteMessage(MessageClient* client, HWND window);
+    bool AddClient(SubclassClient* client, HWND window, bool enabled);
+    bool RemoveClient(SubclassClient* client, HWND window);
 
     // One message through the clients, then (unless claimed) the previous procedure.
-    LRESULT CallBackWindow(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
+    LRESULT Dispatch(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) noexcept;
 
 private:
     struct Entry {
-        MessageClient* client;
+        SubclassClient* client;
         HWND window;
         bool enabled;
     };
@@ -55,9 +56,9 @@ private:
 
     HWND hooked_ = nullptr;
     WNDPROC previous_ = nullptr;
-    std::vector<Entry> messages_;
+    std::vector<Entry> clients_;
     bool busy_ = false;
-    int depth_ = 0;           // calls of CallBackWindow on the stack
+    int depth_ = 0;           // calls of Dispatch on the stack
     bool selfOwned_ = false;  // made by SharedFor
     bool deletePending_ = false;
 };

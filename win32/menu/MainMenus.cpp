@@ -10,7 +10,7 @@
 namespace quillet {
 namespace {
 
-// Appended at the end; these menus have no access captions and no pictures.
+// Appended at the end; these menus have no accelerator texts and no pictures.
 void AddSpecItem(PopupMenu& menu, const MenuItemSpec& item, HMENU dropDown) {
     menu.AddItem(item.key, -1, item.caption, {}, nullptr, item.type, dropDown);
 }
@@ -24,20 +24,22 @@ MainMenus::MainMenus(HWND hwnd, const AppSettings& settings, std::string program
 
 void MainMenus::MakeMenu() {
     SystemMenu::DeleteCommand(hwnd_, kScMinimize);
-    rightClickMenu_.Create(hwnd_, PopupMenu::kPopUp);
+    rightClickMenu_.Create(hwnd_, PopupMenu::kNewPopup);
     for (const MenuItemSpec& item : kRightClickItems) AddSpecItem(rightClickMenu_, item, nullptr);
     systemMenu_.Create(hwnd_, PopupMenu::kSystemMenu);
     AddSpecItem(systemMenu_, kSystemMenuItem, rightClickMenu_.Handle());
     RefreshMenu();
 }
 
-bool MainMenus::PopUpAtPointer() noexcept { return rightClickMenu_.PopUpMenuEx(TPM_RIGHTBUTTON, 0, 0, nullptr); }
-
-bool MainMenus::PopUpAt(int x, int y) noexcept {
-    return rightClickMenu_.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, nullptr) != 0;
+bool MainMenus::ShowRightClickMenuAtPointer() noexcept {
+    return rightClickMenu_.ShowAtPointer(TPM_RIGHTBUTTON, 0, 0, nullptr);
 }
 
-bool MainMenus::SystemMenuAt(int x, int y) noexcept {
+bool MainMenus::ShowRightClickMenuAt(int x, int y) noexcept {
+    return rightClickMenu_.ShowAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, x, y, nullptr) != 0;
+}
+
+bool MainMenus::ShowSystemMenuAt(int x, int y) noexcept {
     if (!systemMenu_.Handle()) return false;
     // Shown by the program, not by the system: the standard commands get the states
     // the system would give them for this window.
@@ -51,22 +53,22 @@ bool MainMenus::SystemMenuAt(int x, int y) noexcept {
     }
     // As the system does with its own menu: the command is posted once the menu is gone.
     const std::int32_t command =
-        systemMenu_.PopUpMenuAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, x, y, nullptr);
+        systemMenu_.ShowAt(TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, x, y, nullptr);
     if (command != 0) PostMessageW(hwnd_, WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
     return true;
 }
 
 void MainMenus::RefreshMenu() noexcept {
     const RightClickStates states = MenuStates(settings_);
-    rightClickMenu_.ItemChecked(kKeyTopmost, MF_BYCOMMAND, states.topmost);
-    rightClickMenu_.ItemChecked(kKeyHideButtons, MF_BYCOMMAND, states.hideButtons);
-    rightClickMenu_.ItemChecked(kKeyFrameless, MF_BYCOMMAND, states.frameless);
-    rightClickMenu_.ItemChecked(kKeySeeThrough, MF_BYCOMMAND, states.seeThrough);
-    rightClickMenu_.ItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
-    rightClickMenu_.ItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
-    rightClickMenu_.ItemEnabled(kKeyStartStop, MF_BYCOMMAND, states.startStop);
-    rightClickMenu_.ItemEnabled(kKeyReset, MF_BYCOMMAND, states.reset);
-    rightClickMenu_.ItemEnabled(kKeyModeChange, MF_BYCOMMAND, states.modeChange);
+    rightClickMenu_.SetItemChecked(kKeyTopmost, MF_BYCOMMAND, states.topmost);
+    rightClickMenu_.SetItemChecked(kKeyHideButtons, MF_BYCOMMAND, states.hideButtons);
+    rightClickMenu_.SetItemChecked(kKeyFrameless, MF_BYCOMMAND, states.frameless);
+    rightClickMenu_.SetItemChecked(kKeySeeThrough, MF_BYCOMMAND, states.seeThrough);
+    rightClickMenu_.SetItemEnabled(kKeyRecordEdit, MF_BYCOMMAND, states.recordEdit);
+    rightClickMenu_.SetItemEnabled(kKeyLap, MF_BYCOMMAND, states.lap);
+    rightClickMenu_.SetItemEnabled(kKeyStartStop, MF_BYCOMMAND, states.startStop);
+    rightClickMenu_.SetItemEnabled(kKeyReset, MF_BYCOMMAND, states.reset);
+    rightClickMenu_.SetItemEnabled(kKeyModeChange, MF_BYCOMMAND, states.modeChange);
     std::wstring caption = Utf8ToWide(states.startStopCaption);
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;

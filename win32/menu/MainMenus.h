@@ -42,12 +42,12 @@ public:
     MainMenus& operator=(const MainMenus&) = delete;
 
     // The right button on the window or a label: the right-click menu at the pointer.
-    bool PopUpAtPointer() noexcept;
+    bool ShowRightClickMenuAtPointer() noexcept;
     // The keyboard's: the right-click menu with its top left at (x, y), screen pixels.
-    bool PopUpAt(int x, int y) noexcept;
+    bool ShowRightClickMenuAt(int x, int y) noexcept;
     // The system menu opened the same way, for a window without the caption that
     // would carry it; the command chosen reaches the window as a system command.
-    bool SystemMenuAt(int x, int y) noexcept;
+    bool ShowSystemMenuAt(int x, int y) noexcept;
     // Check marks and the record editor's and the lap's states from the settings.
     void RefreshMenu() noexcept;
 

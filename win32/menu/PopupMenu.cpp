@@ -28,7 +28,7 @@ PopupMenu::~PopupMenu() {
         // A submenu belongs to whoever made it (the system menu carries the right-click
         // menu): it is detached, never destroyed with this menu.
         DetachSubMenus();
-        if (kind_ != kSystemMenu) ClearItem();
+        if (kind_ != kSystemMenu) RemoveAllItems();
     }
     Unregister();
     // Destroying the window's own system menu would leave it without one.
@@ -37,7 +37,7 @@ PopupMenu::~PopupMenu() {
     owned_.reset();
 }
 
-LRESULT PopupMenu::CallBackWindow(HWND& /*hwnd*/, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) {
+LRESULT PopupMenu::PreviewMessage(HWND& /*hwnd*/, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) {
     bool claim = false;
     const std::int32_t w = Low32(wp);
     switch (msg) {
@@ -81,13 +81,13 @@ std::int32_t PopupMenu::ItemKey(std::int32_t index) const noexcept {
     return static_cast<std::int32_t>(GetMenuItemID(menu_, index));
 }
 
-bool PopupMenu::PopUpMenuEx(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept {
+bool PopupMenu::ShowAtPointer(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept {
     POINT pointer{};
     GetCursorPos(&pointer);
-    return PopUpMenuAt(flags, x != 0 ? x : pointer.x, y != 0 ? y : pointer.y, excluded) != 0;
+    return ShowAt(flags, x != 0 ? x : pointer.x, y != 0 ? y : pointer.y, excluded) != 0;
 }
 
-std::int32_t PopupMenu::PopUpMenuAt(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept {
+std::int32_t PopupMenu::ShowAt(UINT flags, std::int32_t x, std::int32_t y, HWND excluded) noexcept {
     TPMPARAMS params{};
     params.cbSize = sizeof params;
     if (excluded && !GetWindowRect(excluded, &params.rcExclude)) params.rcExclude = RECT{};
@@ -102,7 +102,7 @@ bool PopupMenu::WriteInfo(std::int32_t position, std::int32_t byPosition, MENUIT
     return menu_ && SetMenuItemInfoW(menu_, static_cast<UINT>(position), byPosition != 0, &info) != FALSE;
 }
 
-void PopupMenu::ItemEnabled(std::int32_t position, std::int32_t byPosition, std::int32_t state) noexcept {
+void PopupMenu::SetItemEnabled(std::int32_t position, std::int32_t byPosition, std::int32_t state) noexcept {
     MENUITEMINFOW info = Info(MIIM_STATE);
     ReadInfo(position, byPosition, info);
     // One flag goes per write: an item both grayed and disabled stays grayed after one.
@@ -115,14 +115,14 @@ void PopupMenu::ItemEnabled(std::int32_t position, std::int32_t byPosition, std:
     WriteInfo(position, byPosition, info);
 }
 
-void PopupMenu::ItemChecked(std::int32_t position, std::int32_t byPosition, std::int32_t checked) noexcept {
+void PopupMenu::SetItemChecked(std::int32_t position, std::int32_t byPosition, std::int32_t checked) noexcept {
     MENUITEMINFOW info = Info(MIIM_STATE);
     ReadInfo(position, byPosition, info);
     info.fState = checked != 0 ? (info.fState | MFS_CHECKED) : (info.fState & ~static_cast<UINT>(MFS_CHECKED));
     WriteInfo(position, byPosition, info);
 }
 
-void PopupMenu::ClearItem() noexcept {
+void PopupMenu::RemoveAllItems() noexcept {
     for (std::int32_t i = ItemCount() - 1; i >= 0; --i) RemoveItem(i, MF_BYPOSITION);
 }
 
@@ -131,7 +131,7 @@ bool PopupMenu::RemoveItem(std::int32_t position, std::int32_t byPosition) noexc
 }
 
 bool PopupMenu::AddItem(std::int32_t key, std::int32_t position, std::string_view caption,
-                        std::string_view accessCaption, HBITMAP picture, UINT type, HMENU subMenu) {
+                        std::string_view acceleratorText, HBITMAP picture, UINT type, HMENU subMenu) {
     MENUITEMINFOW info = Info(MIIM_ID);
     info.wID = static_cast<UINT>(key);
     if (subMenu) {
@@ -142,7 +142,7 @@ bool PopupMenu::AddItem(std::int32_t key, std::int32_t position, std::string_vie
     if (IsPictureType(type)) {
         info.dwTypeData = reinterpret_cast<LPWSTR>(picture);
     } else {
-        text = Utf8ToWide(JoinItemText(BeforeTab(caption), accessCaption));
+        text = Utf8ToWide(JoinItemText(BeforeTab(caption), acceleratorText));
         info.dwTypeData = text.data();
         info.cch = static_cast<UINT>(text.size());
     }
@@ -158,7 +158,7 @@ bool PopupMenu::AddItem(std::int32_t key, std::int32_t position, std::string_vie
 
 bool PopupMenu::Create(HWND owner, std::int32_t kind) {
     switch (kind) {
-        case kPopUp:
+        case kNewPopup:
             owned_.reset(CreatePopupMenu());
             menu_ = owned_.get();
             break;
@@ -183,14 +183,14 @@ void PopupMenu::DetachSubMenus() noexcept {
 
 void PopupMenu::Register() {
     WindowSubclass* hook = WindowSubclass::SharedFor(owner_);
-    hook->AddMessage(this, owner_, true);
+    hook->AddClient(this, owner_, true);
     registered_ = true;
 }
 
 void PopupMenu::Unregister() noexcept {
     if (!registered_) return;
     registered_ = false;
-    if (WindowSubclass* hook = WindowSubclass::MessageClass(owner_)) hook->DeleteMessage(this, owner_);
+    if (WindowSubclass* hook = WindowSubclass::Find(owner_)) hook->RemoveClient(this, owner_);
 }
 
 }  // namespace quillet

@@ -66,7 +66,7 @@ void MainWindow::RecordEdit() {
 }
 
 void MainWindow::OpenContextMenu() {
-    if (menus_) menus_->PopUpAtPointer();
+    if (menus_) menus_->ShowRightClickMenuAtPointer();
 }
 
 // Posted: the menu that asked is still running when this returns.

@@ -57,7 +57,7 @@ void MainWindow::OpenContextMenuAtWindow() {
     POINT corner{0, 0};
     ClientToScreen(hwnd_, &corner);
     const PixelPoint at = MenuAnchor({corner.x, corner.y}, WorkAreaNearest(RectOf(hwnd_)));
-    menus_->PopUpAt(at.x, at.y);
+    menus_->ShowRightClickMenuAt(at.x, at.y);
 }
 
 // With its caption the system opens the menu under it; without, at the window's top left.
@@ -65,7 +65,7 @@ bool MainWindow::OpenSystemMenuAtWindow() {
     if (!menus_ || (GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) return false;
     const PixelRect r = RectOf(hwnd_);
     const PixelPoint at = MenuAnchor({r.left, r.top}, WorkAreaNearest(r));
-    return menus_->SystemMenuAt(at.x, at.y);
+    return menus_->ShowSystemMenuAt(at.x, at.y);
 }
 
 }  // namespace quillet

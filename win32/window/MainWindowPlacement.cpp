@@ -32,7 +32,7 @@ void MainWindow::MoveWindowOnto(const PixelRect& wanted) {
 }
 
 void MainWindow::RestorePlacement() {
-    const TwipsRect saved = LoadPosition(settings_, CreationGeometry());
+    const TwipsRect saved = StartPlace(settings_, CreationGeometry());
     const int before = dpi_;
     PlaceAt(saved);
     // Landed on a monitor of another DPI: the saved size is in that monitor's twips.
