@@ -11,7 +11,6 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/kit/FileDialog.cpp
   win32/kit/PointFont.cpp
   win32/kit/NotifyIcon.cpp
-  win32/kit/OwnedWindow.cpp
   win32/kit/PostedMessageFilter.cpp
   win32/kit/RegistryKey.cpp
   win32/kit/ScreenDpi.cpp
@@ -39,6 +38,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/window/MainWindowKeyboard.cpp
   win32/window/MainWindowPlacement.cpp
   win32/window/MainWindowTray.cpp
+  win32/window/OwnedWindow.cpp
   win32/window/PlaceControl.cpp
   win32/window/RunningCopy.cpp
   win32/window/TimeLabel.cpp

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "win32/kit/OwnedWindow.h"
+#include "win32/kit/ModalLoopNotice.h"
 
 namespace quillet {
 

@@ -10,16 +10,8 @@
 #include "core/clock/LapStore.h"
 #include "win32/window/LapListWindowIds.h"
 #include "win32/kit/Clipboard.h"
-#include "win32/kit/FileDialog.h"
 #include "win32/kit/LocalNow.h"
-#include "win32/kit/OwnedWindow.h"
-#include "win32/kit/PointFont.h"
-#include "win32/kit/ScreenDpi.h"
 #include "win32/kit/WinText.h"
-#include "core/settings/MainWindowDesign.h"
-#include "core/layout/Twips.h"
-#include "win32/kit/WindowRect.h"
-#include "win32/window/WorkArea.h"
 
 namespace quillet {
 namespace {
@@ -31,13 +23,14 @@ using namespace std::string_view_literals;
 constexpr int kMargin = 6;
 constexpr int kButtonHeight = 24;
 constexpr int kColumnWidths[] = {48, 132, 100, 72};
-constexpr SIZE kDefaultSize{400, 320};
-constexpr SIZE kMinimumSize{300, 160};
 constexpr COLORREF kFastestColour = RGB(0, 128, 0);
 constexpr COLORREF kSlowestColour = RGB(192, 0, 0);
 constexpr std::string_view kCopyProblemText = "クリップボードにコピーできませんでした。";
 constexpr std::string_view kCsvFilter = "CSVファイル (*.csv)\0*.csv\0すべてのファイル (*.*)\0*.*\0\0"sv;
-constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+// 400 x 320 where no place gives its size, never less than 300 x 160.
+constexpr OwnedWindowShape kShape{
+    ids::kWindowClass, kLapListCaption, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN, true,
+    {400, 320},        {300, 160}};
 
 struct ButtonSpec {
     int id;
@@ -50,54 +43,23 @@ bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 }  // namespace
 
 LapListWindow::LapListWindow(const LapList& laps, LapListActions& actions, ProfileStorage& storage, std::string folder)
-    : laps_(laps), actions_(actions), storage_(storage), folder_(std::move(folder)) {}
+    : OwnedWindow(actions, kShape), laps_(laps), actions_(actions), storage_(storage), folder_(std::move(folder)) {}
 
-LapListWindow::~LapListWindow() {
-    if (hwnd_) DestroyWindow(hwnd_);
-}
-
-bool LapListWindow::RegisterWindowClass(HINSTANCE instance) {
-    return RegisterOwnedWindowClass(instance, ids::kWindowClass, &LapListWindow::WindowProc);
-}
+LapListWindow::~LapListWindow() { DestroyOwnedWindow(); }
 
 bool LapListWindow::Create(HWND owner, const PixelRect& place, int dpi) {
-    dpi_ = dpi;
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance)) return false;
-    CreateWindowExW(WS_EX_CONTROLPARENT, ids::kWindowClass, Utf8ToWide(kLapListCaption).c_str(), kStyle, 0, 0,
-                    Px(kDefaultSize.cx), Px(kDefaultSize.cy), owner, nullptr, instance, this);
-    if (!hwnd_) return false;
-    // The clock's own icons, not the default window's: the list is the clock's window.
-    ShowOwnersIcons(hwnd_, owner);
-    PixelRect wanted = place;
-    if (wanted.right <= wanted.left || wanted.bottom <= wanted.top) {
-        wanted.right = wanted.left + Px(kDefaultSize.cx);
-        wanted.bottom = wanted.top + Px(kDefaultSize.cy);
-    }
-    SetWindowPixels(hwnd_, FitInto(wanted, {Px(kMinimumSize.cx), Px(kMinimumSize.cy)}, WorkAreaNearest(wanted)));
-    // Its place may be on a monitor of another DPI than the clock's: it takes that
-    // one's, and the size kept there comes back as large as it was.
-    if (const int shown = WindowDpi(hwnd_); shown != dpi_) OnDpiChanged(shown, nullptr);
-    // Opened by a lap, the user is busy elsewhere: the list shows without taking the focus.
-    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+    if (!Open(owner, place, dpi)) return false;
     LapsChanged();
     return true;
 }
 
-LRESULT LapListWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT LapListWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_CREATE: return OnCreate() ? 0 : -1;
         case WM_SIZE: Layout(); return 0;
-        case WM_GETMINMAXINFO: {
-            auto& info = *reinterpret_cast<MINMAXINFO*>(lp);
-            info.ptMinTrackSize = {Px(kMinimumSize.cx), Px(kMinimumSize.cy)};
-            return 0;
-        }
         case WM_COMMAND:
             if (HIWORD(wp) == BN_CLICKED) OnCommand(LOWORD(wp));
             return 0;
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lp));
-        case WM_DPICHANGED: OnDpiChanged(HIWORD(wp), reinterpret_cast<const RECT*>(lp)); return 0;
         case WM_CLOSE:
             // Hidden now, destroyed by the owner after this message.
             ShowWindow(hwnd_, SW_HIDE);
@@ -107,34 +69,20 @@ LRESULT LapListWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
-// Moved onto a monitor of another DPI: the font, the columns and the buttons
-// follow, and the window takes the rectangle the system suggests.
-void LapListWindow::OnDpiChanged(int dpi, const RECT* suggested) {
-    const int before = dpi_;
-    dpi_ = UsableDpi(dpi, dpi_);
-    if (dpi_ == before) return;
-    UniqueFont font = CreatePointFont(MainWindowDesign::kFontName, kOwnedWindowFontPoints, dpi_);
-    if (font) {
-        for (HWND child : {list_, lapButton_, copyButton_, saveCsvButton_, clearButton_}) {
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-        }
-        font_ = std::move(font);
-    }
+// The columns and the buttons follow the font.
+void LapListWindow::DpiChanged() {
     for (std::size_t c = 0; c < std::size(kColumnWidths); ++c) {
-        SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, Px(kColumnWidths[c]));
+        SendMessageW(list_, LVM_SETCOLUMNWIDTH, c, DpiScaled(kColumnWidths[c]));
     }
-    SetWindowPixels(hwnd_, suggested ? PixelRect{suggested->left, suggested->top, suggested->right, suggested->bottom}
-                                     : ScaledAboutTopLeft(WindowPixels(hwnd_), before, dpi_));
     Layout();
 }
 
 bool LapListWindow::OnCreate() {
-    font_ = CreatePointFont(MainWindowDesign::kFontName, kOwnedWindowFontPoints, dpi_);
     list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 0, 0,
                             0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ids::lapView)), nullptr, nullptr);
     if (!list_) return false;
-    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     const DWORD ex = LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP;
     SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, ex, ex);
     for (std::size_t c = 0; c < std::size(kLapColumns); ++c) {
@@ -142,7 +90,7 @@ bool LapListWindow::OnCreate() {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         column.fmt = LVCFMT_LEFT;
-        column.cx = Px(kColumnWidths[c]);
+        column.cx = DpiScaled(kColumnWidths[c]);
         column.pszText = title.data();
         SendMessageW(list_, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
     }
@@ -155,7 +103,7 @@ bool LapListWindow::OnCreate() {
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, hwnd_,
                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(b.id)), nullptr, nullptr);
         if (!button) return false;
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
         this->*b.hwnd = button;
     }
     return true;
@@ -166,7 +114,7 @@ void LapListWindow::Layout() {
     if (!clearButton_) return;
     RECT client{};
     GetClientRect(hwnd_, &client);
-    const int m = Px(kMargin), height = Px(kButtonHeight);
+    const int m = DpiScaled(kMargin), height = DpiScaled(kButtonHeight);
     const int right = static_cast<int>(client.right), bottom = static_cast<int>(client.bottom);
     const int width = std::max(0, (right - 5 * m) / 4);
     const int buttonsTop = bottom - m - height;
@@ -291,38 +239,27 @@ std::string LapListWindow::SelectedText() const {
 
 void LapListWindow::Copy() {
     if (laps_.Laps().empty()) return;
-    if (!SetClipboardText(hwnd_, SelectedText())) {
-        const ModalGuard modal(actions_);
-        MessageBoxW(hwnd_, Utf8ToWide(kCopyProblemText).c_str(), Utf8ToWide(kLapListCaption).c_str(),
-                    MB_OK | MB_ICONEXCLAMATION);
-    }
+    if (!SetClipboardText(hwnd_, SelectedText()))
+        ShowMessage(kCopyProblemText, kLapListCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void LapListWindow::SaveCsv() {
     if (laps_.Laps().empty()) return;
-    std::optional<std::string> chosen;
-    {
-        const ModalGuard modal(actions_);
-        chosen = ChooseFile(hwnd_, {true, kCsvFilter, L"csv", LapsCsvFileName(LocalNow()), folder_});
-    }
+    const std::optional<std::string> chosen =
+        ChooseFileHere({true, kCsvFilter, L"csv", LapsCsvFileName(LocalNow()), folder_});
     if (!chosen) return;  // cancelled
     const std::string& path = *chosen;
     if (!WasKept(SaveLapsCsv(storage_, path, laps_.Laps()))) {
-        const ModalGuard modal(actions_);
-        MessageBoxW(hwnd_, Utf8ToWide(CsvSaveProblemText(path)).c_str(), Utf8ToWide(kCsvSaveCaption).c_str(),
-                    MB_OK | MB_ICONEXCLAMATION);
+        ShowMessage(CsvSaveProblemText(path), kCsvSaveCaption, MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
 // Every lap at once is too much to lose to a slip of the mouse: asked first, No by default.
 void LapListWindow::AskAndClear() {
     if (laps_.Laps().empty()) return;
-    const ModalGuard modal(actions_);
-    const int answer = MessageBoxW(hwnd_, Utf8ToWide(ClearLapsQuestion(laps_.Laps().size())).c_str(),
-                                   Utf8ToWide(kLapListCaption).c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    const int answer = ShowMessage(ClearLapsQuestion(laps_.Laps().size()), kLapListCaption,
+                                   MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     if (answer == IDYES) actions_.ClearLaps();
 }
-
-int LapListWindow::Px(int pixelsAt96) const noexcept { return MulDiv(pixelsAt96, dpi_, 96); }
 
 }  // namespace quillet

@@ -11,9 +11,7 @@
 
 #include "core/clock/Laps.h"
 #include "core/platform/Platform.h"
-#include "win32/kit/BaseWindow.h"
-#include "win32/kit/Handles.h"
-#include "win32/kit/OwnedWindow.h"
+#include "win32/window/OwnedWindow.h"
 #include "core/settings/SettingsFile.h"
 #include "core/layout/Placement.h"
 
@@ -31,13 +29,12 @@ protected:
     ~LapListActions() = default;
 };
 
-class LapListWindow final : public BaseWindow<LapListWindow> {
+class LapListWindow final : public OwnedWindow {
 public:
     // `laps`, `actions` and `storage` outlive the window; CSV files are offered in `folder`.
     LapListWindow(const LapList& laps, LapListActions& actions, ProfileStorage& storage, std::string folder);
-    ~LapListWindow();
+    ~LapListWindow() override;
 
-    static bool RegisterWindowClass(HINSTANCE instance);
     // Made and shown, not activated, at `place` (fitted onto its monitor).
     [[nodiscard]] bool Create(HWND owner, const PixelRect& place, int dpi);
 
@@ -45,7 +42,6 @@ public:
     void LapsChanged();
     // "ラップ" is there only while the stopwatch runs.
     void SetRunning(bool running);
-    int Dpi() const noexcept { return dpi_; }
     void BringForward();
 
     // The list's texts for the clipboard: the selected rows, or every row when none is.
@@ -55,28 +51,24 @@ public:
     // "クリア": asks before every lap goes.
     void AskAndClear();
 
-    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
-
 private:
-    bool OnCreate();
-    void OnDpiChanged(int dpi, const RECT* suggested);
+    bool OnCreate() override;
+    void DpiChanged() override;
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void Layout();
     void OnCommand(int id);
     LRESULT OnNotify(const NMHDR& header);
     void GetDispInfo(NMLVDISPINFOW& info);
     LRESULT CustomDraw(NMLVCUSTOMDRAW& draw) const;
     void EnableButtons();
-    int Px(int pixelsAt96) const noexcept;
 
     const LapList& laps_;
     LapListActions& actions_;
     ProfileStorage& storage_;
     std::string folder_;
-    int dpi_ = 96;
     bool running_ = false;
     HWND list_ = nullptr;
     HWND lapButton_ = nullptr, copyButton_ = nullptr, saveCsvButton_ = nullptr, clearButton_ = nullptr;
-    UniqueFont font_;
     std::wstring cell_;  // the text GetDispInfo hands out, alive until the next ask
     // What the list shows now: its count and the rows that carry the marks.
     std::size_t shownCount_ = 0;

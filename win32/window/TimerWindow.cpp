@@ -7,18 +7,11 @@
 #include <optional>
 #include <string_view>
 
-#include "core/settings/MainWindowDesign.h"
 #include "core/settings/SettingText.h"
-#include "core/layout/Twips.h"
-#include "win32/kit/FileDialog.h"
-#include "win32/kit/OwnedWindow.h"
 #include "win32/kit/PointFont.h"
-#include "win32/kit/ScreenDpi.h"
 #include "win32/kit/WinText.h"
-#include "win32/kit/WindowRect.h"
 #include "win32/kit/WindowStyle.h"
 #include "win32/window/TimerWindowIds.h"
-#include "win32/window/WorkArea.h"
 
 namespace quillet {
 namespace {
@@ -27,8 +20,9 @@ namespace ids = TimerWindowIds;
 using namespace std::string_view_literals;
 
 constexpr float kDisplayPoints = 24.0f;
-constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr SIZE kClientSize{320, 272};  // at 96 dpi, as everything below
+// Its client 320 x 272 at 96 dpi, as everything below; the user cannot size it.
+constexpr OwnedWindowShape kShape{ids::kWindowClass, kTimerCaption, WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, false,
+                                  {320, 272},        {0, 0}};
 constexpr std::string_view kSoundFilter = "WAVEファイル (*.wav)\0*.wav\0すべてのファイル (*.*)\0*.*\0\0"sv;
 constexpr std::string_view kNotificationSound = "（Windowsの通知音）";
 
@@ -132,46 +126,22 @@ void StoreValue(TimerSetup& s, int edit, int value) {
 
 }  // namespace
 
-TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions) : timer_(timer), actions_(actions) {
+TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions)
+    : OwnedWindow(actions, kShape), timer_(timer), actions_(actions) {
     // Room for every caption, so that the display's tick allocates nothing.
     caption_.reserve(64);
     nextCaption_.reserve(64);
 }
 
-TimerWindow::~TimerWindow() {
-    if (hwnd_) DestroyWindow(hwnd_);
-}
-
-bool TimerWindow::RegisterWindowClass(HINSTANCE instance) {
-    return RegisterOwnedWindowClass(instance, ids::kWindowClass, &TimerWindow::WindowProc);
-}
+TimerWindow::~TimerWindow() { DestroyOwnedWindow(); }
 
 bool TimerWindow::Create(HWND owner, const PixelRect& place, int dpi, const ClockLook& look) {
-    dpi_ = dpi;
     look_ = look;
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterWindowClass(instance)) return false;
-    CreateWindowExW(WS_EX_CONTROLPARENT, ids::kWindowClass, Utf8ToWide(kTimerCaption).c_str(), kStyle, 0, 0, 0, 0,
-                    owner, nullptr, instance, this);
-    if (!hwnd_) return false;
-    ShowOwnersIcons(hwnd_, owner);
-    RECT frame{0, 0, Px(kClientSize.cx), Px(kClientSize.cy)};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_CONTROLPARENT);
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    const PixelRect wanted{place.left, place.top, place.left + width, place.top + height};
-    SetWindowPixels(hwnd_, FitInto(wanted, {width, height}, WorkAreaNearest(wanted)));
-    if (const int shown = WindowDpi(hwnd_); shown != dpi_) {
-        dpi_ = UsableDpi(shown, dpi_);
-        MakeFonts();
-        Layout();
-    }
-    ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
-    return true;
+    return Open(owner, place, dpi);
 }
 
-LRESULT TimerWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT TimerWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_CREATE: return OnCreate() ? 0 : -1;
         case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return 0;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
@@ -186,20 +156,6 @@ LRESULT TimerWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE) actions_.TimerLooked();
             return DefWindowProcW(hwnd_, msg, wp, lp);
-        case WM_DPICHANGED: {
-            const int dpi = UsableDpi(HIWORD(wp), dpi_);
-            if (dpi == dpi_) return 0;
-            dpi_ = dpi;
-            MakeFonts();
-            Layout();
-            RECT frame{0, 0, Px(kClientSize.cx), Px(kClientSize.cy)};
-            AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_CONTROLPARENT);
-            const auto* suggested = reinterpret_cast<const RECT*>(lp);
-            const PixelRect at = suggested ? PixelRect{suggested->left, suggested->top, 0, 0} : WindowPixels(hwnd_);
-            SetWindowPixels(hwnd_,
-                            {at.left, at.top, at.left + frame.right - frame.left, at.top + frame.bottom - frame.top});
-            return 0;
-        }
         case WM_CLOSE:
             KillTimer(hwnd_, ids::kDisplayTimer);
             ShowWindow(hwnd_, SW_HIDE);
@@ -210,8 +166,14 @@ LRESULT TimerWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     }
 }
 
+// The display's own font and the controls' places follow.
+void TimerWindow::DpiChanged() {
+    MakeDisplayFont();
+    Layout();
+}
+
 bool TimerWindow::OnCreate() {
-    MakeFonts();
+    MakeDisplayFont();
     if (!display_.Create(hwnd_, ids::display, "00:00:00", {0, 0, 0, 0}, displayFont_.get())) return false;
     for (const Child& c : kChildren) {
         const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_AUTOBUDDY;
@@ -220,7 +182,7 @@ bool TimerWindow::OnCreate() {
             CreateWindowExW(0, c.cls, Utf8ToWide(c.text).c_str(), WS_CHILD | WS_VISIBLE | (isSpin ? spin : c.style), 0,
                             0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), nullptr, nullptr);
         if (!child) return false;
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     }
     for (const Field& f : kFields) {
         SendDlgItemMessageW(hwnd_, f.edit, EM_LIMITTEXT, 2, 0);
@@ -232,16 +194,11 @@ bool TimerWindow::OnCreate() {
     return true;
 }
 
-void TimerWindow::MakeFonts() {
-    UniqueFont font = CreatePointFont(MainWindowDesign::kFontName, kOwnedWindowFontPoints, dpi_);
+// In the clock's face and style.
+void TimerWindow::MakeDisplayFont() {
     UniqueFont display =
-        CreatePointFont(look_.fontName, kDisplayPoints, dpi_, look_.bold, look_.italic, look_.underline);
-    if (font) font_ = std::move(font);
+        CreatePointFont(look_.fontName, kDisplayPoints, Dpi(), look_.bold, look_.italic, look_.underline);
     if (display) displayFont_ = std::move(display);
-    if (!hwnd_) return;
-    for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
-    }
     if (display_.Window()) {
         SendMessageW(display_.Window(), WM_SETFONT, reinterpret_cast<WPARAM>(displayFont_.get()), TRUE);
         display_.SetFont(displayFont_.get());
@@ -249,11 +206,11 @@ void TimerWindow::MakeFonts() {
 }
 
 void TimerWindow::Layout() {
-    MoveWindow(display_.Window(), Px(8), Px(8), Px(304), Px(56), TRUE);
+    MoveWindow(display_.Window(), DpiScaled(8), DpiScaled(8), DpiScaled(304), DpiScaled(56), TRUE);
     for (const Child& c : kChildren) {
         HWND child = GetDlgItem(hwnd_, c.id);
         if (!child || c.width == 0) continue;
-        MoveWindow(child, Px(c.x), Px(c.y), Px(c.width), Px(c.height), TRUE);
+        MoveWindow(child, DpiScaled(c.x), DpiScaled(c.y), DpiScaled(c.width), DpiScaled(c.height), TRUE);
     }
     // Set again, each up-down takes the right end of its moved edit.
     for (const Field& f : kFields) {
@@ -264,7 +221,7 @@ void TimerWindow::Layout() {
 void TimerWindow::SetLook(const ClockLook& look) {
     if (look == look_) return;
     look_ = look;
-    MakeFonts();
+    MakeDisplayFont();
     InvalidateRect(display_.Window(), nullptr, TRUE);
 }
 
@@ -382,11 +339,7 @@ void TimerWindow::ArmDisplay(const TimerNow& now) {
 }
 
 void TimerWindow::ChooseSound() {
-    std::optional<std::string> chosen;
-    {
-        const ModalGuard modal(actions_);
-        chosen = ChooseFile(hwnd_, {false, kSoundFilter, L"wav", timer_.setup.soundFile, {}});
-    }
+    const std::optional<std::string> chosen = ChooseFileHere({false, kSoundFilter, L"wav", timer_.setup.soundFile, {}});
     if (!chosen) return;  // cancelled: the sound stays
     timer_.setup.soundFile = *chosen;
     ShowSetup();
@@ -402,7 +355,5 @@ void TimerWindow::BringForward(bool activate) {
         SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
 }
-
-int TimerWindow::Px(int pixelsAt96) const noexcept { return MulDiv(pixelsAt96, dpi_, 96); }
 
 }  // namespace quillet

@@ -10,9 +10,8 @@
 #include "core/layout/ClockLook.h"
 #include "core/layout/Placement.h"
 #include "core/timer/CountdownTimer.h"
-#include "win32/kit/BaseWindow.h"
 #include "win32/kit/Handles.h"
-#include "win32/kit/OwnedWindow.h"
+#include "win32/window/OwnedWindow.h"
 #include "win32/window/TimeLabel.h"
 
 namespace quillet {
@@ -29,13 +28,12 @@ protected:
     ~TimerWindowActions() = default;
 };
 
-class TimerWindow final : public BaseWindow<TimerWindow> {
+class TimerWindow final : public OwnedWindow {
 public:
     // `timer` and `actions` outlive the window; its setup is edited here.
     TimerWindow(CountdownTimer& timer, TimerWindowActions& actions);
-    ~TimerWindow();
+    ~TimerWindow() override;
 
-    static bool RegisterWindowClass(HINSTANCE instance);
     // Made and shown without taking the focus, its corner at `place` (fitted onto its monitor).
     [[nodiscard]] bool Create(HWND owner, const PixelRect& place, int dpi, const ClockLook& look);
 
@@ -45,14 +43,13 @@ public:
     void SetLook(const ClockLook& look);
     // To the front; with `activate` also the focus.
     void BringForward(bool activate);
-    int Dpi() const noexcept { return dpi_; }
-
-    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
 private:
-    bool OnCreate();
+    bool OnCreate() override;
+    void DpiChanged() override;
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
     void Layout();
-    void MakeFonts();
+    void MakeDisplayFont();
     void OnCommand(int id, int code);
     void OnEditChange(int id);
     void OnEditLeft(int id);
@@ -60,13 +57,11 @@ private:
     void SetField(int id, int value);
     void ShowSetup();
     void ArmDisplay(const TimerNow& now);
-    int Px(int pixelsAt96) const noexcept;
 
     CountdownTimer& timer_;
     TimerWindowActions& actions_;
-    int dpi_ = 96;
     ClockLook look_;
-    UniqueFont font_, displayFont_;
+    UniqueFont displayFont_;
     TimeLabel display_;
     std::string caption_, nextCaption_;
     bool settingField_ = false;  // the window itself writes a field: no check

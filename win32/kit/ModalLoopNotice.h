@@ -1,18 +1,7 @@
-// What the clock's own windows beside it (the lap list, the timer) share: their
-// window class, the clock's icons, and telling the clock of their modal loops.
+// Telling the clock that a question or a dialog of one of its windows is open.
 #pragma once
 
-#include <windows.h>
-
 namespace quillet {
-
-// The points of their controls' font.
-inline constexpr float kOwnedWindowFontPoints = 9.0f;
-
-// A plain window class in the dialog colour, registered once per process.
-bool RegisterOwnedWindowClass(HINSTANCE instance, const wchar_t* className, WNDPROC procedure);
-// The owner's icons, which its class keeps; the window only shows them.
-void ShowOwnersIcons(HWND window, HWND owner);
 
 // The clock hears when a question or a dialog of such a window opens and closes:
 // the window must outlive it, so a close of the clock meanwhile waits.
