@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,48 @@ TEST_F(TimerWindowTest, ADueInstantPassedInSleepRingsOnTheReturn) {
     EXPECT_EQ(SendMessageW(rig_.Window(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0), TRUE);
     EXPECT_EQ(Phase(), TimerPhase::Ringing);
     EXPECT_EQ(alarm_.calls, (std::vector<std::string>{"sound ", "flash"}));
+}
+
+// On a monitor of another DPI it keeps its own size, scaled, at the corner the
+// system gives; the controls and their font follow.
+TEST_F(TimerWindowTest, FollowsAChangeOfDpiAtItsOwnSize) {
+    Open();
+    const auto client = [&] {
+        RECT rc{};
+        GetClientRect(Timer(), &rc);
+        return rc;
+    };
+    const auto start = [&] {
+        RECT rc{};
+        GetWindowRect(Item(ids::startButton), &rc);
+        MapWindowPoints(nullptr, Timer(), reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    };
+    const auto fontHeight = [&](int id) {
+        LOGFONTW lf{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(id), WM_GETFONT, 0, 0)), sizeof lf, &lf);
+        return std::abs(lf.lfHeight);
+    };
+    EXPECT_EQ(client().right, 320);
+    EXPECT_EQ(client().bottom, 272);
+    EXPECT_EQ(start().left, 144);
+    EXPECT_EQ(start().top, 240);
+    const LONG buttonFont = fontHeight(ids::startButton), displayFont = fontHeight(ids::display);
+
+    RECT suggested{137, 91, 999, 999};
+    SendMessageW(Timer(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT frame{};
+    GetWindowRect(Timer(), &frame);
+    EXPECT_EQ(frame.left, 137);
+    EXPECT_EQ(frame.top, 91);
+    EXPECT_EQ(client().right, 480);
+    EXPECT_EQ(client().bottom, 408);
+    EXPECT_EQ(start().left, 216);
+    EXPECT_EQ(start().top, 360);
+    EXPECT_EQ(start().right - start().left, 120);
+    EXPECT_NEAR(fontHeight(ids::startButton), buttonFont * 3 / 2, 1);
+    EXPECT_NEAR(fontHeight(ids::display), displayFont * 3 / 2, 1);
+    EXPECT_EQ(Text(ids::startButton), "開始");
 }
 
 TEST_F(TimerWindowTest, WithoutSoundNothingPlaysAndTheChosenFileDoes) {
