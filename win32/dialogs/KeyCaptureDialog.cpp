@@ -95,11 +95,11 @@ KeyCaptureDialog::KeyCaptureDialog(int entry, AppSettings& settings, ShortcutArr
                                    const std::string& caption)
     : entry_(entry), settings_(settings), keys_(keys), keyStates_(keyStates), caption_(caption) {}
 
-int KeyCaptureDialog::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
+int KeyCaptureDialog::FromTwips(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 bool KeyCaptureDialog::OnInitDialog() {
     const HWND owner = GetWindow(hwnd_, GW_OWNER);
-    RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
+    RECT rc{0, 0, FromTwips(kClientWidthTwips), FromTwips(kClientHeightTwips)};
     AdjustWindowRectForDpi(rc, kStyle, ExStyleFor(owner), dpi_);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
@@ -121,9 +121,9 @@ bool KeyCaptureDialog::CreateControls() {
 
     const auto make = [this](const ControlDesign& d, const char* text) {
         const HWND control =
-            CreateWindowExW(0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, Px(d.x), Px(d.y),
-                            Px(d.width), Px(d.height), hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)),
-                            GetModuleHandleW(nullptr), nullptr);
+            CreateWindowExW(0, d.className, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | d.style, FromTwips(d.x),
+                            FromTwips(d.y), FromTwips(d.width), FromTwips(d.height), hwnd_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), GetModuleHandleW(nullptr), nullptr);
         if (control && font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return control;
     };

@@ -56,7 +56,7 @@ private:
     void OnCancel();
     // promptLabel shows the modifiers held, or the combination once recorded.
     void ShowCapturedKeys();
-    int Px(int twips) const noexcept;
+    int FromTwips(int twips) const noexcept;
 
     const int entry_;
     AppSettings& settings_;

@@ -189,7 +189,7 @@ OptionsDialog::OptionsDialog(AppSettings& settings, ShortcutArrays& keys, const 
                              std::string_view clockText, const StartWithWindows* startUp, int dpi)
     : settings_(settings), keys_(keys), capture_(capture), clockText_(clockText), startUp_(startUp), dpi_(dpi) {}
 
-int OptionsDialog::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
+int OptionsDialog::FromTwips(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 bool OptionsDialog::Run(HWND owner) {
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
@@ -266,7 +266,7 @@ bool OptionsDialog::OnInitDialog() {
 
     const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
-    RECT rc{0, 0, Px(kClientWidthTwips), Px(kClientHeightTwips)};
+    RECT rc{0, 0, FromTwips(kClientWidthTwips), FromTwips(kClientHeightTwips)};
     AdjustWindowRectForDpi(rc, style, exStyle, dpi_);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
@@ -305,7 +305,7 @@ void OptionsDialog::AddClickThroughTip() {
     tool.rect = box;
     tool.lpszText = text.data();
     SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, Px(4500));
+    SendMessageW(tip_, TTM_SETMAXTIPWIDTH, 0, FromTwips(4500));
 }
 
 bool OptionsDialog::CreateControls() {
@@ -324,11 +324,12 @@ bool OptionsDialog::CreateControls() {
 
     for (const Control& c : kControls) {
         const ClassAndStyle cs = StyleOf(c.kind);
-        int height = Px(c.height);
-        if (c.kind == Kind::List) height += Px(1800);  // room for the open list
+        int height = FromTwips(c.height);
+        if (c.kind == Kind::List) height += FromTwips(1800);  // room for the open list
         const std::string_view text = c.id == ids::sampleText ? std::string_view(clockText_) : c.text;
         const DWORD exStyle = c.id == ids::sampleBack ? WS_EX_CLIENTEDGE : cs.exStyle;
-        if (!make(cs.cls, text, cs.style, exStyle, c.id, Px(c.x), Px(c.y), Px(c.width), height)) return false;
+        if (!make(cs.cls, text, cs.style, exStyle, c.id, FromTwips(c.x), FromTwips(c.y), FromTwips(c.width), height))
+            return false;
     }
 
     // sampleText covers the inside of sampleBack's border, as large as the picture.
@@ -341,7 +342,7 @@ bool OptionsDialog::CreateControls() {
     // The tab control lies under every page control and comes last in the tab order.
     constexpr DWORD kTabStyle =
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP | TCS_MULTILINE | TCS_FIXEDWIDTH;
-    if (!make(WC_TABCONTROLW, "", kTabStyle, 0, ids::tabs, 0, 0, Px(6375), Px(3735))) {
+    if (!make(WC_TABCONTROLW, "", kTabStyle, 0, ids::tabs, 0, 0, FromTwips(6375), FromTwips(3735))) {
         return false;
     }
     HWND tab = Item(ids::tabs);

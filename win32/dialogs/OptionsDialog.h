@@ -66,7 +66,7 @@ private:
     void SampleChanged();
     void SetShortcutBack(int i, COLORREF colour);
     HWND Item(int id) const noexcept { return GetDlgItem(hwnd_, id); }
-    int Px(int twips) const noexcept;
+    int FromTwips(int twips) const noexcept;
 
     AppSettings& settings_;
     ShortcutArrays& keys_;

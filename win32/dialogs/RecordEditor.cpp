@@ -176,19 +176,20 @@ bool RecordEditor::CreateControls() {
     for (int i = 0; i < kReadingUnits; ++i) {
         const auto u = static_cast<std::size_t>(i);
         const int top = design::kRowTop + (kReadingUnits - 1 - i) * design::kRowPitch;
-        Move(unitCaptions_[u], 0, Px(top), Px(design::kCaptionWidth), Px(design::kRowHeight));
-        Move(unitScrolls_[u], Px(design::kCaptionWidth), Px(top + design::kScrollInset), 0,
-             Px(design::kRowHeight - 2 * design::kScrollInset));
-        Move(unitBoxes_[u], 0, Px(top), Px(design::kBoxWidth), Px(design::kRowHeight));
+        Move(unitCaptions_[u], 0, FromTwips(top), FromTwips(design::kCaptionWidth), FromTwips(design::kRowHeight));
+        Move(unitScrolls_[u], FromTwips(design::kCaptionWidth), FromTwips(top + design::kScrollInset), 0,
+             FromTwips(design::kRowHeight - 2 * design::kScrollInset));
+        Move(unitBoxes_[u], 0, FromTwips(top), FromTwips(design::kBoxWidth), FromTwips(design::kRowHeight));
     }
-    Move(okButton_, 0, Px(design::kOkTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
-    Move(cancelButton_, 0, Px(design::kCancelTop), Px(design::kButtonWidth), Px(design::kButtonHeight));
+    Move(okButton_, 0, FromTwips(design::kOkTop), FromTwips(design::kButtonWidth), FromTwips(design::kButtonHeight));
+    Move(cancelButton_, 0, FromTwips(design::kCancelTop), FromTwips(design::kButtonWidth),
+         FromTwips(design::kButtonHeight));
     return true;
 }
 
 // Centred on the owner, kept on the owner's screen.
 void RecordEditor::PlaceWindow(HWND owner) {
-    RECT rc{0, 0, Px(design::kClientWidth), Px(design::kClientHeight)};
+    RECT rc{0, 0, FromTwips(design::kClientWidth), FromTwips(design::kClientHeight)};
     AdjustWindowRectForDpi(rc, kDialogStyle, kDialogExStyle, dpi_);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
@@ -242,7 +243,7 @@ void RecordEditor::RecordEditorLayout() {
         MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&rc), 2);
         Move(control, left, rc.top, width, rc.bottom - rc.top);
     };
-    const int previewTop = Px(design::kPreviewTop);
+    const int previewTop = FromTwips(design::kPreviewTop);
     for (std::size_t k = 0; k < line.size(); ++k) {
         Move(line[k], places.lineLefts[k], previewTop, advance[k].cx + ink[k], advance[k].cy);
     }
@@ -345,6 +346,6 @@ void RecordEditor::OnOk() {
     EndModal();
 }
 
-int RecordEditor::Px(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
+int RecordEditor::FromTwips(int twips) const noexcept { return TwipsToPixels(twips, dpi_); }
 
 }  // namespace quillet

@@ -42,7 +42,7 @@ private:
     void OnOk();
 
     int UnitOfBox(HWND control) const noexcept;
-    int Px(int twips) const noexcept;
+    int FromTwips(int twips) const noexcept;
 
     const AppSettings& settings_;
     std::string displayed_;
