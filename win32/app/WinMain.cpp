@@ -6,6 +6,7 @@
 #include "win32/kit/SingleInstance.h"
 #include "win32/window/RunningCopy.h"
 #include "win32/window/MainWindow.h"
+#include "win32/window/OwnedWindow.h"
 #include "win32/keys/Win32KeyStates.h"
 #include "win32/kit/PostedMessageFilter.h"
 #include "win32/kit/Win32Platform.h"
@@ -53,9 +54,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         // sends a text too long for this thread's stack: that sender is refused.
         if (got < 0) continue;
         if (PostedMessageFilter::Drop(msg)) continue;
-        // Tab, Esc and the arrow keys in the lap list and the timer window.
-        if (const HWND list = mainWindow.LapListHandle(); list && IsDialogMessageW(list, &msg)) continue;
-        if (const HWND timer = mainWindow.TimerWindowHandle(); timer && IsDialogMessageW(timer, &msg)) continue;
+        // Tab, Esc and the arrow keys in the lap list, the timer window and the like.
+        if (OwnedWindow::TakeDialogKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -79,6 +79,15 @@ bool OwnedWindow::Open(HWND owner, const PixelRect& place, int dpi) {
     return true;
 }
 
+// Every such window has this procedure, whatever its class.
+bool OwnedWindow::TakeDialogKeys(MSG& msg) noexcept {
+    const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (!root || GetClassLongPtrW(root, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&OwnedWindow::WindowProc)) {
+        return false;
+    }
+    return IsDialogMessageW(root, &msg) != FALSE;
+}
+
 LRESULT OwnedWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_CREATE: return OnCreate() ? 0 : -1;

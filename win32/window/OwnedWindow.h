@@ -36,6 +36,10 @@ class OwnedWindow : public BaseWindow<OwnedWindow> {
 public:
     int Dpi() const noexcept { return dpi_; }
 
+    // For the program's loop: Tab, Esc and the arrow keys in any such window, as in
+    // a dialog; true when one took the message.
+    static bool TakeDialogKeys(MSG& msg) noexcept;
+
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
 protected:
