@@ -12,6 +12,7 @@ namespace quillet {
 namespace {
 
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+constexpr float kControlFontPoints = 9.0f;
 
 bool RegisterClassOnce(HINSTANCE instance, const wchar_t* className, WNDPROC procedure) {
     WNDCLASSEXW wc{};
@@ -32,9 +33,7 @@ void ShowOwnersIcons(HWND window, HWND owner) {
     SendMessageW(window, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(GetClassLongPtrW(owner, GCLP_HICONSM)));
 }
 
-UniqueFont MakeControlFont(int dpi) {
-    return CreatePointFont(MainWindowDesign::kFontName, kOwnedWindowFontPoints, dpi);
-}
+UniqueFont MakeControlFont(int dpi) { return CreatePointFont(MainWindowDesign::kFontName, kControlFontPoints, dpi); }
 
 }  // namespace
 

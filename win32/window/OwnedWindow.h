@@ -17,9 +17,6 @@
 
 namespace quillet {
 
-// The points of their controls' font.
-inline constexpr float kOwnedWindowFontPoints = 9.0f;
-
 // What kind of window it is; sizes in pixels at 96 dpi.
 struct OwnedWindowShape {
     const wchar_t* className;  // registered once per process, in the dialog colour
