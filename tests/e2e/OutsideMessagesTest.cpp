@@ -27,8 +27,7 @@ struct ClockWithWindows : StartedClock {
     }
     HWND Menu() const { return ProcessWindow(Pid(), kMenuClass, nullptr); }
     bool OpenContextMenu() const {
-        SetForegroundWindow(Window());
-        WaitFor([&] { return GetForegroundWindow() == Window(); }, 2000);
+        if (!BringToFront(Window())) return false;
         const RECT label = WindowRect(GetDlgItem(Window(), MainWindowIds::clockLabel));
         RightClickAt({(label.left + label.right) / 2, (label.top + label.bottom) / 2});
         return WaitFor([&] { return Menu() != nullptr; }, 3000);

@@ -93,10 +93,7 @@ bool LapsController::OnMessage(UINT msg) {
         case ids::kOpenLapList:
             if (!window_) OpenWindow();
             return true;
-        case ids::kDropLapList:
-            // Unless the menu opened it again meanwhile.
-            if (window_ && !IsWindowVisible(window_->Window())) window_.reset();
-            return true;
+        case ids::kDropLapList: DropIfClosed(window_); return true;
         default: return false;
     }
 }

@@ -71,10 +71,11 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     dpi_ = systemDpi_ = ScreenDpi();
     startUp_ = StartWithWindows::ThisProgram(options.programName);
     settings_.trayIconByDefault = !options.taskbarButton;
+    if (options.wall) wall_ = options.wall;
     TimerHost& timerHost = *this;
-    timer_.emplace(settings_, context_.ticks, timerHost, options.wall, options.alarm);
+    timer_.emplace(settings_, context_.ticks, *wall_, timerHost, options.alarm);
     ClockWindowHost& lapsHost = *this;
-    laps_.emplace(settings_, context_, timer_->Wall(), lapsHost);
+    laps_.emplace(settings_, context_, *wall_, lapsHost);
     // A tool window has no taskbar button of its own; WS_EX_APPWINDOW gives it one.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (options.taskbarButton ? WS_EX_APPWINDOW : 0);
     RECT rc{0, 0, TwipsToPixels(design::kClientWidthTwips), TwipsToPixels(design::kClientHeightTwips)};
@@ -327,7 +328,7 @@ void MainWindow::ClockTick() {
     // Before start-up ends the window is not shown yet, and must show the right texts when it is.
     const bool unseen = started_ && (!IsWindowVisible(hwnd_) || IsIconic(hwnd_));
     for (TimeLabel& label : timeLabels_) label.Hold(unseen);
-    timeLabels_[0].SetText(ClockText(settings_, LocalTimeAt(timer_->Wall().LocalMs())));
+    timeLabels_[0].SetText(ClockText(settings_, LocalTimeAt(wall_->LocalMs())));
     const std::int32_t reading = WatchReading(settings_, context_.ticks.NowMs());
     const bool stoppedAtLimit = StopAtLimit(settings_, reading);
     timeLabels_[1].SetText(WatchFormat(reading));
@@ -335,7 +336,7 @@ void MainWindow::ClockTick() {
 }
 
 void MainWindow::CaptionTick() {
-    TitleText(settings_, LocalTimeAt(timer_->Wall().LocalMs()), timeLabels_[1].Text(), nextCaption_);
+    TitleText(settings_, LocalTimeAt(wall_->LocalMs()), timeLabels_[1].Text(), nextCaption_);
     // An unchanged caption is not written again: the title bar would only repaint.
     if (nextCaption_ != caption_) SetCaption(nextCaption_);
     // The icon's tip follows here at its own pace, whoever wrote the caption.

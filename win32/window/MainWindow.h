@@ -209,6 +209,8 @@ private:
     std::unique_ptr<MainMenus> menus_;
     std::optional<LapsController> laps_;  // from Create on
     ChildKeys buttonKeys_;
+    SystemWallClock systemWall_;
+    const WallClock* wall_ = &systemWall_;  // the clock's, the laps' and the timer's
     std::optional<TimerController> timer_;  // from Create on
 
     // Mouse buttons only; Shift and Ctrl in the same flags are keys.

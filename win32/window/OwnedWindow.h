@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,5 +78,12 @@ private:
     int dpi_ = 96;
     UniqueFont controlFont_;
 };
+
+// A window the user closed is hidden at once and goes once its close message has
+// returned, from a message its owner posted itself; unless it was opened again meanwhile.
+template <class Window>
+void DropIfClosed(std::unique_ptr<Window>& window) noexcept {
+    if (window && !IsWindowVisible(window->Window())) window.reset();
+}
 
 }  // namespace quillet

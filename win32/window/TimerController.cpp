@@ -17,19 +17,15 @@ namespace {
 constexpr UINT kRingMsStep = 500;  // the labels swap their colours twice a second
 }  // namespace
 
-TimerController::TimerController(AppSettings& settings, const TickSource& ticks, TimerHost& host, const WallClock* wall,
+TimerController::TimerController(AppSettings& settings, const TickSource& ticks, const WallClock& wall, TimerHost& host,
                                  AlarmSignals* alarm)
-    : settings_(settings),
-      ticks_(ticks),
-      host_(host),
-      wall_(wall ? wall : &systemWall_),
-      alarm_(alarm ? alarm : &systemAlarm_) {}
+    : settings_(settings), ticks_(ticks), host_(host), wall_(wall), alarm_(alarm ? alarm : &systemAlarm_) {}
 
 TimerController::~TimerController() = default;
 
 HWND TimerController::WindowHandle() const noexcept { return window_ ? window_->Window() : nullptr; }
 
-TimerNow TimerController::TimerClock() const { return {ticks_.NowMs(), wall_->UtcMs(), wall_->LocalMs()}; }
+TimerNow TimerController::TimerClock() const { return {ticks_.NowMs(), wall_.UtcMs(), wall_.LocalMs()}; }
 
 void TimerController::Load() {
     timer_.setup = TimerSetupFrom(settings_);
@@ -81,10 +77,7 @@ bool TimerController::OnMessage(UINT msg) {
         case ids::kOpenTimer:
             if (!window_) OpenWindow();
             return true;
-        case ids::kDropTimer:
-            // Unless it was opened again meanwhile.
-            if (window_ && !IsWindowVisible(window_->Window())) window_.reset();
-            return true;
+        case ids::kDropTimer: DropIfClosed(window_); return true;
         default: return false;
     }
 }

@@ -10,7 +10,6 @@
 #include "core/platform/Platform.h"
 #include "core/settings/SettingsFile.h"
 #include "core/timer/CountdownTimer.h"
-#include "win32/kit/Win32Platform.h"
 #include "win32/window/AlarmSignals.h"
 #include "win32/window/ClockWindowHost.h"
 #include "win32/window/TimerWindow.h"
@@ -29,9 +28,8 @@ protected:
 
 class TimerController final : private TimerWindowActions {
 public:
-    // `settings`, `ticks` and `host` outlive it; `wall` and `alarm` too when given
-    // (null: the system's clock and the system's sound and flash).
-    TimerController(AppSettings& settings, const TickSource& ticks, TimerHost& host, const WallClock* wall,
+    // All of them outlive it; `alarm` too when given (null: the system's sound and flash).
+    TimerController(AppSettings& settings, const TickSource& ticks, const WallClock& wall, TimerHost& host,
                     AlarmSignals* alarm);
     ~TimerController();
     TimerController(const TimerController&) = delete;
@@ -43,7 +41,6 @@ public:
     bool LabelsSwapped() const noexcept { return swapped_; }
     // The timer window while it is open, for the message loop's keyboard handling.
     HWND WindowHandle() const noexcept;
-    const WallClock& Wall() const noexcept { return *wall_; }
 
     // What was set and what counted at the last exit; one that fell due meanwhile shows as missed.
     void Load();
@@ -88,8 +85,7 @@ private:
     AppSettings& settings_;
     const TickSource& ticks_;
     TimerHost& host_;
-    SystemWallClock systemWall_;
-    const WallClock* wall_;
+    const WallClock& wall_;
     SystemAlarmSignals systemAlarm_;
     AlarmSignals* alarm_;
     CountdownTimer timer_;
