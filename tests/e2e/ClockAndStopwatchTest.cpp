@@ -80,7 +80,9 @@ TEST(Clock, TheSecondsFollowTheSystemClockWithTheStopwatchStopped) {
     DWORD worstLag = 0;
     std::string last = LocalClock();
     ULONGLONG changedAt = 0;
-    for (const ULONGLONG end = GetTickCount64() + 3500; GetTickCount64() < end; Sleep(5)) {
+    // A second that turns just before the end is given the time to show, as any other.
+    const ULONGLONG end = GetTickCount64() + 3500;
+    for (; GetTickCount64() < end || (changedAt != 0 && GetTickCount64() < end + 1000); Sleep(5)) {
         const std::string now = LocalClock();
         if (now != last) {
             last = now;
