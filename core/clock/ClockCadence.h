@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/clock/ClockReadings.h"
 #include "core/settings/SettingsFile.h"
 
 namespace quillet {
@@ -20,6 +21,7 @@ struct ClockCadence {
 // text shown (the time of day, a date, a stopped reading) changes only when the
 // second changes: both ticks wait until just after the next second begins.
 // `msIntoSecond` is the local time's millisecond, 0 to 999.
+ClockCadence ClockCadenceFor(const ClockReadings& r, int msIntoSecond);
 ClockCadence ClockCadenceFor(const AppSettings& s, int msIntoSecond);
 
 }  // namespace quillet

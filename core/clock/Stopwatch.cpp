@@ -42,14 +42,16 @@ LocalTime LocalTimeAt(std::int64_t localMs) {
     return t;
 }
 
-std::string ClockText(const AppSettings& s, const LocalTime& t) {
+std::string ClockText(const ClockReadings& r, const LocalTime& t) {
     // Short enough for the small-string buffer: the tick allocates nothing.
     char buf[8] = {0, 0, ':', 0, 0, ':', 0, 0};
     PutTwo(buf, t.hour);
     PutTwo(buf + 3, t.minute);
     PutTwo(buf + 6, t.second);
-    return std::string(buf, ClockShowsSeconds(s) ? 8 : 5);
+    return std::string(buf, r.clockShowsSeconds ? 8 : 5);
 }
+
+std::string ClockText(const AppSettings& s, const LocalTime& t) { return ClockText(ClockReadingsOf(s), t); }
 
 bool StopwatchInView(const AppSettings& s) { return s.CaptionItem == kTitleStopwatch || s.LayoutMode != "0"; }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock/ClockReadings.h"
 #include "core/settings/SettingsFile.h"
 
 namespace quillet {
@@ -26,6 +27,7 @@ inline constexpr std::string_view kStStopped = "●";
 inline constexpr std::string_view kStRunning = "■";
 
 // "HH:MM:SS" when TimeFormat is "0", else "HH:MM".
+std::string ClockText(const ClockReadings& r, const LocalTime& t);
 std::string ClockText(const AppSettings& s, const LocalTime& t);
 
 // Start/stop and reset act only while the stopwatch is in view.

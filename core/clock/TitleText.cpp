@@ -28,26 +28,24 @@ void AppendDate(const LocalTime& t, std::string& out) {
 
 }  // namespace
 
-void TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel, std::string& out) {
+void TitleText(const ClockReadings& r, const LocalTime& now, std::string_view watchLabel, std::string& out) {
     out.clear();
-    if (s.CaptionItem == "時刻") {
-        AppendTimeOfDay(now, out);
-    } else if (s.CaptionItem == "月日") {
-        AppendDate(now, out);
-    } else if (s.CaptionItem == "月日＋時刻") {
-        AppendDate(now, out);
-        out += ' ';
-        AppendTimeOfDay(now, out);
-    } else if (s.CaptionItem == "ストップウォッチ") {
-        out += watchLabel;
-    } else {
-        out += kVersionTitle;  // the program's name, and any other item
+    switch (r.caption) {
+        case CaptionShows::TimeOfDay: AppendTimeOfDay(now, out); break;
+        case CaptionShows::Date: AppendDate(now, out); break;
+        case CaptionShows::DateAndTime:
+            AppendDate(now, out);
+            out += ' ';
+            AppendTimeOfDay(now, out);
+            break;
+        case CaptionShows::Stopwatch: out += watchLabel; break;
+        case CaptionShows::ProgramName: out += kVersionTitle; break;
     }
 }
 
 std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel) {
     std::string out;
-    TitleText(s, now, watchLabel, out);
+    TitleText(ClockReadingsOf(s), now, watchLabel, out);
     return out;
 }
 

@@ -15,6 +15,6 @@ inline constexpr std::string_view kVersionTitle = "クイレット Ver" QUILLET_
 // `watchLabel` is the stopwatch label's text as the clock tick last wrote it.
 std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel);
 // The same into `out`, which keeps its storage: a caption tick allocates nothing.
-void TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel, std::string& out);
+void TitleText(const ClockReadings& r, const LocalTime& now, std::string_view watchLabel, std::string& out);
 
 }  // namespace quillet

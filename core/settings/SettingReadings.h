@@ -3,6 +3,8 @@
 // caption choice each have their own reader (the layout and the title text).
 #pragma once
 
+#include <cstdint>
+
 #include "core/settings/SettingText.h"
 #include "core/settings/SettingsFile.h"
 
@@ -31,6 +33,18 @@ inline bool CaptionShowsVersion(const AppSettings& s) { return s.CaptionItem == 
 inline bool CaptionShowsStopwatch(const AppSettings& s) { return s.CaptionItem == "ストップウォッチ"; }
 // The hidden frame's offsets were recorded once and are kept from then on.
 inline bool FrameOffsetsRecorded(const AppSettings& s) { return s.FrameOffsetX != "0"; }
+
+// The stopwatch as stored: the ticks add the running segment to it.
+struct StopwatchReadings {
+    bool running = false;         // "1"; stopped or a hand-edited text has no running segment
+    std::int64_t recordMs = 0;    // the reading before the running segment
+    std::uint64_t startTick = 0;  // where the running segment began
+
+    bool operator==(const StopwatchReadings&) const = default;
+};
+inline StopwatchReadings StopwatchReadingsOf(const AppSettings& s) {
+    return {s.StopwatchOn == "1", ToWholeMs(s.StopwatchReading), s.StartTick};
+}
 
 // Which click on the time text opens the options dialog.
 enum class OptionsClick { Single, Double, Neither };

@@ -21,17 +21,10 @@ std::string& ShortcutField(AppSettings& s) {
     return s.Shortcut[I];
 }
 
-// How a setting's text is read by the rest of the program.
-enum class Reading {
-    Text,            // as it stands: the font name, the caption choice
-    Flag,            // "1" on; see FlagOn
-    Number,          // decimal, a float for sizes and places in twips
-    Colour,          // signed decimal colour number
-    FontStyle,       // "True" / "False"
-    Choice,          // one of a few decimal codes
-    Shortcut,        // the 17-character stored form
-    StopwatchState,  // folded at every save
-};
+// How a save writes a setting: its text as it stands, or for the stopwatch's
+// state, stopped at zero unless the stopwatch is carried over. What the texts
+// mean is read in SettingReadings, once, not from this table.
+enum class Saved { AsItStands, StopwatchState };
 
 // A default that is a part of the window centred on the screen, from the start geometry.
 enum class Centred { No, X, Y, W, H };
@@ -44,7 +37,7 @@ constexpr Default kCentredX{"", Centred::X}, kCentredY{"", Centred::Y}, kCentred
     kCentredH{"", Centred::H};
 
 // One row per setting: where it is stored, what a first run (no profile) and a
-// profile without the key give it, and how its text reads. Load, save and the
+// profile without the key give it, and how a save writes it. Load, save and the
 // first run all go by this table; its order is the order a save writes the keys.
 struct SettingRow {
     const char* section;
@@ -52,7 +45,7 @@ struct SettingRow {
     std::string& (*field)(AppSettings&);
     Default firstRun;
     Default missing;
-    Reading reading;
+    Saved saved;
     // Keys added later (the laps, the opacity): written only once they hold
     // something else than this, or are in the file already, so that a profile
     // of a user who never touches them keeps the keys it always had.
@@ -67,85 +60,85 @@ constexpr SettingRow kSettings[] = {
      &Field<&AppSettings::FontName>,
      {design::kFontName.data()},
      {design::kFontName.data()},
-     Reading::Text},
-    {"FONT", "Size", &Field<&AppSettings::FontSize>, {design::kFontSize.data()}, {"12"}, Reading::Number},
-    {"FONT", "Bold", &Field<&AppSettings::FontBold>, {"False"}, {"False"}, Reading::FontStyle},
-    {"FONT", "Italic", &Field<&AppSettings::FontItalic>, {"False"}, {"False"}, Reading::FontStyle},
-    {"FONT", "UnderLine", &Field<&AppSettings::FontUnderline>, {"False"}, {"False"}, Reading::FontStyle},
+     Saved::AsItStands},
+    {"FONT", "Size", &Field<&AppSettings::FontSize>, {design::kFontSize.data()}, {"12"}, Saved::AsItStands},
+    {"FONT", "Bold", &Field<&AppSettings::FontBold>, {"False"}, {"False"}, Saved::AsItStands},
+    {"FONT", "Italic", &Field<&AppSettings::FontItalic>, {"False"}, {"False"}, Saved::AsItStands},
+    {"FONT", "UnderLine", &Field<&AppSettings::FontUnderline>, {"False"}, {"False"}, Saved::AsItStands},
     // Pure green on black as designed; the system's button colours for a key the profile lacks.
     {"FONT",
      "Color",
      &Field<&AppSettings::FontColor>,
      {design::kFontColorText.data()},
      {"-2147483630"},
-     Reading::Colour},
+     Saved::AsItStands},
     {"Window",
      "BackColor",
      &Field<&AppSettings::BackColor>,
      {design::kBackColorText.data()},
      {"-2147483633"},
-     Reading::Colour},
-    {"Window", "Transparent", &Field<&AppSettings::SeeThrough>, {"0"}, {"0"}, Reading::Flag},
-    {"Window", "NotButton", &Field<&AppSettings::HideButtons>, {"0"}, {"0"}, Reading::Flag},
-    {"Window", "Fore", &Field<&AppSettings::Topmost>, {"0"}, {"0"}, Reading::Flag},
-    {"Window", "Title", &Field<&AppSettings::CaptionItem>, {"プログラム名"}, {"プログラム名"}, Reading::Text},
-    {"Window", "SCREEN_X", &Field<&AppSettings::ScreenX>, kCentredX, kCentredX, Reading::Number},
-    {"Window", "SCREEN_Y", &Field<&AppSettings::ScreenY>, kCentredY, kCentredY, Reading::Number},
-    {"Window", "SCREEN_W", &Field<&AppSettings::ScreenW>, kCentredW, kCentredW, Reading::Number},
-    {"Window", "SCREEN_H", &Field<&AppSettings::ScreenH>, kCentredH, kCentredH, Reading::Number},
-    {"Window", "TIME", &Field<&AppSettings::ClockFormat>, {"0"}, {"0"}, Reading::Choice},
-    {"Window", "DoubleRun", &Field<&AppSettings::AllowSecondCopy>, {"0"}, {"0"}, Reading::Flag},
-    {"Window", "WindowWaku", &Field<&AppSettings::Frameless>, {"0"}, {"0"}, Reading::Flag},
-    {"Window", "WindowWakuAX", &Field<&AppSettings::FrameOffsetX>, {"0"}, {"0"}, Reading::Number},
-    {"Window", "WindowWakuAY", &Field<&AppSettings::FrameOffsetY>, {"0"}, {"0"}, Reading::Number},
-    {"Window", "WindowWakuAW", &Field<&AppSettings::FrameOffsetW>, {"0"}, {"0"}, Reading::Number},
-    {"Window", "WindowWakuAH", &Field<&AppSettings::FrameOffsetH>, {"0"}, {"0"}, Reading::Number},
-    {"Window", "Opacity", &Field<&AppSettings::Opacity>, {"100"}, {"100"}, Reading::Number, "100"},
-    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, {"0"}, {"0"}, Reading::Flag, "0"},
-    {"Window", "TrayIcon", &Field<&AppSettings::TrayIcon>, {""}, {""}, Reading::Flag, ""},
-    {"ShortCut", "ModeChange", &ShortcutField<0>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
-    {"ShortCut", "StStart", &ShortcutField<1>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
-    {"ShortCut", "StReset", &ShortcutField<2>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
-    {"ShortCut", "CallOption", &ShortcutField<3>, {kNoShortcut.data()}, {kNoShortcut.data()}, Reading::Shortcut},
+     Saved::AsItStands},
+    {"Window", "Transparent", &Field<&AppSettings::SeeThrough>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "NotButton", &Field<&AppSettings::HideButtons>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "Fore", &Field<&AppSettings::Topmost>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "Title", &Field<&AppSettings::CaptionItem>, {"プログラム名"}, {"プログラム名"}, Saved::AsItStands},
+    {"Window", "SCREEN_X", &Field<&AppSettings::ScreenX>, kCentredX, kCentredX, Saved::AsItStands},
+    {"Window", "SCREEN_Y", &Field<&AppSettings::ScreenY>, kCentredY, kCentredY, Saved::AsItStands},
+    {"Window", "SCREEN_W", &Field<&AppSettings::ScreenW>, kCentredW, kCentredW, Saved::AsItStands},
+    {"Window", "SCREEN_H", &Field<&AppSettings::ScreenH>, kCentredH, kCentredH, Saved::AsItStands},
+    {"Window", "TIME", &Field<&AppSettings::ClockFormat>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "DoubleRun", &Field<&AppSettings::AllowSecondCopy>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "WindowWaku", &Field<&AppSettings::Frameless>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "WindowWakuAX", &Field<&AppSettings::FrameOffsetX>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "WindowWakuAY", &Field<&AppSettings::FrameOffsetY>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "WindowWakuAW", &Field<&AppSettings::FrameOffsetW>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "WindowWakuAH", &Field<&AppSettings::FrameOffsetH>, {"0"}, {"0"}, Saved::AsItStands},
+    {"Window", "Opacity", &Field<&AppSettings::Opacity>, {"100"}, {"100"}, Saved::AsItStands, "100"},
+    {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, {"0"}, {"0"}, Saved::AsItStands, "0"},
+    {"Window", "TrayIcon", &Field<&AppSettings::TrayIcon>, {""}, {""}, Saved::AsItStands, ""},
+    {"ShortCut", "ModeChange", &ShortcutField<0>, {kNoShortcut.data()}, {kNoShortcut.data()}, Saved::AsItStands},
+    {"ShortCut", "StStart", &ShortcutField<1>, {kNoShortcut.data()}, {kNoShortcut.data()}, Saved::AsItStands},
+    {"ShortCut", "StReset", &ShortcutField<2>, {kNoShortcut.data()}, {kNoShortcut.data()}, Saved::AsItStands},
+    {"ShortCut", "CallOption", &ShortcutField<3>, {kNoShortcut.data()}, {kNoShortcut.data()}, Saved::AsItStands},
     {"ShortCut",
      "StLap",
      &ShortcutField<4>,
      {kNoShortcut.data()},
      {kNoShortcut.data()},
-     Reading::Shortcut,
+     Saved::AsItStands,
      kNoShortcut.data()},
     {"ShortCut",
      "StTimer",
      &ShortcutField<5>,
      {kNoShortcut.data()},
      {kNoShortcut.data()},
-     Reading::Shortcut,
+     Saved::AsItStands,
      kNoShortcut.data()},
     // The mouse rule, not the shortcut.
-    {"Option", "CallOption", &Field<&AppSettings::OptionsClickChoice>, {"1"}, {"1"}, Reading::Choice},
-    {"Rayout", "Mode", &Field<&AppSettings::LayoutMode>, {"0"}, {"0"}, Reading::Choice},
-    {"StopWatch", "ExitOption", &Field<&AppSettings::CarryStopwatch>, {"0"}, {"0"}, Reading::Flag},
-    {"StopWatch", "Watching", &Field<&AppSettings::StopwatchOn>, {"0"}, {"0"}, Reading::StopwatchState},
-    {"StopWatch", "ExitRecord", &Field<&AppSettings::StopwatchReading>, {"0"}, {"0"}, Reading::StopwatchState},
+    {"Option", "CallOption", &Field<&AppSettings::OptionsClickChoice>, {"1"}, {"1"}, Saved::AsItStands},
+    {"Rayout", "Mode", &Field<&AppSettings::LayoutMode>, {"0"}, {"0"}, Saved::AsItStands},
+    {"StopWatch", "ExitOption", &Field<&AppSettings::CarryStopwatch>, {"0"}, {"0"}, Saved::AsItStands},
+    {"StopWatch", "Watching", &Field<&AppSettings::StopwatchOn>, {"0"}, {"0"}, Saved::StopwatchState},
+    {"StopWatch", "ExitRecord", &Field<&AppSettings::StopwatchReading>, {"0"}, {"0"}, Saved::StopwatchState},
     // "1" open at exit, "0" closed by the user, empty never shown; place and size in twips.
-    {"LapList", "Show", &Field<&AppSettings::LapListShow>, {""}, {""}, Reading::Choice, ""},
-    {"LapList", "X", &Field<&AppSettings::LapListX>, {""}, {""}, Reading::Number, ""},
-    {"LapList", "Y", &Field<&AppSettings::LapListY>, {""}, {""}, Reading::Number, ""},
-    {"LapList", "W", &Field<&AppSettings::LapListW>, {""}, {""}, Reading::Number, ""},
-    {"LapList", "H", &Field<&AppSettings::LapListH>, {""}, {""}, Reading::Number, ""},
+    {"LapList", "Show", &Field<&AppSettings::LapListShow>, {""}, {""}, Saved::AsItStands, ""},
+    {"LapList", "X", &Field<&AppSettings::LapListX>, {""}, {""}, Saved::AsItStands, ""},
+    {"LapList", "Y", &Field<&AppSettings::LapListY>, {""}, {""}, Saved::AsItStands, ""},
+    {"LapList", "W", &Field<&AppSettings::LapListW>, {""}, {""}, Saved::AsItStands, ""},
+    {"LapList", "H", &Field<&AppSettings::LapListH>, {""}, {""}, Saved::AsItStands, ""},
     // The timer, written once it was used.
-    {"Timer", "Seconds", &Field<&AppSettings::TimerSeconds>, {"180"}, {"180"}, Reading::Number, "180"},
-    {"Timer", "AtTime", &Field<&AppSettings::TimerAtTime>, {"0"}, {"0"}, Reading::Flag, "0"},
-    {"Timer", "Hour", &Field<&AppSettings::TimerHour>, {"7"}, {"7"}, Reading::Number, "7"},
-    {"Timer", "Minute", &Field<&AppSettings::TimerMinute>, {"0"}, {"0"}, Reading::Number, "0"},
-    {"Timer", "Sound", &Field<&AppSettings::TimerSound>, {"1"}, {"1"}, Reading::Flag, "1"},
-    {"Timer", "SoundFile", &Field<&AppSettings::TimerSoundFile>, {""}, {""}, Reading::Text, ""},
-    {"Timer", "State", &Field<&AppSettings::TimerState>, {"0"}, {"0"}, Reading::Choice, "0"},
-    {"Timer", "Due", &Field<&AppSettings::TimerDue>, {""}, {""}, Reading::Number, ""},
-    {"Timer", "Left", &Field<&AppSettings::TimerLeft>, {""}, {""}, Reading::Number, ""},
-    {"Timer", "Show", &Field<&AppSettings::TimerShow>, {""}, {""}, Reading::Choice, ""},
-    {"Timer", "X", &Field<&AppSettings::TimerX>, {""}, {""}, Reading::Number, ""},
-    {"Timer", "Y", &Field<&AppSettings::TimerY>, {""}, {""}, Reading::Number, ""},
+    {"Timer", "Seconds", &Field<&AppSettings::TimerSeconds>, {"180"}, {"180"}, Saved::AsItStands, "180"},
+    {"Timer", "AtTime", &Field<&AppSettings::TimerAtTime>, {"0"}, {"0"}, Saved::AsItStands, "0"},
+    {"Timer", "Hour", &Field<&AppSettings::TimerHour>, {"7"}, {"7"}, Saved::AsItStands, "7"},
+    {"Timer", "Minute", &Field<&AppSettings::TimerMinute>, {"0"}, {"0"}, Saved::AsItStands, "0"},
+    {"Timer", "Sound", &Field<&AppSettings::TimerSound>, {"1"}, {"1"}, Saved::AsItStands, "1"},
+    {"Timer", "SoundFile", &Field<&AppSettings::TimerSoundFile>, {""}, {""}, Saved::AsItStands, ""},
+    {"Timer", "State", &Field<&AppSettings::TimerState>, {"0"}, {"0"}, Saved::AsItStands, "0"},
+    {"Timer", "Due", &Field<&AppSettings::TimerDue>, {""}, {""}, Saved::AsItStands, ""},
+    {"Timer", "Left", &Field<&AppSettings::TimerLeft>, {""}, {""}, Saved::AsItStands, ""},
+    {"Timer", "Show", &Field<&AppSettings::TimerShow>, {""}, {""}, Saved::AsItStands, ""},
+    {"Timer", "X", &Field<&AppSettings::TimerX>, {""}, {""}, Saved::AsItStands, ""},
+    {"Timer", "Y", &Field<&AppSettings::TimerY>, {""}, {""}, Saved::AsItStands, ""},
 };
 
 std::string DefaultText(const Default& d, const StartGeometry& g) {
@@ -174,13 +167,17 @@ bool Untouched(const SettingRow& row, AppSettings& s, const ProfileFile& f) {
 
 }  // namespace
 
-std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick) {
-    const std::int64_t record = ToWholeMs(s.StopwatchReading);
-    if (s.StopwatchOn != "1") return static_cast<std::int32_t>(record);
+std::int32_t WatchReading(const StopwatchReadings& watch, std::uint64_t nowTick) {
+    const std::int64_t record = watch.recordMs;
+    if (!watch.running) return static_cast<std::int32_t>(record);
     const std::uint64_t segment =
-        std::min<std::uint64_t>(ElapsedMs(s.StartTick, nowTick), std::numeric_limits<std::int32_t>::max());
+        std::min<std::uint64_t>(ElapsedMs(watch.startTick, nowTick), std::numeric_limits<std::int32_t>::max());
     const std::int64_t sum = record + static_cast<std::int64_t>(segment);
     return static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick) {
+    return WatchReading(StopwatchReadingsOf(s), nowTick);
 }
 
 std::string PathJoin(const std::string& folder, const std::string& name) {
@@ -235,7 +232,7 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     for (const SettingRow& row : kSettings) {
         if (Untouched(row, s, f)) continue;
         // A stopwatch not carried over is stored as stopped at zero.
-        const bool folded = row.reading == Reading::StopwatchState && !carried;
+        const bool folded = row.saved == Saved::StopwatchState && !carried;
         f.Write(row.section, row.key, folded ? "0" : row.field(s));
     }
     return KeepFile(ctx.profile.storage, s.ProfilePath, s.Loaded, f.Bytes());

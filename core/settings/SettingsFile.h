@@ -65,7 +65,9 @@ struct StartGeometry {
     float windowWidth = 0, windowHeight = 0;
 };
 
+struct StopwatchReadings;
 // StopwatchReading plus the running segment, as a signed 32-bit count of milliseconds.
+std::int32_t WatchReading(const StopwatchReadings& watch, std::uint64_t nowTick);
 std::int32_t WatchReading(const AppSettings& s, std::uint64_t nowTick);
 
 // `folder` and `name` joined by exactly one backslash.

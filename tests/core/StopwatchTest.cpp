@@ -242,7 +242,7 @@ TEST(TitleText, GivesEachItemsCaption) {
         EXPECT_EQ(TitleText(s, t, "00:01:02.300"), c.caption) << c.title;
         // Written over a caption that was there before, as every caption tick does.
         std::string reused = "a longer caption that was shown before this one";
-        TitleText(s, t, "00:01:02.300", reused);
+        TitleText(ClockReadingsOf(s), t, "00:01:02.300", reused);
         EXPECT_EQ(reused, c.caption) << c.title;
     }
 }

@@ -336,7 +336,7 @@ void MainWindow::ClockTick() {
 }
 
 void MainWindow::CaptionTick() {
-    TitleText(settings_, LocalTimeAt(wall_->LocalMs()), timeLabels_[1].Text(), nextCaption_);
+    TitleText(ClockReadingsOf(settings_), LocalTimeAt(wall_->LocalMs()), timeLabels_[1].Text(), nextCaption_);
     // An unchanged caption is not written again: the title bar would only repaint.
     if (nextCaption_ != caption_) SetCaption(nextCaption_);
     // The icon's tip follows here at its own pace, whoever wrote the caption.
