@@ -26,7 +26,9 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/menu/PopupMenu.cpp
   win32/menu/SystemMenu.cpp
   win32/window/ClockTimers.cpp
-  win32/window/FramePlacement.cpp
+  win32/window/ClockPlacement.cpp
+  win32/window/ClockFace.cpp
+  win32/window/ClockCaption.cpp
   win32/window/LapListWindow.cpp
   win32/window/LapsController.cpp
   win32/window/MainAppearance.cpp
@@ -34,9 +36,8 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/window/MainWindowAppearance.cpp
   win32/window/MainWindowBringForward.cpp
   win32/window/MainWindowCommands.cpp
-  win32/window/MainWindowDpi.cpp
-  win32/window/MainWindowKeyboard.cpp
-  win32/window/MainWindowPlacement.cpp
+  win32/window/ClockKeyboard.cpp
+  win32/window/MainWindowMouse.cpp
   win32/window/MainWindowTray.cpp
   win32/window/OwnedWindow.cpp
   win32/window/PlaceControl.cpp

@@ -3,10 +3,10 @@
 namespace quillet {
 namespace {
 
-ClockCadence CadenceNow(const AppSettings& s) {
+ClockCadence CadenceNow(const ClockReadings& r) {
     SYSTEMTIME st{};
     GetLocalTime(&st);
-    return ClockCadenceFor(s, st.wMilliseconds);
+    return ClockCadenceFor(r, st.wMilliseconds);
 }
 
 }  // namespace
@@ -39,9 +39,9 @@ void ClockTimers::SetShortcuts(bool on) {
     ArmShortcuts();
 }
 
-void ClockTimers::Start(const AppSettings& s) {
+void ClockTimers::Start(const ClockReadings& r) {
     clockOn_ = true;
-    Arm(CadenceNow(s));
+    Arm(CadenceNow(r));
 }
 
 void ClockTimers::Stop() {
@@ -54,26 +54,26 @@ void ClockTimers::Stop() {
 }
 
 // The same texts at the same moments, with far fewer wake-ups than a fixed pace.
-void ClockTimers::Retime(const AppSettings& s) {
-    const ClockCadence next = CadenceNow(s);
+void ClockTimers::Retime(const ClockReadings& r) {
+    const ClockCadence next = CadenceNow(r);
     if (next.running == cadence_.running) return;  // the timers already run so
     Arm(next);
 }
 
-void ClockTimers::FollowNewTime(const AppSettings& s) { Arm(CadenceNow(s)); }
+void ClockTimers::FollowNewTime(const ClockReadings& r) { Arm(CadenceNow(r)); }
 
-ClockTimers::Riders ClockTimers::ClockTicked(const AppSettings& s) {
+ClockTimers::Riders ClockTimers::ClockTicked(const ClockReadings& r) {
     if (Riding()) {
         ++ticks_;
         return {ticks_ % kCaptionEvery == 0, shortcutsOn_ && ticks_ % kShortcutsEvery == 0};
     }
     // Between seconds nothing shown changes: sleep until the next one.
-    if (clockOn_) SetTimer(owner_, clockTimer_, CadenceNow(s).clockMs, nullptr);
+    if (clockOn_) SetTimer(owner_, clockTimer_, CadenceNow(r).clockMs, nullptr);
     return {};
 }
 
-void ClockTimers::CaptionTicked(const AppSettings& s) {
-    if (!cadence_.running) SetTimer(owner_, captionTimer_, CadenceNow(s).titleMs, nullptr);
+void ClockTimers::CaptionTicked(const ClockReadings& r) {
+    if (!cadence_.running) SetTimer(owner_, captionTimer_, CadenceNow(r).titleMs, nullptr);
 }
 
 }  // namespace quillet

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/clock/ClockCadence.h"
+#include "core/clock/ClockReadings.h"
 #include "core/settings/SettingsFile.h"
 
 namespace quillet {
@@ -25,13 +26,13 @@ public:
           shortcutMs_(shortcutMs) {}
 
     // Both ticks, at the pace the settings call for now.
-    void Start(const AppSettings& s);
+    void Start(const ClockReadings& r);
     // The clock tick only; the caption goes on.
     void Stop();
     // After a change of what shows: the pace follows when it must.
-    void Retime(const AppSettings& s);
+    void Retime(const ClockReadings& r);
     // The system's time was set: the next ticks follow the new seconds.
-    void FollowNewTime(const AppSettings& s);
+    void FollowNewTime(const ClockReadings& r);
     // Whether the shortcuts are polled: a key is set and no dialog is open.
     void SetShortcuts(bool on);
     bool ShortcutsOn() const noexcept { return shortcutsOn_; }
@@ -42,8 +43,8 @@ public:
         bool shortcuts = false;
     };
     // After a tick of either: between seconds the next one is asked for just after the next second.
-    Riders ClockTicked(const AppSettings& s);
-    void CaptionTicked(const AppSettings& s);
+    Riders ClockTicked(const ClockReadings& r);
+    void CaptionTicked(const ClockReadings& r);
     // The caption and the shortcut poll ride on the clock tick, and need no timer of their own.
     bool Riding() const noexcept { return cadence_.running && clockOn_; }
 

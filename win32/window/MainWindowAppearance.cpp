@@ -1,4 +1,4 @@
-// MainWindow: re-applying the appearance from the settings, and the four toggles.
+// MainWindow: re-applying the settings, and the four toggles.
 #include "core/clock/TitleText.h"
 #include "win32/window/MainWindow.h"
 #include "core/keys/KeyNames.h"
@@ -10,15 +10,8 @@ namespace quillet {
 void MainWindow::ApplyLook() {
     const Appearance a = AppearanceFrom(settings_);
 
-    // Both labels and the window share one font and one back colour.
-    appearance_.Update(a, dpi_);
-    for (TimeLabel& label : timeLabels_) label.SetFont(appearance_.LabelFont());
+    face_.ApplyLook(a, place_->Dpi());
     timer_->SetLook(a.look);
-
-    // The stopwatch buttons are the layout's and the mode's affair.
-    const int show = a.buttonsHidden ? SW_HIDE : SW_SHOWNA;
-    ShowWindow(modeButton_, show);
-    ShowWindow(optionsButton_, show);
 
     // Frame, then a full repaint in the new colours.
     SetFrameStyle(hwnd_, a.frameless);
@@ -28,20 +21,20 @@ void MainWindow::ApplyLook() {
     ParseShortcuts(settings_, shortcuts_);
 
     // The version caption shows at once; the caption tick would write it later anyway.
-    if (a.versionCaption) SetCaption(kVersionTitle);
+    if (a.versionCaption) caption_.Show(kVersionTitle);
 
     // Every 64-bit Windows is of the NT family, which has layered windows.
     SetTopmost(hwnd_, a.topmost);
-    SetTransparency(hwnd_, appearance_.BackColor(), LayeringFor(a));
+    SetTransparency(hwnd_, face_.BackColor(), LayeringFor(a));
 }
 
 // Colours that name system colours follow a change of them at once, and so
 // does the colour key of a see-through background.
 void MainWindow::OnSystemColours() {
-    if (!started_) return;  // the start sequence applies the colours itself
+    if (!Started()) return;  // the start sequence applies the colours itself
     const Appearance a = AppearanceFrom(settings_);
-    appearance_.Update(a, dpi_);
-    SetTransparency(hwnd_, appearance_.BackColor(), LayeringFor(a));
+    face_.FollowColours(a, place_->Dpi());
+    SetTransparency(hwnd_, face_.BackColor(), LayeringFor(a));
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
@@ -52,19 +45,20 @@ void MainWindow::OnSystemColours() {
 // the shortcuts last, after a flush when a dialog was open, so that no key
 // pressed meanwhile fires late.
 void MainWindow::ReapplySettings(const Reapply& what) {
+    ReadSettings();
     ApplyLook();
     ApplyTrayIcon();
-    if (what.mode) ApplyMode();
-    ApplyLayout();
+    if (what.mode) face_.ShowMode(settings_);
+    LayOut();
     StartClockTick();
-    if (what.frameBookkeeping) frame_->MeasureOnceSettled();
+    if (what.frameBookkeeping) place_->MeasureOnceSettled();
     CaptionTick();
     if (what.flushKeys) context_.keys.Flush();
     StartShortcuts();
 }
 
 void MainWindow::Toggle(std::string AppSettings::*flag, bool frameBookkeeping) {
-    StopClockTick();
+    if (clockTimers_) clockTimers_->Stop();
     StopShortcuts();
     SetTopmost(hwnd_, false);
     ToggleFlag(settings_.*flag);

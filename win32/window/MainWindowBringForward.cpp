@@ -36,7 +36,7 @@ HWND FrontPopup(HWND owner) {
 // The user started the program again and looks for this copy: restored, on the
 // screen and in front, with a dialog open over it in front of it.
 void MainWindow::BringForward() {
-    if (!started_) return;  // refused itself, or not started yet: nothing to show
+    if (!Started()) return;  // refused itself, or not started yet: nothing to show
     if (IsIconic(hwnd_)) {
         ShowWindow(hwnd_, SW_RESTORE);
     } else if (!IsWindowVisible(hwnd_)) {
@@ -44,7 +44,7 @@ void MainWindow::BringForward() {
     }
     const PixelRect now = WindowPixels(hwnd_);
     // A window the user left on the screen keeps its place and size.
-    if (!WhollyInside(now, WorkAreaNearest(now))) MoveWindowOnto(now);
+    if (!WhollyInside(now, WorkAreaNearest(now))) place_->MoveWindowOnto(now);
     SetForegroundWindow(FrontPopup(hwnd_));
 }
 

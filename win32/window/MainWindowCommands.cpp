@@ -41,11 +41,11 @@ void MainWindow::OnOptions() {
     RecordFramedPlace();
     // A captured shortcut is in force at once, whatever the dialog ends with.
     const OpenKeyCapture capture = [this](HWND owner, int entry, const std::string& caption) {
-        return KeyCaptureDialog::Show(owner, entry, caption, settings_, shortcuts_, context_.keys, dpi_);
+        return KeyCaptureDialog::Show(owner, entry, caption, settings_, shortcuts_, context_.keys, place_->Dpi());
     };
     // The dialogs open at the DPI of the monitor the clock is on.
-    OptionsDialog::Show(hwnd_, settings_, shortcuts_, capture, timeLabels_[0].Text(), startUp_ ? &*startUp_ : nullptr,
-                        dpi_);
+    OptionsDialog::Show(hwnd_, settings_, shortcuts_, capture, face_.Clock().Text(), startUp_ ? &*startUp_ : nullptr,
+                        place_->Dpi());
     // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
     ReapplySettings({.mode = true, .frameBookkeeping = true, .flushKeys = true});
     LeaveDialog();
@@ -56,11 +56,12 @@ void MainWindow::RecordEdit() {
     if (!StopwatchStopped(settings_)) return;
     EnterDialog();
     const std::int32_t before = ToWholeMs(settings_.StopwatchReading);
-    const std::int32_t editedReading = RecordEditor::Show(hwnd_, timeLabels_[1].Text(), before, settings_, dpi_);
+    const std::int32_t editedReading =
+        RecordEditor::Show(hwnd_, face_.Watch().Text(), before, settings_, place_->Dpi());
     settings_.StopwatchReading = std::to_string(editedReading);
     // Laps of another reading than the one now set mean nothing.
     if (editedReading != before) laps_->Clear();
-    timeLabels_[1].SetText(WatchFormat(editedReading));
+    face_.Watch().SetText(WatchFormat(editedReading));
     ReapplySettings({.flushKeys = true});
     LeaveDialog();
 }

@@ -6,7 +6,7 @@
 namespace quillet {
 
 void MainWindow::ApplyTrayIcon() {
-    if (tray_) tray_->Show(TrayIconShown(settings_), caption_, context_.ticks.NowMs());
+    if (tray_) tray_->Show(TrayIconShown(settings_), caption_.Text(), context_.ticks.NowMs());
 }
 
 // A left click brings the clock back as a second start does; a right click opens its menu.
