@@ -1,6 +1,8 @@
 #include "core/layout/ControlLayout.h"
 #include "core/settings/SettingReadings.h"
 
+#include <algorithm>
+
 #include "core/settings/SettingText.h"
 
 namespace quillet {
@@ -99,6 +101,26 @@ Layout LayOutControls(const AppSettings& s, const LayoutSizes& z) {
         out.clock.top = *out.stop.top + z.stopwatchHeight;
     }
     return out;
+}
+
+ClientSize ClientToFit(const AppSettings& s, const LayoutSizes& z, float clockTextWidth, float watchTextWidth,
+                       float margin) {
+    const std::string& mode = s.LayoutMode;
+    const bool clock = mode == "0" || mode == "2" || mode == "3";
+    const bool watch = mode == "1" || mode == "2" || mode == "3";
+    float textWidth = 0.0f, labels = 0.0f;
+    if (clock) {
+        textWidth = std::max(textWidth, clockTextWidth);
+        labels += z.clockHeight;
+    }
+    if (watch) {
+        textWidth = std::max(textWidth, watchTextWidth);
+        labels += z.stopwatchHeight;
+    }
+    if (!clock && !watch) return {z.clientWidth, z.clientHeight};
+    const float rows = ButtonsHidden(s) ? 0.0f : (mode == "0" || mode == "1") ? 2.0f : 1.0f;
+    const float height = labels + 2.0f * margin + rows * z.buttonHeight;
+    return {std::max(z.clientWidth, textWidth + 2.0f * margin), std::max(z.clientHeight, height)};
 }
 
 }  // namespace quillet

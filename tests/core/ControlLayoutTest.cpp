@@ -129,3 +129,35 @@ TEST(ControlLayout, AnUnknownLayoutLeavesTheLabelsAndStillPlacesTheButtons) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// The labels' heights are 16 and the button rows 17 each; the clock's text is
+// 60 wide, the stopwatch's 90, with a margin of 4 on each side.
+TEST(ClientToFit, GrowsToTheWidestTextThatShowsAndNeverShrinks) {
+    struct Case {
+        const char* mode;
+        const char* hidden;
+        float width, height;              // the client area now
+        float wantedWidth, wantedHeight;  // what it must be
+    };
+    const Case cases[] = {
+        {"0", "0", 40, 30, 68, 58},      // the clock and two rows of buttons
+        {"1", "0", 40, 30, 98, 58},      // the stopwatch
+        {"2", "0", 40, 30, 98, 57},      // both labels, one row
+        {"3", "1", 40, 30, 98, 40},      // both labels, no buttons
+        {"1", "1", 40, 10, 98, 24},      // the stopwatch alone
+        {"0", "0", 200, 100, 200, 100},  // sized larger by the user: kept
+        {"1", "0", 200, 20, 200, 58},    // wide enough, too low
+        {"7", "0", 40, 30, 40, 30},      // a hand-edited layout shows no label: as it is
+    };
+    for (const Case& c : cases) {
+        const ClientSize fit = ClientToFit(Settings(c.mode, c.hidden), Sizes(c.width, c.height), 60, 90, 4);
+        EXPECT_EQ(fit.width, c.wantedWidth) << c.mode << " " << c.hidden << " " << c.width;
+        EXPECT_EQ(fit.height, c.wantedHeight) << c.mode << " " << c.hidden << " " << c.width;
+    }
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,5 +1,7 @@
 #include "win32/window/ClockFace.h"
 
+#include <algorithm>
+
 #include "core/clock/Stopwatch.h"
 #include "core/layout/ControlLayout.h"
 #include "core/layout/Twips.h"
@@ -34,8 +36,8 @@ bool ClockFace::Create(HWND parent, int dpi) {
         return RECT{at(left), at(top), at(left + width), at(top + height)};
     };
     // Rectangles in twips as designed; the layout moves them once the settings are known.
-    bool ok = labels_[0].Create(parent, ids::clockLabel, design::kClockText, px(0, 120, 1800, 240),
-                                appearance_.LabelFont());
+    bool ok =
+        labels_[0].Create(parent, ids::clockLabel, design::kClockText, px(0, 120, 1800, 240), appearance_.LabelFont());
     ok = labels_[1].Create(parent, ids::stopwatchLabel, design::kWatchText, px(0, 360, 1800, 240),
                            appearance_.LabelFont()) &&
          ok;
@@ -100,18 +102,21 @@ void ClockFace::ScaleTo(const Appearance& a, int dpi) {
     RedrawWindow(parent_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void ClockFace::LayOut(const AppSettings& s) {
-    if (!options_) return;  // WM_SIZE during creation, before the controls exist
+LayoutSizes ClockFace::Sizes() const {
     RECT client{};
     GetClientRect(parent_, &client);
-    const LayoutSizes sizes{static_cast<float>(client.right),
-                            static_cast<float>(client.bottom),
-                            static_cast<float>(labels_[0].LineHeight()),
-                            static_cast<float>(labels_[1].LineHeight()),
-                            static_cast<float>(WindowHeight(options_)),
-                            static_cast<float>(WindowWidth(startStop_)),
-                            static_cast<float>(WindowWidth(reset_))};
-    const Layout layout = LayOutControls(s, sizes);
+    return LayoutSizes{static_cast<float>(client.right),
+                       static_cast<float>(client.bottom),
+                       static_cast<float>(labels_[0].LineHeight()),
+                       static_cast<float>(labels_[1].LineHeight()),
+                       static_cast<float>(WindowHeight(options_)),
+                       static_cast<float>(WindowWidth(startStop_)),
+                       static_cast<float>(WindowWidth(reset_))};
+}
+
+void ClockFace::LayOut(const AppSettings& s) {
+    if (!options_) return;  // WM_SIZE during creation, before the controls exist
+    const Layout layout = LayOutControls(s, Sizes());
     struct Placed {
         HWND control;
         const ControlPlace& place;
@@ -126,6 +131,37 @@ void ClockFace::LayOut(const AppSettings& s) {
     // What goes hidden goes first, so nothing shows in a place about to be taken.
     for (const Placed& p : placed) HideIfAsked(p.control, p.place);
     for (const Placed& p : placed) PlaceControl(p.control, p.place, p.height);
+}
+
+int ClockFace::WidestWidth(std::wstring pattern) const {
+    const HDC dc = GetDC(parent_);
+    if (!dc) return 0;
+    const HGDIOBJ old = SelectObject(dc, appearance_.LabelFont());
+    const std::wstring digits = pattern;
+    int widest = 0;
+    for (wchar_t digit = L'0'; digit <= L'9'; ++digit) {
+        for (std::size_t i = 0; i < pattern.size(); ++i) {
+            if (digits[i] >= L'0' && digits[i] <= L'9') pattern[i] = digit;
+        }
+        SIZE size{};
+        if (GetTextExtentPoint32W(dc, pattern.c_str(), static_cast<int>(pattern.size()), &size)) {
+            widest = std::max(widest, static_cast<int>(size.cx));
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(parent_, dc);
+    return widest;
+}
+
+// A digit's width differs from font to font and even from digit to digit; the
+// margin on each side is a sixth of the line's height, at least two pixels.
+ClientSize ClockFace::ClientToFitTexts(const AppSettings& s, bool clockShowsSeconds, int dpi) const {
+    if (!options_) return {};
+    const int clock = WidestWidth(clockShowsSeconds ? L"00:00:00" : L"00:00");
+    const int watch = WidestWidth(L"00:00:00.000");
+    const int line = std::max(labels_[0].LineHeight(), labels_[1].LineHeight());
+    const float margin = static_cast<float>(std::max(line / 6, MulDiv(2, dpi, 96)));
+    return ClientToFit(s, Sizes(), static_cast<float>(clock), static_cast<float>(watch), margin);
 }
 
 void ClockFace::ShowMode(const AppSettings& s) {

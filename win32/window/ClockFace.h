@@ -7,8 +7,10 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 
 #include "core/layout/Appearance.h"
+#include "core/layout/ControlLayout.h"
 #include "core/settings/SettingsFile.h"
 #include "win32/kit/Handles.h"
 #include "win32/window/MainAppearance.h"
@@ -31,6 +33,9 @@ public:
     void ScaleTo(const Appearance& a, int dpi);
     // Every control to its place in the parent's client area as it now is.
     void LayOut(const AppSettings& s);
+    // The client area the labels' widest texts need in the current font, never
+    // smaller than it is now.
+    ClientSize ClientToFitTexts(const AppSettings& s, bool clockShowsSeconds, int dpi) const;
     // The mode button's caption and the stopwatch's buttons.
     void ShowMode(const AppSettings& s);
     // "■" and reset disabled while running; "●" and reset enabled while stopped.
@@ -54,6 +59,10 @@ public:
     std::array<HWND, 4> Buttons() const noexcept { return {options_, mode_, startStop_, reset_}; }
 
 private:
+    LayoutSizes Sizes() const;
+    // The pattern's width with every digit the widest one, in the labels' font.
+    int WidestWidth(std::wstring pattern) const;
+
     HWND parent_ = nullptr;
     MainAppearance appearance_;
     UniqueFont buttonFont_;

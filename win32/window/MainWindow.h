@@ -141,6 +141,7 @@ private:
     };
     // The one re-apply sequence that every change of the settings ends with.
     void ReapplySettings(const Reapply& what);
+    void GrowToFitTexts();
 
     // Toggles of the menus; each ends in ReapplySettings.
     void ToggleTopmost() override;

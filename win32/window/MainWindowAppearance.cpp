@@ -3,7 +3,11 @@
 #include "win32/window/MainWindow.h"
 #include "core/keys/KeyNames.h"
 #include "core/layout/Appearance.h"
+#include "win32/kit/WindowRect.h"
 #include "win32/kit/WindowStyle.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillet {
 
@@ -50,11 +54,27 @@ void MainWindow::ReapplySettings(const Reapply& what) {
     ApplyTrayIcon();
     if (what.mode) face_.ShowMode(settings_);
     LayOut();
+    GrowToFitTexts();
     StartClockTick();
     if (what.frameBookkeeping) place_->MeasureOnceSettled();
     CaptionTick();
     if (what.flushKeys) context_.keys.Flush();
     StartShortcuts();
+}
+
+// A font too large for the labels' places makes the window grow, framed or not,
+// and stay on the screen; a window the user made larger keeps its size.
+void MainWindow::GrowToFitTexts() {
+    const ClientSize fit = face_.ClientToFitTexts(settings_, readings_.clockShowsSeconds, place_->Dpi());
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const int wider = static_cast<int>(std::ceil(fit.width)) - client.right;
+    const int higher = static_cast<int>(std::ceil(fit.height)) - client.bottom;
+    if (wider <= 0 && higher <= 0) return;
+    PixelRect r = WindowPixels(hwnd_);
+    r.right += std::max(wider, 0);
+    r.bottom += std::max(higher, 0);
+    place_->MoveWindowOnto(r);
 }
 
 void MainWindow::Toggle(std::string AppSettings::*flag, bool frameBookkeeping) {
