@@ -7,6 +7,7 @@ list(APPEND QUILLET_CORE_SOURCES
   core/clock/TitleText.cpp
   core/dialogs/OptionsMapping.cpp
   core/dialogs/RecordEditorRules.cpp
+  core/dialogs/SpokenNames.cpp
   core/keys/KeyCapture.cpp
   core/keys/KeyNames.cpp
   core/keys/ShortcutText.cpp
