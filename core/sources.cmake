@@ -19,6 +19,7 @@ list(APPEND QUILLET_CORE_SOURCES
   core/layout/KeyboardPlace.cpp
   core/layout/Placement.cpp
   core/layout/Twips.cpp
+  core/menu/HelpOpening.cpp
   core/menu/MenuRules.cpp
   core/menu/WordPacking.cpp
   core/platform/RunCommand.cpp

@@ -23,6 +23,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/kit/WinText.cpp
   win32/kit/WindowStyle.cpp
   win32/kit/WindowSubclass.cpp
+  win32/menu/HelpFile.cpp
   win32/menu/MainMenus.cpp
   win32/menu/PopupMenu.cpp
   win32/menu/SystemMenu.cpp
