@@ -13,6 +13,7 @@ list(APPEND QUILLET_CORE_SOURCES
   core/keys/ShortcutText.cpp
   core/keys/ShortcutPoller.cpp
   core/layout/Appearance.cpp
+  core/layout/BesideClock.cpp
   core/layout/ClockLook.cpp
   core/layout/ColorKey.cpp
   core/layout/ControlLayout.cpp
