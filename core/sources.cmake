@@ -8,17 +8,20 @@ list(APPEND QUILLET_CORE_SOURCES
   core/clock/TitleText.cpp
   core/dialogs/OptionsMapping.cpp
   core/dialogs/RecordEditorRules.cpp
+  core/dialogs/SpokenNames.cpp
   core/keys/KeyCapture.cpp
   core/keys/KeyNames.cpp
   core/keys/ShortcutText.cpp
   core/keys/ShortcutPoller.cpp
   core/layout/Appearance.cpp
+  core/layout/BesideClock.cpp
   core/layout/ClockLook.cpp
   core/layout/ColorKey.cpp
   core/layout/ControlLayout.cpp
   core/layout/KeyboardPlace.cpp
   core/layout/Placement.cpp
   core/layout/Twips.cpp
+  core/menu/HelpOpening.cpp
   core/menu/MenuRules.cpp
   core/menu/WordPacking.cpp
   core/platform/RunCommand.cpp

@@ -6,6 +6,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/dialogs/RecordEditor.cpp
   win32/keys/ChildKeys.cpp
   win32/keys/Win32KeyStates.cpp
+  win32/kit/AccessibleName.cpp
   win32/kit/Clipboard.cpp
   win32/kit/DialogBase.cpp
   win32/kit/FileDialog.cpp
@@ -22,9 +23,11 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/kit/WinText.cpp
   win32/kit/WindowStyle.cpp
   win32/kit/WindowSubclass.cpp
+  win32/menu/HelpFile.cpp
   win32/menu/MainMenus.cpp
   win32/menu/PopupMenu.cpp
   win32/menu/SystemMenu.cpp
+  win32/window/ClockButtonNames.cpp
   win32/window/ClockTimers.cpp
   win32/window/ClockPlacement.cpp
   win32/window/ClockFace.cpp

@@ -9,5 +9,6 @@ inline constexpr int unitScroll = 1010;
 inline constexpr int unitBox = 1020;
 inline constexpr int unitPreview = 1030;
 inline constexpr int separatorLabel = 1040;
+inline constexpr int unitBoxLabel = 1050;  // hidden: the box's name for a screen reader
 
 }  // namespace quillet::RecordEditorIds

@@ -55,10 +55,10 @@ TwipsRect StartPlace(const AppSettings& s, const StartGeometry& g) {
     return {*x, FiniteOr(s.ScreenY, centred.top), SizeOr(s.ScreenW, centred.width), SizeOr(s.ScreenH, centred.height)};
 }
 
-PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi) {
+std::optional<PixelRect> LapListRect(const AppSettings& s, int positionDpi, int sizeDpi) {
     const std::optional<float> x = Single(s.LapListX), y = Single(s.LapListY);
     const std::optional<float> w = Single(s.LapListW), h = Single(s.LapListH);
-    if (!x || !y || !w || !h || *w <= 0 || *h <= 0) return beside;
+    if (!x || !y || !w || !h || *w <= 0 || *h <= 0) return std::nullopt;
     return ToPixels({*x, *y, *w, *h}, positionDpi, sizeDpi);
 }
 
@@ -70,9 +70,9 @@ void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int s
     s.LapListH = SingleText(twips.height);
 }
 
-PixelRect TimerWindowCorner(const AppSettings& s, const PixelRect& beside, int positionDpi) {
+std::optional<PixelRect> TimerWindowCorner(const AppSettings& s, int positionDpi) {
     const std::optional<float> x = Single(s.TimerX), y = Single(s.TimerY);
-    if (!x || !y) return beside;
+    if (!x || !y) return std::nullopt;
     return ToPixels({*x, *y, 0, 0}, positionDpi);
 }
 

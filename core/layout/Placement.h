@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/settings/SettingsFile.h"
 
@@ -48,14 +49,14 @@ PixelRect ScaledAboutTopLeft(const PixelRect& window, int fromDpi, int toDpi) no
 // area's own, then moved no farther than needed. The area wins over the minimum.
 PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& workArea);
 
-// The lap list's outer rectangle: the saved one when all four values are finite
-// numbers and the size is positive, else `beside` (next to the clock). Kept in
-// twips like the clock's own place (SavedPlace): the spot at `positionDpi`, the
-// system's, the size at `sizeDpi`, the one the list is shown at.
-PixelRect LapListRect(const AppSettings& s, const PixelRect& beside, int positionDpi, int sizeDpi);
+// The lap list's outer rectangle as kept: when all four values are finite numbers
+// and the size is positive, else none (it opens beside the clock). Kept in twips
+// like the clock's own place (SavedPlace): the spot at `positionDpi`, the system's,
+// the size at `sizeDpi`, the one the list is shown at.
+std::optional<PixelRect> LapListRect(const AppSettings& s, int positionDpi, int sizeDpi);
 void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi);
-// The timer window's top-left corner as kept, `beside` until it was shown; its size is its own.
-PixelRect TimerWindowCorner(const AppSettings& s, const PixelRect& beside, int positionDpi);
+// The timer window's top-left corner as kept, none until it was shown; its size is its own.
+std::optional<PixelRect> TimerWindowCorner(const AppSettings& s, int positionDpi);
 void StoreTimerWindowCorner(AppSettings& s, const PixelRect& r, int positionDpi);
 
 // True when `window` lies wholly inside `area`.

@@ -44,7 +44,7 @@ struct Rig {
         running.StopwatchOn = "1";
         for (int i = 0; i < laps; ++i) Record();
         window = std::make_unique<LapListWindow>(list, actions, storage, "C:\\");
-        if (!window->Create(nullptr, {40, 40, 440, 400}, 96)) std::exit(1);
+        if (!window->Create(nullptr, PixelRect{40, 40, 440, 400}, 96)) std::exit(1);
         view = GetDlgItem(window->Window(), LapListWindowIds::lapView);
         Pump();
     }

@@ -235,13 +235,12 @@ TEST(FitInto, SizeBetweenMinimumAndAreaAndWhollyInside) {
     }
 }
 
-TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
-    const PixelRect beside{500, 100, 860, 400};
+TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveNoneSoThatItOpensBesideTheClock) {
     AppSettings s;
-    EXPECT_EQ(LapListRect(s, beside, 96, 96), beside);  // never shown
+    EXPECT_EQ(LapListRect(s, 96, 96), std::nullopt);  // never shown
     for (int dpi : {96, 144}) {
         StoreLapListRect(s, {-1300, 20, -900, 421}, dpi, dpi);
-        EXPECT_EQ(LapListRect(s, beside, dpi, dpi), (PixelRect{-1300, 20, -900, 421})) << dpi;
+        EXPECT_EQ(LapListRect(s, dpi, dpi), (PixelRect{-1300, 20, -900, 421})) << dpi;
     }
     EXPECT_EQ(s.LapListX, "-13000");  // twips, as the clock's own place
     struct Case {
@@ -251,10 +250,11 @@ TEST(LapListRect, TheKeptPlaceComesBackAndOddValuesGiveThePlaceBesideTheClock) {
                         {"0", "0", "100", "-5"},  {"nan", "0", "100", "100"}, {"0", "0", "1e39", "100"}};
     for (const Case& c : odd) {
         s.LapListX = c.x, s.LapListY = c.y, s.LapListW = c.w, s.LapListH = c.h;
-        EXPECT_EQ(LapListRect(s, beside, 96, 96), beside) << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h;
+        EXPECT_EQ(LapListRect(s, 96, 96), std::nullopt) << c.x << ' ' << c.y << ' ' << c.w << ' ' << c.h;
     }
     s.LapListX = "1e30", s.LapListY = "0", s.LapListW = "1500", s.LapListH = "1500";
-    EXPECT_EQ(LapListRect(s, beside, 96, 96).left, kPixelLimit);  // far away; the window's fit brings it back
+    ASSERT_TRUE(LapListRect(s, 96, 96));
+    EXPECT_EQ(LapListRect(s, 96, 96)->left, kPixelLimit);  // far away; the window's fit brings it back
 }
 
 // Shown at 144 dpi on a system at 96: kept as the clock's own place is.
@@ -265,8 +265,17 @@ TEST(LapListRect, KeptWithTheClocksTwoDpis) {
     EXPECT_EQ(s.LapListY, "4500");
     EXPECT_EQ(s.LapListW, "5400");  // the list's own
     EXPECT_EQ(s.LapListH, "4500");
-    EXPECT_EQ(LapListRect(s, {}, 96, 144), (PixelRect{2100, 300, 2640, 750}));
-    EXPECT_EQ(LapListRect(s, {}, 96, 96), (PixelRect{2100, 300, 2460, 600}));  // back on a 96-dpi monitor
+    EXPECT_EQ(LapListRect(s, 96, 144), (PixelRect{2100, 300, 2640, 750}));
+    EXPECT_EQ(LapListRect(s, 96, 96), (PixelRect{2100, 300, 2460, 600}));  // back on a 96-dpi monitor
+}
+
+TEST(TimerWindowCorner, NoneUntilShownThenTheKeptCorner) {
+    AppSettings s;
+    EXPECT_EQ(TimerWindowCorner(s, 96), std::nullopt);
+    StoreTimerWindowCorner(s, {300, 200, 626, 498}, 144);
+    EXPECT_EQ(TimerWindowCorner(s, 144), (PixelRect{300, 200, 300, 200}));  // its size is its own
+    s.TimerY = "x";
+    EXPECT_EQ(TimerWindowCorner(s, 144), std::nullopt);
 }
 
 TEST(WhollyInside, EveryEdgeWithinTheAreaCounts) {

@@ -180,23 +180,12 @@ private:
     bool added_ = false;
 };
 
-// The help text beside the program opens in the program that opens text files:
-// no error box, and a window showing Readme.txt comes up.
-TEST(ContextMenu, HelpWithReadmeOpensItAndShowsNoError) {
-    const TextFileAssociation association;
-    Running r("[Window]\r\nFore=0\r\n");
-    ASSERT_TRUE(r.app->WaitForWindow());
-    wchar_t self[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring shipped(self);
-    shipped = shipped.substr(0, shipped.find_last_of(L'\\')) + L"\\Readme.txt";
-    ASSERT_TRUE(CopyFileW(shipped.c_str(), (r.folder.Path() + L"\\Readme.txt").c_str(), FALSE));
-    r.Post(WM_COMMAND, kKeyHelp);
-
+// A window of another process than `clock` whose title names Readme, once one shows.
+HWND WaitForReadmeViewer(DWORD clock) {
     struct Found {
         DWORD clock;
         HWND window = nullptr;
-    } found{r.Pid()};
+    } found{clock};
     const auto viewer = [&] {
         found.window = nullptr;
         EnumWindows(
@@ -213,14 +202,55 @@ TEST(ContextMenu, HelpWithReadmeOpensItAndShowsNoError) {
             reinterpret_cast<LPARAM>(&found));
         return found.window != nullptr;
     };
-    EXPECT_TRUE(WaitFor(viewer, 10000));
-    EXPECT_EQ(ProcessWindow(r.Pid(), nullptr, L"ファイルエラー"), nullptr);
-    if (found.window) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(found.window, &pid);
-        const UniqueKernelHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, pid));
-        if (process) TerminateProcess(process.get(), 0);
-    }
+    WaitFor(viewer, 10000);
+    return found.window;
+}
+
+void EndProcessOf(HWND window) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    const UniqueKernelHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, pid));
+    if (process) TerminateProcess(process.get(), 0);
+}
+
+void CopyShippedReadmeInto(const std::wstring& folder) {
+    wchar_t self[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring shipped(self);
+    shipped = shipped.substr(0, shipped.find_last_of(L'\\')) + L"\\Readme.txt";
+    ASSERT_TRUE(CopyFileW(shipped.c_str(), (folder + L"\\Readme.txt").c_str(), FALSE));
+}
+
+// The help text beside the program opens in the program that opens text files:
+// no error box, and a window showing Readme.txt comes up.
+TEST(ContextMenu, HelpWithReadmeOpensItAndShowsNoError) {
+    const TextFileAssociation association;
+    Running r("[Window]\r\nFore=0\r\n");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    CopyShippedReadmeInto(r.folder.Path());
+    r.Post(WM_COMMAND, kKeyHelp);
+    const HWND viewer = WaitForReadmeViewer(r.Pid());
+    EXPECT_NE(viewer, nullptr);
+    const HWND box = ProcessWindow(r.Pid(), nullptr, L"ファイルエラー");
+    EXPECT_EQ(box, nullptr);
+    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    if (viewer) EndProcessOf(viewer);
+    ASSERT_TRUE(r.app->Close());
+}
+
+// Where the system has no program for text files (a bare Wine prefix), the help
+// text opens in Notepad all the same, and no error box shows.
+TEST(ContextMenu, HelpWithoutAProgramForTextFilesOpensItInNotepad) {
+    Running r("[Window]\r\nFore=0\r\n");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    CopyShippedReadmeInto(r.folder.Path());
+    r.Post(WM_COMMAND, kKeyHelp);
+    const HWND viewer = WaitForReadmeViewer(r.Pid());
+    EXPECT_NE(viewer, nullptr);
+    const HWND box = ProcessWindow(r.Pid(), nullptr, L"ファイルエラー");
+    EXPECT_EQ(box, nullptr);
+    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    if (viewer) EndProcessOf(viewer);
     ASSERT_TRUE(r.app->Close());
 }
 

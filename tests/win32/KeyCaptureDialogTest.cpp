@@ -13,6 +13,9 @@
 #include "win32/keys/Win32KeyStates.h"
 #include "core/keys/KeyNames.h"
 #include "win32/kit/WinText.h"
+#include "tests/support/FieldLabels.h"
+#include "tests/support/SpokenNames.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/UserActions.h"
 
 namespace quillet {
@@ -164,7 +167,7 @@ protected:
     }
     // Shows the dialog for `entry` while `script` drives it from another thread.
     // A cancelled capture gives "<cancelled>".
-    std::string Run(int entry, std::function<void(HWND dialog)> script) {
+    std::string Run(int entry, std::function<void(HWND dialog)> script, int dpi = 0) {
         unasked_ = 0;
         tookKeys_ = false;
         driver_ = std::thread([this, script = std::move(script)] {
@@ -185,7 +188,7 @@ protected:
             if (IsWindow(dialog)) PostMessageW(GetDlgItem(dialog, ids::keySink), WM_KEYDOWN, VK_PAUSE, 0);
         });
         const std::optional<std::string> result =
-            KeyCaptureDialog::Show(owner_, entry, "キー入力画面 リセット", settings_, keys_, keyStates_);
+            KeyCaptureDialog::Show(owner_, entry, "キー入力画面 リセット", settings_, keys_, keyStates_, dpi);
         driver_.join();
         EXPECT_TRUE(tookKeys_) << "the dialog never had the focus in its key sink";
         return result.value_or("<cancelled>");
@@ -488,6 +491,39 @@ TEST_F(KeyCaptureDialogTest, IsAModalFixedDialogCentredWithItsPromptACancelButto
     EXPECT_EQ(seen.focus, seen.keySink);
     EXPECT_EQ(seen.focusClass, "Edit");
     EXPECT_FALSE(seen.dumyVisibleInClient);
+}
+
+// The box that holds the focus shows nothing: a screen reader names it by the
+// instruction right before it.
+TEST_F(KeyCaptureDialogTest, TheBoxThatTakesTheKeysIsNamedByTheInstruction) {
+    std::vector<int> unlabelled{-1};
+    std::string label, spoken;
+    Run(3, [&](HWND dialog) {
+        unlabelled = test::FieldsWithoutLabel(dialog);
+        label = test::LabelOf(GetDlgItem(dialog, ids::keySink));
+        spoken = test::SystemAccessibleName(GetDlgItem(dialog, ids::keySink));
+        Tap(VK_SPACE);
+    });
+    EXPECT_EQ(unlabelled, std::vector<int>{});
+    EXPECT_EQ(label, "キーを入力してください。");
+    EXPECT_EQ(spoken, "キーを入力してください。");
+}
+
+TEST_F(KeyCaptureDialogTest, NoTextWrapsInsideAWordAt96Or144Dpi) {
+    for (int dpi : {96, 144}) {
+        std::vector<std::string> tooWide{"not measured"};
+        Run(
+            3,
+            [&](HWND dialog) {
+                tooWide.clear();
+                for (const test::TextRoom& r : test::TextsThatDoNotFit(dialog, dpi)) {
+                    tooWide.push_back(WideToUtf8(r.text));
+                }
+                Tap(VK_SPACE);
+            },
+            dpi);
+        EXPECT_EQ(tooWide, std::vector<std::string>{}) << dpi;
+    }
 }
 
 }  // namespace

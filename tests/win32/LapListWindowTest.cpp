@@ -84,7 +84,7 @@ protected:
     }
     void Open(int laps) {
         for (int i = 1; i <= laps; ++i) Record(i * 1000 + (i == 3 ? 500 : 0) - (i == 4 ? 400 : 0));
-        ASSERT_TRUE(window_.Create(nullptr, {100, 100, 500, 400}, 96));
+        ASSERT_TRUE(window_.Create(nullptr, PixelRect{100, 100, 500, 400}, 96));
         list_ = GetDlgItem(window_.Window(), ids::lapView);
         Pump();
     }
@@ -198,7 +198,7 @@ TEST_F(LapListWindowTest, ShowsTheIconsOfTheWindowThatOwnsIt) {
     const HWND owner =
         CreateWindowExW(0, wc.lpszClassName, L"", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_TRUE(owner);
-    ASSERT_TRUE(window_.Create(owner, {100, 100, 500, 400}, 96));
+    ASSERT_TRUE(window_.Create(owner, PixelRect{100, 100, 500, 400}, 96));
     EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window_.Window(), WM_GETICON, ICON_SMALL, 0)), wc.hIconSm);
     EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window_.Window(), WM_GETICON, ICON_BIG, 0)), wc.hIcon);
     DestroyWindow(window_.Window());

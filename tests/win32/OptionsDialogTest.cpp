@@ -17,7 +17,10 @@
 
 #include "core/dialogs/OptionsDialogIds.h"
 #include "win32/kit/WinText.h"
+#include "tests/support/FieldLabels.h"
 #include "tests/support/RunKeyValue.h"
+#include "tests/support/SpokenNames.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/ThreadDialogs.h"
 
 namespace quillet {
@@ -693,6 +696,73 @@ TEST(OptionsDialog, WithoutAStartUpEntryItsBoxIsOffAndDisabled) {
     EXPECT_FALSE(script.TimedOut());
     EXPECT_FALSE(checked);
     EXPECT_FALSE(enabled);
+}
+
+// Six buttons say 「削除」: a screen reader says each by its row's entry, and the
+// names go when the dialog does.
+TEST(OptionsDialog, EachDeleteButtonIsNamedByItsEntryAndTheNamesGoWithTheDialog) {
+    const test::RecordedAccessibleNames names;
+    ASSERT_TRUE(names.Registered());
+    AppSettings s = Record();
+    ShortcutArrays keys = KeysOf(s);
+    std::vector<std::string> captured, spoken, shown;
+    std::vector<HWND> buttons;
+    Script script({OnDialog([&] {
+        for (int i = 0; i < kShortcutCount; ++i) {
+            const HWND button = Item(ids::shortcutDelete0 + i);
+            buttons.push_back(button);
+            spoken.push_back(names.NameOf(button));
+            shown.push_back(Text(button));
+        }
+        Click(ids::cancelButton);
+    })});
+    OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56");
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(spoken,
+              (std::vector<std::string>{"機能変更のキーを削除", "開始・停止のキーを削除", "リセットのキーを削除",
+                                        "オプション画面のキーを削除", "ラップのキーを削除", "タイマーのキーを削除"}));
+    EXPECT_EQ(shown, std::vector<std::string>(kShortcutCount, "削除"));
+    for (HWND button : buttons) EXPECT_TRUE(names.Cleared(button));
+}
+
+TEST(OptionsDialog, EveryFieldIsPrecededByItsLabel) {
+    AppSettings s = Record();
+    ShortcutArrays keys = KeysOf(s);
+    std::vector<std::string> captured;
+    std::vector<int> unlabelled{-1};
+    std::string titleLabel, opacityLabel;
+    Script script({OnDialog([&] {
+        unlabelled = test::FieldsWithoutLabel(Dialog());
+        titleLabel = test::LabelOf(Item(ids::titleList));
+        opacityLabel = test::LabelOf(Item(ids::opacitySlider));
+        Click(ids::cancelButton);
+    })});
+    OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56");
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(unlabelled, std::vector<int>{});
+    EXPECT_EQ(titleLabel, "タイトルバーに表示する項目");
+    EXPECT_EQ(opacityLabel, "不透明度");
+}
+
+// Every line of every text, on every page, fits its control at both sizes: none is
+// wrapped by the control, inside a word.
+TEST(OptionsDialog, NoTextWrapsInsideAWordAt96Or144Dpi) {
+    for (int dpi : {96, 144}) {
+        AppSettings s = Record();
+        ShortcutArrays keys = KeysOf(s);
+        std::vector<std::string> captured, tooWide{"not measured"};
+        Script script({OnDialog([&] {
+            tooWide.clear();
+            for (const test::TextRoom& r : test::TextsThatDoNotFit(Dialog(), dpi)) {
+                tooWide.push_back(WideToUtf8(r.text) + " " + std::to_string(r.longestLine) + " > " +
+                                  std::to_string(r.room));
+            }
+            Click(ids::cancelButton);
+        })});
+        OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56", nullptr, dpi);
+        EXPECT_FALSE(script.TimedOut()) << dpi;
+        EXPECT_EQ(tooWide, std::vector<std::string>{}) << dpi;
+    }
 }
 
 }  // namespace

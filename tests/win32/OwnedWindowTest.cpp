@@ -9,6 +9,7 @@
 
 #include "tests/support/MainWindowRig.h"
 #include "tests/support/ThreadDialogs.h"
+#include "win32/kit/ScreenDpi.h"
 #include "win32/kit/WinText.h"
 #include "win32/kit/WindowRect.h"
 #include "win32/window/WorkArea.h"
@@ -34,6 +35,7 @@ public:
     ~ProbeWindow() override { DestroyOwnedWindow(); }
 
     bool Create(const PixelRect& place, int dpi) { return Open(nullptr, place, dpi); }
+    bool CreateBeside(HWND owner, int dpi) { return Open(owner, std::nullopt, dpi); }
     int Scaled(int pixelsAt96) const { return DpiScaled(pixelsAt96); }
     int Ask(const char* text) { return ShowMessage(text, "probe", MB_OKCANCEL); }
 
@@ -202,6 +204,49 @@ TEST_F(OwnedWindowTest, ItsMessageBoxTellsTheClockWhileItIsOpen) {
     EXPECT_EQ(openWhileShown, 1);
     EXPECT_EQ(notice_.modalsSeen, 1);
     EXPECT_EQ(notice_.modalsOpen, 0);
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// With no place kept, a new window opens beside its owner, the clock: right of it
+// where there is room, left of it at the right edge of the work area, and never
+// over it while there is room elsewhere. At the monitor's own DPI, as the clock's
+// windows are (the sizes at 144 dpi are the placement rule's table).
+TEST_F(OwnedWindowTest, WithNoPlaceKeptItOpensBesideTheClockWithoutCoveringIt) {
+    const PixelRect area = WorkAreaNearest({0, 0, 1, 1});
+    struct Case {
+        const char* what;
+        bool atRightEdge;
+    };
+    for (const Case& c : {Case{"middle", false}, Case{"right edge", true}}) {
+        const int w = 136, h = 107;
+        const int left = c.atRightEdge ? area.right - w : area.left + (area.right - area.left) / 4;
+        const HWND clock = CreateWindowExW(0, L"STATIC", L"clock", WS_POPUP | WS_VISIBLE, left, area.top + 40, w, h,
+                                           nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(clock, nullptr);
+        const PixelRect clockAt = WindowPixels(clock);
+        const int dpi = WindowDpi(clock);
+        for (const OwnedWindowShape& shape : {kFixed, kSizable}) {
+            ProbeWindow window(notice_, shape);
+            ASSERT_TRUE(window.CreateBeside(clock, dpi)) << c.what;
+            EXPECT_EQ(GetWindow(window.Window(), GW_OWNER), clock) << c.what;
+            const PixelRect at = WindowPixels(window.Window());
+            EXPECT_TRUE(WhollyInside(at, area)) << c.what;
+            EXPECT_FALSE(Overlap(at, clockAt)) << c.what << ": " << at.left << "," << at.top;
+            if (c.atRightEdge) {
+                EXPECT_EQ(at.right, clockAt.left - MulDiv(8, dpi, 96)) << c.what;
+            } else {
+                EXPECT_EQ(at.left, clockAt.right + MulDiv(8, dpi, 96)) << c.what;
+            }
+            EXPECT_EQ(at.top, clockAt.top) << c.what;
+            if (shape.sizable) {
+                EXPECT_EQ(at.right - at.left, MulDiv(400, dpi, 96)) << c.what;
+            }
+        }
+        DestroyWindow(clock);
+    }
 }
 
 }  // namespace

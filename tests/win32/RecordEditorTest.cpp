@@ -14,6 +14,9 @@
 
 #include "core/dialogs/RecordEditorIds.h"
 #include "win32/kit/WinText.h"
+#include "tests/support/FieldLabels.h"
+#include "tests/support/SpokenNames.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/ThreadDialogs.h"
 
 namespace quillet {
@@ -85,10 +88,10 @@ protected:
     void TearDown() override { DestroyWindow(owner_); }
 
     std::int32_t Run(const std::string& displayed, std::int32_t record, std::vector<Step> steps,
-                     const AppSettings& settings = ClockLook()) {
+                     const AppSettings& settings = ClockLook(), int dpi = 0) {
         g_script = Script{std::move(steps)};
         const UINT_PTR timer = SetTimer(nullptr, 0, 30, &OnTick);
-        const std::int32_t result = RecordEditor::Show(owner_, displayed, record, settings);
+        const std::int32_t result = RecordEditor::Show(owner_, displayed, record, settings, dpi);
         KillTimer(nullptr, timer);
         EXPECT_TRUE(g_script.sawDialog);
         EXPECT_EQ(g_script.next, g_script.steps.size()) << "the dialog closed before the script ended";
@@ -497,6 +500,37 @@ TEST_F(RecordEditorTest, PaintingAndEditingCreateNoGdiObjects) {
             EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
             Click(d, IDCANCEL);
         }});
+}
+
+// The boxes show only numbers: a screen reader names each by the label before it,
+// which says the unit as its row's caption does; the bars have their row's caption.
+TEST_F(RecordEditorTest, EveryBoxAndBarIsPrecededByItsUnitsLabel) {
+    Run("01:02:03.004", 0, {[](HWND d) {
+            EXPECT_EQ(test::FieldsWithoutLabel(d), std::vector<int>{});
+            const char* units[] = {"時", "分", "秒", "ミリ秒"};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(test::LabelOf(Box(d, i)), units[i]) << i;
+                EXPECT_EQ(test::LabelOf(Bar(d, i)), units[i]) << i;
+                // What the system's accessible object of the box says, as a screen reader hears it.
+                EXPECT_EQ(test::SystemAccessibleName(Box(d, i)), units[i]) << i;
+                const HWND label = GetWindow(Box(d, i), GW_HWNDPREV);
+                EXPECT_FALSE(IsWindowVisible(label)) << "the dialog looks as it did";
+            }
+            Click(d, IDCANCEL);
+        }});
+}
+
+TEST_F(RecordEditorTest, NoTextWrapsInsideAWordAt96Or144Dpi) {
+    for (int dpi : {96, 144}) {
+        std::vector<std::string> tooWide{"not measured"};
+        Run("01:02:03.004", 0, {[&](HWND d) {
+                tooWide.clear();
+                for (const test::TextRoom& r : test::TextsThatDoNotFit(d, dpi)) tooWide.push_back(WideToUtf8(r.text));
+                Click(d, IDCANCEL);
+            }},
+            ClockLook(), dpi);
+        EXPECT_EQ(tooWide, std::vector<std::string>{}) << dpi;
+    }
 }
 
 }  // namespace

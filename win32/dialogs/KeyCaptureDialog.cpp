@@ -127,10 +127,12 @@ bool KeyCaptureDialog::CreateControls() {
         if (control && font_) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
         return control;
     };
-    const HWND instruction = make(kInstructionLabel, kPrompt);
+    // The instruction comes right before the box that takes the keys: a screen reader
+    // names the box, which has the focus, by it.
     promptLabel_ = make(kPromptLabel, "");
-    const HWND cancel = make(kCancelButton, kCancelCaption);
+    const HWND instruction = make(kInstructionLabel, kPrompt);
     keySink_ = make(kKeySink, "");
+    const HWND cancel = make(kCancelButton, kCancelCaption);
     return instruction && promptLabel_ && cancel && keySink_;
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "core/dialogs/OptionsDialogIds.h"
+#include "core/dialogs/SpokenNames.h"
+#include "win32/kit/AccessibleName.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/ScreenDpi.h"
 #include "win32/kit/SystemLibrary.h"
@@ -61,32 +63,34 @@ struct Control {
 constexpr int kLayoutGroupX = 3000, kLayoutGroupY = 720, kClockFormatGroupX = 240, kClockFormatGroupY = 840;
 
 // In tab order, which is also the order from top to bottom: a group box comes after the
-// radio buttons it holds, or it would paint over them, and a label comes after the controls it
-// touches, as the dialog's labels lie under every control.
+// radio buttons it holds, or it would paint over them, and a note comes after the controls it
+// touches, as the dialog's notes lie under every control. A field's label comes right before
+// the field, which is how a screen reader finds its name; it touches nothing. A long
+// choice breaks where its words do, not wherever its line is full.
 constexpr Control kControls[] = {
     {ids::fontButton, 0, Kind::Button, "文字フォント", 120, 960, 1215, 375},
     {ids::fontColourButton, 0, Kind::Button, "文字色", 1440, 960, 1215, 375},
     {ids::backColourButton, 0, Kind::Button, "背景色", 2760, 960, 1215, 375},
-    {ids::seeThroughCheck, 0, Kind::Check, "背景を透明にする(Win2000,XP専用)", 4080, 840, 1935, 495},
+    {ids::seeThroughCheck, 0, Kind::Check, "背景を透明にする\r\n(Win2000,XP専用)", 4080, 840, 1935, 495},
     {ids::sampleText, 0, Kind::Sample, "", 120, 1440, 5775, 1815},  // resized into sampleBack below
     {ids::sampleBack, 0, Kind::Sample, "", 120, 1440, 5775, 1815},
 
     {ids::topmostCheck, 1, Kind::Check, "常に手前に表示", 120, 960, 2175, 255},
     {ids::hideButtonsCheck, 1, Kind::Check, "ボタンを非表示", 120, 1320, 2775, 255},
     {ids::framelessCheck, 1, Kind::Check, "ウィンドウ枠を非表示", 120, 1680, 2415, 375},
+    {ids::titleListLabel, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 240},
     {ids::titleList, 1, Kind::List, "", 360, 2400, 2415, 300},
-    {ids::titleListLabel, 1, Kind::Label, "タイトルバーに表示する項目", 360, 2160, 2415, 255},
-    {ids::layoutChoice0, 1, Kind::FirstRadio, "時計・ストップウォッチを切り替えて表示", kLayoutGroupX + 240,
-     kLayoutGroupY + 360, 2295, 375},
-    {ids::layoutChoice0 + 1, 1, Kind::Radio, "時計・ストップウォッチの順番で表示", kLayoutGroupX + 240,
-     kLayoutGroupY + 840, 2295, 375},
-    {ids::layoutChoice0 + 2, 1, Kind::Radio, "ストップウォッチ・時計の順番で表示", kLayoutGroupX + 240,
-     kLayoutGroupY + 1320, 2295, 375},
+    {ids::layoutChoice0, 1, Kind::FirstRadio, "時計・ストップウォッチを\r\n切り替えて表示", kLayoutGroupX + 240,
+     kLayoutGroupY + 360, 2535, 375},
+    {ids::layoutChoice0 + 1, 1, Kind::Radio, "時計・ストップウォッチの\r\n順番で表示", kLayoutGroupX + 240,
+     kLayoutGroupY + 840, 2535, 375},
+    {ids::layoutChoice0 + 2, 1, Kind::Radio, "ストップウォッチ・時計の\r\n順番で表示", kLayoutGroupX + 240,
+     kLayoutGroupY + 1320, 2535, 375},
     {ids::layoutGroup, 1, Kind::GroupBox, "表示レイアウト", kLayoutGroupX, kLayoutGroupY, 2895, 1935},
     // The window's behaviour under the title list, its opacity under the layout.
     {ids::clickThroughCheck, 1, Kind::Check, "クリック透過", 120, 2790, 2415, 255},
-    {ids::opacitySlider, 1, Kind::Slider, "", 3780, 2745, 1530, 345},
     {ids::opacityLabel, 1, Kind::RowLabel, "不透明度", 3000, 2790, 780, 255},
+    {ids::opacitySlider, 1, Kind::Slider, "", 3780, 2745, 1530, 345},
     {ids::opacityValue, 1, Kind::RowLabel, "100%", 5340, 2790, 555, 255},
     {ids::secondCopyCheck, 1, Kind::Check, "２重起動を許可する(次回起動時に有効)", 120, 3120, 3615, 255},
     {ids::trayIconCheck, 1, Kind::Check, "通知領域にアイコンを表示", 3840, 3120, 2415, 255},
@@ -252,6 +256,13 @@ INT_PTR OptionsDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
             return TRUE;
         case WM_DRAWITEM: return OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp)) ? TRUE : FALSE;
+        case WM_DESTROY: {
+            std::array<HWND, kShortcutCount> buttons{};
+            for (int i = 0; i < kShortcutCount; ++i)
+                buttons[static_cast<std::size_t>(i)] = Item(ids::shortcutDelete0 + i);
+            ClearAccessibleNames(buttons);
+            return FALSE;
+        }
         case WM_HSCROLL:
             // Dragged, clicked or moved by the keys: the number follows at once.
             if (reinterpret_cast<HWND>(lp) == Item(ids::opacitySlider)) ShowOpacity();
@@ -279,11 +290,24 @@ bool OptionsDialog::OnInitDialog() {
                  screen.top + (screen.bottom - screen.top - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 
     if (!CreateControls()) return false;
+    NameDeleteButtons();
     AddClickThroughTip();
     ShowSettings();
     SendMessageW(hwnd_, DM_SETDEFID, ids::okButton, 0);
     ShowTab(0);
     return true;
+}
+
+// Six buttons say 「削除」: each is named by the entry of its row, as the row shows it.
+void OptionsDialog::NameDeleteButtons() {
+    std::array<std::string, kShortcutCount> texts;
+    std::array<AccessibleName, kShortcutCount> names{};
+    for (int i = 0; i < kShortcutCount; ++i) {
+        const auto j = static_cast<std::size_t>(i);
+        texts[j] = ShortcutDeleteSpokenName(i);
+        names[j] = {Item(ids::shortcutDelete0 + i), texts[j]};
+    }
+    SetAccessibleNames(names);  // where the system cannot, they stay 「削除」
 }
 
 // A greyed box tells nothing by itself: a tip over it says what it waits for. It

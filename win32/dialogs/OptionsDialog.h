@@ -45,6 +45,7 @@ private:
     bool Run(HWND owner);
     bool OnInitDialog();
     bool CreateControls();
+    void NameDeleteButtons();
     void AddClickThroughTip();
     // The controls show the settings record and the shortcuts.
     void ShowSettings();

@@ -28,9 +28,11 @@ UniqueFont MakeFont(float points, int dpi) {
     return CreatePointFont(MainWindowDesign::kFontName, points, dpi, false, false, false, SHIFTJIS_CHARSET);
 }
 
-HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view text, DWORD style, int id, HFONT font) {
-    HWND hwnd = CreateWindowExW(exStyle, cls, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+HWND MakeChild(HWND parent, DWORD exStyle, const wchar_t* cls, std::string_view text, DWORD style, int id, HFONT font,
+               bool visible = true) {
+    HWND hwnd =
+        CreateWindowExW(exStyle, cls, Utf8ToWide(text).c_str(), WS_CHILD | (visible ? WS_VISIBLE : 0) | style, 0, 0, 0,
+                        0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     if (hwnd && font) SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return hwnd;
 }
@@ -141,6 +143,9 @@ bool RecordEditor::OnInitDialog() {
 
 bool RecordEditor::CreateControls() {
     // Creation order is the Tab order: row by row from the top, bar then box; then OK, Cancel.
+    // The row's caption comes before the bar; before the box, the bar is in the way, so a
+    // hidden label of the same text comes right before it: a screen reader names a box
+    // by the label that precedes it, hidden or not, and the dialog looks as it did.
     for (int row = 0; row < kReadingUnits; ++row) {
         const int i = kReadingUnits - 1 - row;
         const auto u = static_cast<std::size_t>(i);
@@ -149,9 +154,11 @@ bool RecordEditor::CreateControls() {
             MakeChild(hwnd_, 0, L"STATIC", unit.caption, SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX,
                       ids::unitCaption + i, i == 3 ? milliCaptionFont_.get() : captionFont_.get());
         unitScrolls_[u] = MakeChild(hwnd_, 0, L"SCROLLBAR", "", SBS_HORZ | WS_TABSTOP, ids::unitScroll + i, nullptr);
+        unitBoxLabels_[u] = MakeChild(hwnd_, 0, L"STATIC", unit.caption, SS_LEFT | SS_NOPREFIX, ids::unitBoxLabel + i,
+                                      i == 3 ? milliCaptionFont_.get() : captionFont_.get(), false);
         unitBoxes_[u] = MakeChild(hwnd_, WS_EX_CLIENTEDGE, L"EDIT", "0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP,
                                   ids::unitBox + i, boxFont_.get());
-        if (!unitCaptions_[u] || !unitScrolls_[u] || !unitBoxes_[u]) return false;
+        if (!unitCaptions_[u] || !unitScrolls_[u] || !unitBoxLabels_[u] || !unitBoxes_[u]) return false;
         SCROLLINFO si{sizeof si, SIF_RANGE | SIF_POS, 0, unit.max, 0, 0, 0};
         SetScrollInfo(unitScrolls_[u], SB_CTL, &si, FALSE);
     }
@@ -177,6 +184,7 @@ bool RecordEditor::CreateControls() {
         const auto u = static_cast<std::size_t>(i);
         const int top = design::kRowTop + (kReadingUnits - 1 - i) * design::kRowPitch;
         Move(unitCaptions_[u], 0, FromTwips(top), FromTwips(design::kCaptionWidth), FromTwips(design::kRowHeight));
+        Move(unitBoxLabels_[u], 0, FromTwips(top), FromTwips(design::kCaptionWidth), FromTwips(design::kRowHeight));
         Move(unitScrolls_[u], FromTwips(design::kCaptionWidth), FromTwips(top + design::kScrollInset), 0,
              FromTwips(design::kRowHeight - 2 * design::kScrollInset));
         Move(unitBoxes_[u], 0, FromTwips(top), FromTwips(design::kBoxWidth), FromTwips(design::kRowHeight));

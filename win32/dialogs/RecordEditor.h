@@ -51,7 +51,7 @@ private:
     bool controlsMade_ = false;
     SIZE minWindow_{};
 
-    std::array<HWND, kReadingUnits> unitCaptions_{}, unitScrolls_{}, unitBoxes_{}, unitPreviews_{};
+    std::array<HWND, kReadingUnits> unitCaptions_{}, unitScrolls_{}, unitBoxLabels_{}, unitBoxes_{}, unitPreviews_{};
     std::array<HWND, 3> separatorLabels_{};
     HWND okButton_ = nullptr, cancelButton_ = nullptr;
 

@@ -1,10 +1,8 @@
 #include "win32/menu/MainMenus.h"
 
-#include <shellapi.h>
-
 #include "core/menu/MenuRules.h"
+#include "win32/menu/HelpFile.h"
 #include "win32/menu/SystemMenu.h"
-#include "win32/kit/SystemLibrary.h"
 #include "win32/kit/WinText.h"
 
 namespace quillet {
@@ -110,14 +108,9 @@ void MainMenus::RunCommand(std::int32_t key) {
     }
 }
 
+// The box only when neither the text's own program nor Notepad could open it.
 void MainMenus::OpenHelp() {
-    const std::wstring path = Utf8ToWide(PathJoin(programFolder_, std::string(kHelpFileName)));
-    const auto shellExecute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
-    const auto result =
-        shellExecute
-            ? reinterpret_cast<INT_PTR>(shellExecute(hwnd_, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL))
-            : 0;
-    if (result <= 32) {
+    if (!OpenHelpText(hwnd_, programFolder_)) {
         MessageBoxW(hwnd_, Utf8ToWide(kHelpErrorText).c_str(), Utf8ToWide(kHelpErrorCaption).c_str(), kHelpErrorStyle);
     }
 }

@@ -47,7 +47,7 @@ LapListWindow::LapListWindow(const LapList& laps, LapListActions& actions, Profi
 
 LapListWindow::~LapListWindow() { DestroyOwnedWindow(); }
 
-bool LapListWindow::Create(HWND owner, const PixelRect& place, int dpi) {
+bool LapListWindow::Create(HWND owner, const std::optional<PixelRect>& place, int dpi) {
     if (!Open(owner, place, dpi)) return false;
     LapsChanged();
     return true;

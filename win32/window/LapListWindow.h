@@ -35,8 +35,9 @@ public:
     LapListWindow(const LapList& laps, LapListActions& actions, ProfileStorage& storage, std::string folder);
     ~LapListWindow() override;
 
-    // Made and shown, not activated, at `place` (fitted onto its monitor).
-    [[nodiscard]] bool Create(HWND owner, const PixelRect& place, int dpi);
+    // Made and shown, not activated, at `place`, the one kept for it (fitted onto its
+    // monitor), or beside the clock without one.
+    [[nodiscard]] bool Create(HWND owner, const std::optional<PixelRect>& place, int dpi);
 
     // The laps changed: the list shows their count, the newest lap and the marks.
     void LapsChanged();

@@ -63,12 +63,9 @@ void LapsController::SetRunning(bool running) {
 bool LapsController::OpenWindow() {
     const HWND clockWindow = host_.ClockWindow();
     const int dpi = host_.ClockDpi();
-    const PixelRect clock = WindowPixels(clockWindow);
-    const int gap = MulDiv(8, dpi, 96);
-    const PixelRect beside{clock.right + gap, clock.top, clock.right + gap, clock.top};  // the list's own size
     LapListActions& actions = *this;
     auto list = std::make_unique<LapListWindow>(laps_, actions, context_.profile.storage, context_.programFolder);
-    if (!list->Create(clockWindow, LapListRect(settings_, beside, host_.PlacesDpi(), dpi), dpi)) return false;
+    if (!list->Create(clockWindow, LapListRect(settings_, host_.PlacesDpi(), dpi), dpi)) return false;
     list->SetRunning(StopwatchRunning(settings_));
     window_ = std::move(list);
     settings_.LapListShow = "1";

@@ -1,5 +1,6 @@
 #include "win32/window/OwnedWindow.h"
 
+#include "core/layout/BesideClock.h"
 #include "core/layout/Twips.h"
 #include "core/settings/MainWindowDesign.h"
 #include "win32/kit/PointFont.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
 constexpr float kControlFontPoints = 9.0f;
+constexpr int kGapAt96 = 8;  // between the clock and a window opened beside it
 
 bool RegisterClassOnce(HINSTANCE instance, const wchar_t* className, WNDPROC procedure) {
     WNDCLASSEXW wc{};
@@ -49,7 +51,7 @@ void OwnedWindow::DestroyOwnedWindow() noexcept {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-bool OwnedWindow::Open(HWND owner, const PixelRect& place, int dpi) {
+bool OwnedWindow::Open(HWND owner, const std::optional<PixelRect>& kept, int dpi) {
     dpi_ = dpi;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!RegisterClassOnce(instance, shape_.className, &OwnedWindow::WindowProc)) return false;
@@ -59,15 +61,17 @@ bool OwnedWindow::Open(HWND owner, const PixelRect& place, int dpi) {
     if (!hwnd_) return false;
     // The clock's own icons, not the default window's: it is the clock's window.
     ShowOwnersIcons(hwnd_, owner);
-    PixelRect wanted = place;
+    const PixelSize ownSize =
+        shape_.sizable ? PixelSize{DpiScaled(shape_.size.cx), DpiScaled(shape_.size.cy)} : FrameSize();
+    PixelRect wanted = kept ? *kept : BesideOwner(owner, ownSize);
     PixelSize minimum{DpiScaled(shape_.minimum.cx), DpiScaled(shape_.minimum.cy)};
     if (!shape_.sizable) {
         minimum = FrameSize();
         wanted.right = wanted.left + minimum.width;
         wanted.bottom = wanted.top + minimum.height;
     } else if (wanted.right <= wanted.left || wanted.bottom <= wanted.top) {
-        wanted.right = wanted.left + DpiScaled(shape_.size.cx);
-        wanted.bottom = wanted.top + DpiScaled(shape_.size.cy);
+        wanted.right = wanted.left + ownSize.width;
+        wanted.bottom = wanted.top + ownSize.height;
     }
     SetWindowPixels(hwnd_, FitInto(wanted, minimum, WorkAreaNearest(wanted)));
     // Its place may be on a monitor of another DPI than the clock's: it takes that
@@ -76,6 +80,13 @@ bool OwnedWindow::Open(HWND owner, const PixelRect& place, int dpi) {
     // Opened by a lap or a due timer, the user is busy elsewhere: it shows without taking the focus.
     ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
     return true;
+}
+
+// Beside the clock on the clock's monitor, a gap apart; without an owner, beside
+// the primary screen's corner.
+PixelRect OwnedWindow::BesideOwner(HWND owner, PixelSize size) const {
+    const PixelRect clock = owner ? WindowPixels(owner) : PixelRect{};
+    return PlaceBesideClock(clock, size, DpiScaled(kGapAt96), WorkAreaNearest(clock));
 }
 
 // Every such window has this procedure, whatever its class.

@@ -48,9 +48,11 @@ protected:
     virtual ~OwnedWindow();
 
     // Made at `dpi` with `owner`'s icons and shown without taking the focus at
-    // `place`: its corner, and its size too for a sizable window when it has one;
-    // fitted onto its monitor's work area and then at that monitor's DPI.
-    [[nodiscard]] bool Open(HWND owner, const PixelRect& place, int dpi);
+    // `kept`, the place kept for it: its corner, and its size too for a sizable
+    // window when it has one; fitted onto its monitor's work area and then at that
+    // monitor's DPI. With no place kept it opens beside its owner, the clock,
+    // without covering it where it can (PlaceBesideClock).
+    [[nodiscard]] bool Open(HWND owner, const std::optional<PixelRect>& kept, int dpi);
     void DestroyOwnedWindow() noexcept;
 
     // Pixels at 96 dpi, scaled to this window's DPI.
@@ -72,6 +74,7 @@ protected:
 private:
     void ChangeDpi(int dpi, const RECT* suggested);
     PixelSize FrameSize() const;
+    PixelRect BesideOwner(HWND owner, PixelSize size) const;
 
     ModalLoopNotice& notice_;
     const OwnedWindowShape shape_;

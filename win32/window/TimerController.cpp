@@ -52,12 +52,9 @@ void TimerController::SetLook(const ClockLook& look) {
 
 bool TimerController::OpenWindow() {
     const HWND clockWindow = host_.ClockWindow();
-    const PixelRect clock = WindowPixels(clockWindow);
-    const int gap = MulDiv(8, host_.ClockDpi(), 96);
-    const PixelRect below{clock.left, clock.bottom + gap, clock.left, clock.bottom + gap};
     TimerWindowActions& actions = *this;
     auto window = std::make_unique<TimerWindow>(timer_, actions);
-    if (!window->Create(clockWindow, TimerWindowCorner(settings_, below, host_.PlacesDpi()), host_.ClockDpi(),
+    if (!window->Create(clockWindow, TimerWindowCorner(settings_, host_.PlacesDpi()), host_.ClockDpi(),
                         ClockLookFrom(settings_))) {
         return false;
     }

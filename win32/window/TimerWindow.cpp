@@ -135,7 +135,7 @@ TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions)
 
 TimerWindow::~TimerWindow() { DestroyOwnedWindow(); }
 
-bool TimerWindow::Create(HWND owner, const PixelRect& place, int dpi, const ClockLook& look) {
+bool TimerWindow::Create(HWND owner, const std::optional<PixelRect>& place, int dpi, const ClockLook& look) {
     look_ = look;
     return Open(owner, place, dpi);
 }

@@ -34,8 +34,9 @@ public:
     TimerWindow(CountdownTimer& timer, TimerWindowActions& actions);
     ~TimerWindow() override;
 
-    // Made and shown without taking the focus, its corner at `place` (fitted onto its monitor).
-    [[nodiscard]] bool Create(HWND owner, const PixelRect& place, int dpi, const ClockLook& look);
+    // Made and shown without taking the focus, its corner at `place`, the one kept for
+    // it (fitted onto its monitor), or beside the clock without one.
+    [[nodiscard]] bool Create(HWND owner, const std::optional<PixelRect>& place, int dpi, const ClockLook& look);
 
     // The timer changed: texts, caption, what can be used, the display's next tick.
     void Refresh();
