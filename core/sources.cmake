@@ -1,5 +1,9 @@
 # quillet_core: portable C++20, standard library only; no Windows header below core/.
 list(APPEND QUILLET_CORE_SOURCES
+  core/calendar/CivilDate.cpp
+  core/calendar/DateTexts.cpp
+  core/calendar/JapaneseEras.cpp
+  core/calendar/JapaneseHolidays.cpp
   core/clock/ClockCadence.cpp
   core/clock/ClockReadings.cpp
   core/clock/LapStore.cpp
