@@ -9,6 +9,7 @@ list(APPEND QUILLET_CORE_SOURCES
   core/clock/LapStore.cpp
   core/clock/Laps.cpp
   core/clock/Stopwatch.cpp
+  core/clock/TimeOfDayText.cpp
   core/clock/TitleText.cpp
   core/dialogs/OptionsMapping.cpp
   core/dialogs/RecordEditorRules.cpp
