@@ -1,10 +1,15 @@
 # quillet_core: portable C++20, standard library only; no Windows header below core/.
 list(APPEND QUILLET_CORE_SOURCES
+  core/calendar/CivilDate.cpp
+  core/calendar/DateTexts.cpp
+  core/calendar/JapaneseEras.cpp
+  core/calendar/JapaneseHolidays.cpp
   core/clock/ClockCadence.cpp
   core/clock/ClockReadings.cpp
   core/clock/LapStore.cpp
   core/clock/Laps.cpp
   core/clock/Stopwatch.cpp
+  core/clock/TimeOfDayText.cpp
   core/clock/TitleText.cpp
   core/dialogs/OptionsMapping.cpp
   core/dialogs/RecordEditorRules.cpp

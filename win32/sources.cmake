@@ -18,6 +18,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/kit/SingleInstance.cpp
   win32/kit/StartWithWindows.cpp
   win32/kit/StaticTeardown.cpp
+  win32/kit/SystemEras.cpp
   win32/kit/SystemLibrary.cpp
   win32/kit/Win32Platform.cpp
   win32/kit/WinText.cpp

@@ -7,11 +7,12 @@
 
 namespace quillet {
 
-// The caption's item; any text but the four named ones shows the program's name.
-enum class CaptionShows { ProgramName, TimeOfDay, Date, DateAndTime, Stopwatch };
+// The caption's item; any text but the six named ones shows the program's name.
+enum class CaptionShows { ProgramName, TimeOfDay, Date, DateAndTime, DateAndWeekday, EraDate, Stopwatch };
 
 struct ClockReadings {
     bool clockShowsSeconds = true;
+    bool hour12 = false;  // 午前/午後 on the label and in the caption's time
     CaptionShows caption = CaptionShows::ProgramName;
     bool stopwatchInView = false;  // in a label or in the caption
     StopwatchReadings watch;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/clock/TimeOfDayText.h"
 #include "core/settings/SettingText.h"
 
 namespace quillet {
@@ -20,16 +21,6 @@ std::string Joined(const std::vector<std::string>& fields, char separator) {
 }
 
 std::vector<std::string> Header() { return {std::begin(kLapColumns), std::end(kLapColumns)}; }
-
-// A time of day as the clock shows it: "HH:MM:SS" or "HH:MM", nothing else.
-bool IsClockText(std::string_view t) {
-    if (t.size() != 5 && t.size() != 8) return false;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const bool colon = i == 2 || i == 5;
-        if (colon ? t[i] != ':' : (t[i] < '0' || t[i] > '9')) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -162,7 +153,7 @@ std::vector<Lap> ParseLapStore(std::string_view text) {
         std::int32_t split = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), split);
         if (ec != std::errc() || end != digits.data() + digits.size() || split < 0 || split > kWatchLimitMs ||
-            !IsClockText(time)) {
+            !IsTimeOfDayText(time)) {
             continue;
         }
         const std::int32_t previous = laps.empty() ? 0 : laps.back().split;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/clock/TimeOfDayText.h"
 #include "core/settings/SettingText.h"
 
 namespace quillet {
@@ -44,11 +45,9 @@ LocalTime LocalTimeAt(std::int64_t localMs) {
 
 std::string ClockText(const ClockReadings& r, const LocalTime& t) {
     // Short enough for the small-string buffer: the tick allocates nothing.
-    char buf[8] = {0, 0, ':', 0, 0, ':', 0, 0};
-    PutTwo(buf, t.hour);
-    PutTwo(buf + 3, t.minute);
-    PutTwo(buf + 6, t.second);
-    return std::string(buf, r.clockShowsSeconds ? 8 : 5);
+    std::string text;
+    AppendTimeOfDay(t, {r.hour12, r.clockShowsSeconds}, text);
+    return text;
 }
 
 std::string ClockText(const AppSettings& s, const LocalTime& t) { return ClockText(ClockReadingsOf(s), t); }

@@ -26,7 +26,7 @@ inline constexpr std::string_view kWatchZero = "00:00:00.000";
 inline constexpr std::string_view kStStopped = "●";
 inline constexpr std::string_view kStRunning = "■";
 
-// "HH:MM:SS" when TimeFormat is "0", else "HH:MM".
+// "HH:MM:SS" when TimeFormat is "0", else "HH:MM"; with Hour12 "午後 3:04:09" or "午後 3:04".
 std::string ClockText(const ClockReadings& r, const LocalTime& t);
 std::string ClockText(const AppSettings& s, const LocalTime& t);
 

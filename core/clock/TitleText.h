@@ -6,6 +6,7 @@
 
 #include "QuilletVersion.h"
 
+#include "core/calendar/JapaneseEras.h"
 #include "core/clock/Stopwatch.h"
 
 namespace quillet {
@@ -15,6 +16,10 @@ inline constexpr std::string_view kVersionTitle = "クイレット Ver" QUILLET_
 // `watchLabel` is the stopwatch label's text as the clock tick last wrote it.
 std::string TitleText(const AppSettings& s, const LocalTime& now, std::string_view watchLabel);
 // The same into `out`, which keeps its storage: a caption tick allocates nothing.
+// The era item names the years by `eras`: the system's where it gave them.
+void TitleText(const ClockReadings& r, const LocalTime& now, std::string_view watchLabel, const JapaneseEras& eras,
+               std::string& out);
+// With the built-in table of eras.
 void TitleText(const ClockReadings& r, const LocalTime& now, std::string_view watchLabel, std::string& out);
 
 }  // namespace quillet

@@ -34,6 +34,13 @@ bool SecondCopyAllowed(const AppSettings& s) { return !OneCopyOnly(s); }
 
 OptionsSample SampleFromSettings(const AppSettings& s) { return ClockLookFrom(s); }
 
+int TitleListIndex(std::string_view item) {
+    for (std::size_t k = 0; k < kTitleItems.size(); ++k) {
+        if (item == kTitleItems[k]) return static_cast<int>(k);
+    }
+    return -1;
+}
+
 std::string ShortcutCaption(const ShortcutArrays& keys, int i) {
     const std::string text = ShiftText(keys, i) + KeyName(keys.ShortcutKeyCode[static_cast<std::size_t>(i)]);
     return Trim(text).empty() ? std::string(kNotSet) : text;
@@ -45,10 +52,7 @@ OptionsValues OptionsValuesFrom(const AppSettings& s, const ShortcutArrays& keys
     v.topmostCheck = AlwaysOnTop(s);
     v.hideButtonsCheck = ButtonsHidden(s);
     v.framelessCheck = FrameHidden(s);
-    v.titleList = -1;
-    for (std::size_t k = 0; k < kTitleItems.size(); ++k) {
-        if (s.CaptionItem == kTitleItems[k]) v.titleList = static_cast<int>(k);
-    }
+    v.titleList = TitleListIndex(s.CaptionItem);
     for (int j = 0; j < kShortcutCount; ++j) v.shortcutCaptions[static_cast<std::size_t>(j)] = ShortcutCaption(keys, j);
     v.seeThroughCheck = BackgroundSeeThrough(s);
     v.optionsClickChoice = OptionsOpenedBy(s) == OptionsClick::Double ? 1 : 0;
@@ -56,6 +60,7 @@ OptionsValues OptionsValuesFrom(const AppSettings& s, const ShortcutArrays& keys
     v.keepStopwatchCheck = CarryStopwatchOn(s);
     v.secondCopyCheck = SecondCopyAllowed(s);
     v.clockFormatChoice = ClockShowsSeconds(s) ? 0 : 1;
+    v.hour12Check = TwelveHourChosen(s);
     v.opacitySlider = OpacityPercent(s.Opacity);
     v.clickThroughCheck = ClickThroughChosen(s);
     v.trayIconCheck = TrayIconShown(s);
@@ -82,6 +87,7 @@ void StoreOptionsValues(const OptionsValues& v, AppSettings& s) {
     StoreFlag(s.CarryStopwatch, CarryStopwatchOn(s), v.keepStopwatchCheck);
     StoreFlag(s.AllowSecondCopy, SecondCopyAllowed(s), v.secondCopyCheck);
     s.ClockFormat = v.clockFormatChoice == 0 ? "0" : "1";
+    StoreFlag(s.TwelveHourClock, TwelveHourChosen(s), v.hour12Check);
     // Like a check box, the slider writes only a value the user moved it to.
     const int opacity = std::clamp(v.opacitySlider, kMinOpacity, kMaxOpacity);
     if (OpacityPercent(s.Opacity) != opacity) s.Opacity = std::to_string(opacity);

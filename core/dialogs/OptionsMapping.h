@@ -13,8 +13,10 @@
 namespace quillet {
 
 inline constexpr std::string_view kNotSet = "未設定";
-inline constexpr std::array<std::string_view, 5> kTitleItems = {"プログラム名", "時刻", "月日", "月日＋時刻",
-                                                                "ストップウォッチ"};
+inline constexpr std::array<std::string_view, 7> kTitleItems = {
+    "プログラム名", "時刻", "月日", "月日＋時刻", "月日(曜日)", "和暦", "ストップウォッチ"};
+// The list's index of an item; -1 for a text that is none of them.
+int TitleListIndex(std::string_view item);
 
 // The sample's font and colours: the main window's own reading of the settings.
 using OptionsSample = ClockLook;
@@ -30,6 +32,7 @@ struct OptionsValues {
     int optionsClickChoice = 0;  // 0 left click, 1 double-click
     bool keepStopwatchCheck = false;
     int clockFormatChoice = 0;  // 0 h:m:s, 1 h:m
+    bool hour12Check = false;   // 午前/午後
     int opacitySlider = 100;    // percent
     bool clickThroughCheck = false;
     bool trayIconCheck = false;

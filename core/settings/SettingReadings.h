@@ -29,6 +29,7 @@ inline bool StopwatchCarried(const AppSettings& s) { return s.CarryStopwatch == 
 // Running is "1" (StopwatchRunning); stopped is "0"; another text is neither.
 inline bool StopwatchStopped(const AppSettings& s) { return s.StopwatchOn == "0"; }
 inline bool ClockShowsSeconds(const AppSettings& s) { return s.ClockFormat == "0"; }
+inline bool TwelveHourChosen(const AppSettings& s) { return s.TwelveHourClock == "1"; }
 inline bool CaptionShowsVersion(const AppSettings& s) { return s.CaptionItem == "0"; }
 inline bool CaptionShowsStopwatch(const AppSettings& s) { return s.CaptionItem == "ストップウォッチ"; }
 // The hidden frame's offsets were recorded once and are kept from then on.

@@ -96,6 +96,8 @@ constexpr SettingRow kSettings[] = {
     {"Window", "Opacity", &Field<&AppSettings::Opacity>, {"100"}, {"100"}, Saved::AsItStands, "100"},
     {"Window", "ClickThrough", &Field<&AppSettings::ClickThrough>, {"0"}, {"0"}, Saved::AsItStands, "0"},
     {"Window", "TrayIcon", &Field<&AppSettings::TrayIcon>, {""}, {""}, Saved::AsItStands, ""},
+    // The clock's faces.
+    {"Window", "Hour12", &Field<&AppSettings::TwelveHourClock>, {"0"}, {"0"}, Saved::AsItStands, "0"},
     {"ShortCut", "ModeChange", &ShortcutField<0>, {kNoShortcut.data()}, {kNoShortcut.data()}, Saved::AsItStands},
     {"ShortCut", "StStart", &ShortcutField<1>, {kNoShortcut.data()}, {kNoShortcut.data()}, Saved::AsItStands},
     {"ShortCut", "StReset", &ShortcutField<2>, {kNoShortcut.data()}, {kNoShortcut.data()}, Saved::AsItStands},

@@ -33,6 +33,7 @@ struct AppSettings {
     std::string LapListShow, LapListX, LapListY, LapListW, LapListH;
     std::string Opacity, ClickThrough;  // Window: percent, and the mouse passing through
     std::string TrayIcon;               // Window: "1" / "0" as chosen; empty: the program's own default
+    std::string TwelveHourClock;        // Window: "1" 午前/午後 with the hour 0 to 11
     // The timer: what is set (seconds; the alarm's time; the sound), whether it
     // counts ("1") or is paused ("2") with its due instant in UTC milliseconds
     // since 1970 or what was left, and its window as the lap list's.

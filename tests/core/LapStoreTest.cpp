@@ -178,5 +178,12 @@ TEST(LapStore, TheListStopsAtItsLimitWithAStoreThatCanBeReadBack) {
     EXPECT_EQ(ClearLapsQuestion(3), "ラップ 3 件をすべて消去しますか？");
 }
 
+// Laps taken while the clock showed the 12-hour form come back as they were shown.
+TEST(LapStore, ReadsTheTwelveHourForm) {
+    EXPECT_EQ(
+        ParseLapStore("1000,午前 9:05:07\r\n2500,午後 11:59\r\n3000,午後 12:00\r\n4000,午前 0:00:01\r\n"),
+        (std::vector<Lap>{{1000, 1000, "午前 9:05:07"}, {2500, 1500, "午後 11:59"}, {4000, 1500, "午前 0:00:01"}}));
+}
+
 }  // namespace
 }  // namespace quillet

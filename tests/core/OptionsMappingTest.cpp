@@ -58,7 +58,7 @@ TEST(OptionsValuesFrom, OddValuesSelectAsTheDialogDoes) {
     };
     const std::vector<Case> cases = {
         {"0", "0", "0", "プログラム名", 0, 0, 0, 0},
-        {"1", "1", "1", "ストップウォッチ", 1, 0, 1, 4},
+        {"1", "1", "1", "ストップウォッチ", 1, 0, 1, 6},
         {"2", "2", "", "時刻", 0, 1, 1, 1},
         {"abc", "3", "x", "0", 0, 2, 1, -1},
         {"", "7", "00", "", 0, 2, 1, -1},
@@ -266,7 +266,7 @@ TEST(StoreOptionsValues, WritesTheControlsValues) {
     v.topmostCheck = false;
     v.hideButtonsCheck = true;
     v.framelessCheck = true;
-    v.titleList = 4;
+    v.titleList = 6;  // ストップウォッチ
     v.layoutChoice = 2;
     v.secondCopyCheck = false;
     v.optionsClickChoice = 0;
@@ -401,6 +401,44 @@ TEST(StoreOptionsValues, OpacityAndClickThroughKeepTheirTextUnlessChanged) {
     }
     EXPECT_EQ(OpacityText(20), "20%");
     EXPECT_EQ(OpacityText(100), "100%");
+}
+
+// The caption's two date items come after 「月日＋時刻」; each item reads back as it was stored.
+TEST(OptionsMapping, EveryCaptionItemIsOfferedInOrderAndStoredAsItsText) {
+    const std::vector<std::string> offered(kTitleItems.begin(), kTitleItems.end());
+    EXPECT_EQ(offered, (std::vector<std::string>{"プログラム名", "時刻", "月日", "月日＋時刻", "月日(曜日)", "和暦",
+                                                 "ストップウォッチ"}));
+    for (int k = 0; k < static_cast<int>(kTitleItems.size()); ++k) {
+        AppSettings s = Ordinary();
+        OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
+        v.titleList = k;
+        StoreOptionsValues(v, s);
+        EXPECT_EQ(s.CaptionItem, kTitleItems[static_cast<std::size_t>(k)]);
+        EXPECT_EQ(OptionsValuesFrom(s, ShortcutArrays{}).titleList, k) << s.CaptionItem;
+        EXPECT_EQ(TitleListIndex(s.CaptionItem), k);
+    }
+    EXPECT_EQ(TitleListIndex("和暦 "), -1);
+}
+
+// The 12-hour box shows what the clock does with the text, and stores only a change.
+TEST(OptionsMapping, TheTwelveHourBoxKeepsItsTextUnlessChanged) {
+    struct Case {
+        const char* hour12;
+        bool shown;
+        bool box;  // as the user leaves it
+        const char* stored;
+    };
+    for (const Case& c : {Case{"1", true, true, "1"}, Case{"0", false, false, "0"}, Case{"abc", false, false, "abc"},
+                          Case{"1.0", false, false, "1.0"}, Case{"abc", false, true, "1"}, Case{"1", true, false, "0"},
+                          Case{"0", false, true, "1"}}) {
+        AppSettings s = Ordinary();
+        s.TwelveHourClock = c.hour12;
+        OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
+        EXPECT_EQ(v.hour12Check, c.shown) << c.hour12;
+        v.hour12Check = c.box;
+        StoreOptionsValues(v, s);
+        EXPECT_EQ(s.TwelveHourClock, c.stored) << c.hour12 << " -> " << c.box;
+    }
 }
 
 }  // namespace

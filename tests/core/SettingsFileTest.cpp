@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "core/clock/ClockReadings.h"
 
 namespace quillet {
 namespace {
@@ -333,6 +334,43 @@ TEST(LaterKeys, WrittenWhenChangedOrAlreadyThereAndReadAsTheyStand) {
         if (!c.clickThrough.empty()) s.ClickThrough = c.clickThrough;
         SaveSettings(s, rig.Context());
         EXPECT_NE(rig.Profile().find(c.window), std::string::npos) << c.what << ":\n" << rig.Profile();
+    }
+}
+
+// Hour12 came later too: "1" on, anything else off, and written back as it was read.
+TEST(LaterKeys, Hour12IsWrittenBackAsReadAndOnlyOnceThere) {
+    struct Case {
+        const char* what;
+        std::string profile;
+        const char* set;  // in memory before the save; null: as read
+        const char* read;
+        bool on;
+        std::string window;  // what the saved [Window] section holds, or "" for no Hour12 key
+    };
+    const std::string tail = "WindowWakuAH=0\r\n";
+    const Case cases[] = {
+        {"never touched", "[Window]\r\nFore=1\r\n", nullptr, "0", false, ""},
+        {"turned on", "[Window]\r\n", "1", "0", false, tail + "Hour12=1\r\n"},
+        {"on", "[Window]\r\nHour12=1\r\n", nullptr, "1", true, "Hour12=1\r\nBackColor="},
+        {"turned off while there", "[Window]\r\nHour12=1\r\n", "0", "1", true, "Hour12=0\r\nBackColor="},
+        {"hand-edited", "[Window]\r\nHour12=on\r\n", nullptr, "on", false, "Hour12=on\r\nBackColor="},
+        {"a number of another form", "[Window]\r\nHour12=1.0\r\n", nullptr, "1.0", false, "Hour12=1.0\r\nBackColor="},
+        {"empty", "[Window]\r\nHour12=\r\n", nullptr, "0", false, "Hour12=\r\nBackColor="},
+    };
+    for (const Case& c : cases) {
+        SettingsRig rig;
+        rig.Profile() = c.profile;
+        AppSettings s = rig.Load();
+        EXPECT_EQ(s.TwelveHourClock, c.read) << c.what;
+        EXPECT_EQ(ClockReadingsOf(s).hour12, c.on) << c.what;
+        if (c.set) s.TwelveHourClock = c.set;
+        ASSERT_EQ(SaveSettings(s, rig.Context()), SaveResult::Saved) << c.what;
+        if (c.window.empty()) {
+            EXPECT_EQ(rig.Profile().find("Hour12"), std::string::npos) << c.what << ":\n" << rig.Profile();
+        } else {
+            EXPECT_NE(rig.Profile().find(c.window), std::string::npos) << c.what << ":\n" << rig.Profile();
+            EXPECT_EQ(rig.Profile().find("Hour12"), rig.Profile().rfind("Hour12")) << c.what;  // once
+        }
     }
 }
 

@@ -182,7 +182,7 @@ TEST(OptionsDialog, OkStoresTheCheckBoxesTheLayoutAndTheTitle) {
         SendMessageW(Item(ids::topmostCheck), BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(Item(ids::framelessCheck), BM_SETCHECK, BST_CHECKED, 0);
         SendMessageW(Item(ids::layoutChoice0 + 2), BM_CLICK, 0, 0);
-        SendMessageW(Item(ids::titleList), CB_SETCURSEL, 4, 0);
+        SendMessageW(Item(ids::titleList), CB_SETCURSEL, 6, 0);  // ストップウォッチ
         ShowTab(4);
         SendMessageW(Item(ids::keepStopwatchCheck), BM_CLICK, 0, 0);
         ShowTab(5);

@@ -42,6 +42,21 @@ std::optional<std::wstring> RegistryKey::String(const std::wstring& name) const 
     return std::nullopt;
 }
 
+std::vector<std::pair<std::wstring, std::wstring>> RegistryKey::StringValues() const {
+    std::vector<std::pair<std::wstring, std::wstring>> values;
+    if (!key_) return values;
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];  // the longest value name the registry allows is 16383; these are short
+        DWORD length = 256;
+        const LSTATUS status = RegEnumValueW(key_.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_MORE_DATA) continue;  // a name too long for what is read here
+        if (status != ERROR_SUCCESS) break;
+        const std::wstring valueName(name, length);
+        if (auto text = String(valueName)) values.emplace_back(valueName, std::move(*text));
+    }
+    return values;
+}
+
 bool RegistryKey::SetString(const std::wstring& name, const std::wstring& value) const {
     if (!key_) return false;
     const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "win32/kit/Handles.h"
 
@@ -21,6 +23,8 @@ public:
 
     // A string value (REG_SZ or REG_EXPAND_SZ, unexpanded); nothing when absent or of another type.
     std::optional<std::wstring> String(const std::wstring& name) const;
+    // Every string value's name and text, in the key's order; values of other types are left out.
+    std::vector<std::pair<std::wstring, std::wstring>> StringValues() const;
     // Writes a REG_SZ value; false when it could not be written.
     bool SetString(const std::wstring& name, const std::wstring& value) const;
     // True when the value is gone, also when there was none.
