@@ -7,7 +7,10 @@
 
 #include <string>
 
+#include "tests/support/MainWindowRig.h"
 #include "tests/support/SpokenNames.h"
+#include "win32/keys/Win32KeyStates.h"
+#include "win32/window/MainWindowIds.h"
 #include "win32/kit/WinText.h"
 #include "win32/window/ClockButtonNames.h"
 
@@ -85,6 +88,29 @@ TEST_F(Buttons, TheSystemsServiceSaysTheNameOrRefusesQuietly) {
 TEST_F(Buttons, ANullControlIsRefused) {
     const test::RecordedAccessibleNames service;
     EXPECT_FALSE(SetAccessibleName(nullptr, "スタート"));
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// On the clock itself: named at start, and the start/stop button's name follows a press.
+TEST(ClockButtonNames, TheClockNamesItsButtonsAndTheNameFollowsTheStopwatch) {
+    const test::RecordedAccessibleNames service;
+    ASSERT_TRUE(service.Registered());
+    Win32KeyStates keys;
+    test::MainWindowRig rig;
+    ASSERT_TRUE(rig.Open("[Window]\r\nDoubleRun=1\r\n[Rayout]\r\nMode=1\r\n", keys));
+    const HWND startStop = GetDlgItem(rig.Window(), MainWindowIds::startStopButton);
+    EXPECT_EQ(service.NameOf(startStop), "スタート");
+    EXPECT_EQ(service.NameOf(GetDlgItem(rig.Window(), MainWindowIds::resetButton)), "リセット");
+    EXPECT_EQ(service.NameOf(GetDlgItem(rig.Window(), MainWindowIds::optionsButton)), "オプション");
+    SendMessageW(rig.Window(), WM_COMMAND, MAKEWPARAM(MainWindowIds::startStopButton, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(startStop));
+    EXPECT_EQ(service.NameOf(startStop), "ストップ");
+    EXPECT_EQ(GetText(startStop), "■");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "win32/kit/PointFont.h"
 #include "win32/kit/WinText.h"
 #include "win32/kit/WindowRect.h"
+#include "win32/window/ClockButtonNames.h"
 #include "win32/window/MainWindowIds.h"
 #include "win32/window/PlaceControl.h"
 
@@ -177,6 +178,8 @@ void ClockFace::ShowMode(const AppSettings& s) {
 
 void ClockFace::ShowStopwatchRunning(bool running) {
     SetText(startStop_, running ? kStRunning : kStStopped);
+    // What a screen reader says for the symbols, and which follows the state.
+    NameClockButtons(startStop_, running, reset_, options_);
     EnableWindow(reset_, running ? FALSE : TRUE);
 }
 
