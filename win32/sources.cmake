@@ -33,6 +33,8 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/window/ClockPlacement.cpp
   win32/window/ClockFace.cpp
   win32/window/ClockCaption.cpp
+  win32/window/CalendarController.cpp
+  win32/window/CalendarWindow.cpp
   win32/window/LapListWindow.cpp
   win32/window/LapsController.cpp
   win32/window/MainAppearance.cpp

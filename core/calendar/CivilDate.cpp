@@ -1,5 +1,6 @@
 #include "core/calendar/CivilDate.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quillet {
@@ -59,6 +60,14 @@ CivilDate NthWeekday(int year, int month, int weekday, int n) {
     const CivilDate first{year, month, 1};
     const int ahead = (weekday - WeekdayOf(first) + 7) % 7;
     return {year, month, 1 + ahead + 7 * (n - 1)};
+}
+
+CivilDate AddMonths(CivilDate d, int months) {
+    const long long index = static_cast<long long>(d.year) * 12 + (d.month - 1) + months;
+    const long long year = index >= 0 ? index / 12 : (index - 11) / 12;
+    const int month = static_cast<int>(index - year * 12) + 1;
+    const int y = static_cast<int>(year);
+    return {y, month, std::min(d.day, DaysInMonth(y, month))};
 }
 
 }  // namespace quillet

@@ -20,6 +20,9 @@ bool IsRealDate(CivilDate d);
 std::int64_t DayNumber(CivilDate d);
 CivilDate DateOfDayNumber(std::int64_t days);
 CivilDate AddDays(CivilDate d, std::int64_t days);
+// The same day `months` later (earlier when negative), or the month's last day
+// where it has no such day: 1月31日 and one month is 2月29日 in a leap year.
+CivilDate AddMonths(CivilDate d, int months);
 
 // 0 Sunday, 1 Monday, ... 6 Saturday.
 int WeekdayOf(CivilDate d);

@@ -44,6 +44,7 @@ inline constexpr int keepStopwatchNote = 1081;
 // Tab 5
 inline constexpr int clockFormatGroup = 1090;
 inline constexpr int clockFormatChoice0 = 1091;  // + index, 0..1
+inline constexpr int hour12Check = 1093;
 
 inline constexpr int kTabCount = 6;
 

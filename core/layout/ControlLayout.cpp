@@ -119,7 +119,8 @@ ClientSize ClientToFit(const AppSettings& s, const LayoutSizes& z, float clockTe
     }
     if (!clock && !watch) return {z.clientWidth, z.clientHeight};
     const float rows = ButtonsHidden(s) ? 0.0f : (mode == "0" || mode == "1") ? 2.0f : 1.0f;
-    const float height = labels + 2.0f * margin + rows * z.buttonHeight;
+    // The margin is the text's, left and right; a label is as high as its line.
+    const float height = labels + rows * z.buttonHeight;
     return {std::max(z.clientWidth, textWidth + 2.0f * margin), std::max(z.clientHeight, height)};
 }
 

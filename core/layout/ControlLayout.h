@@ -32,7 +32,7 @@ struct ClientSize {
     float width = 0, height = 0;
 };
 // The client area in which each label that shows holds its widest text with
-// `margin` on each side, above the rows of buttons: never smaller than the
+// `margin` left and right, its line's height above the rows of buttons: never smaller than the
 // client area `z` has now, which the user may have sized.
 ClientSize ClientToFit(const AppSettings& s, const LayoutSizes& z, float clockTextWidth, float watchTextWidth,
                        float margin);

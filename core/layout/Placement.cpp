@@ -70,15 +70,23 @@ void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int s
     s.LapListH = SingleText(twips.height);
 }
 
+std::optional<PixelRect> KeptCorner(const std::string& x, const std::string& y, int positionDpi) {
+    const std::optional<float> left = Single(x), top = Single(y);
+    if (!left || !top) return std::nullopt;
+    return ToPixels({*left, *top, 0, 0}, positionDpi);
+}
+
+void StoreCorner(std::string& x, std::string& y, const PixelRect& r, int positionDpi) {
+    x = SingleText(PixelsToTwips(r.left, positionDpi));
+    y = SingleText(PixelsToTwips(r.top, positionDpi));
+}
+
 std::optional<PixelRect> TimerWindowCorner(const AppSettings& s, int positionDpi) {
-    const std::optional<float> x = Single(s.TimerX), y = Single(s.TimerY);
-    if (!x || !y) return std::nullopt;
-    return ToPixels({*x, *y, 0, 0}, positionDpi);
+    return KeptCorner(s.TimerX, s.TimerY, positionDpi);
 }
 
 void StoreTimerWindowCorner(AppSettings& s, const PixelRect& r, int positionDpi) {
-    s.TimerX = SingleText(PixelsToTwips(r.left, positionDpi));
-    s.TimerY = SingleText(PixelsToTwips(r.top, positionDpi));
+    StoreCorner(s.TimerX, s.TimerY, r, positionDpi);
 }
 
 PixelRect ToPixels(const TwipsRect& r, int dpi) noexcept { return ToPixels(r, dpi, dpi); }

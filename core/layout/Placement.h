@@ -55,7 +55,11 @@ PixelRect FitInto(const PixelRect& window, PixelSize minimum, const PixelRect& w
 // the size at `sizeDpi`, the one the list is shown at.
 std::optional<PixelRect> LapListRect(const AppSettings& s, int positionDpi, int sizeDpi);
 void StoreLapListRect(AppSettings& s, const PixelRect& r, int positionDpi, int sizeDpi);
-// The timer window's top-left corner as kept, none until it was shown; its size is its own.
+// A small window's top-left corner as kept in twips at `positionDpi`, none
+// until it was shown (or when either is no number); its size is its own.
+std::optional<PixelRect> KeptCorner(const std::string& x, const std::string& y, int positionDpi);
+void StoreCorner(std::string& x, std::string& y, const PixelRect& r, int positionDpi);
+// The timer window's.
 std::optional<PixelRect> TimerWindowCorner(const AppSettings& s, int positionDpi);
 void StoreTimerWindowCorner(AppSettings& s, const PixelRect& r, int positionDpi);
 

@@ -141,6 +141,10 @@ constexpr SettingRow kSettings[] = {
     {"Timer", "Show", &Field<&AppSettings::TimerShow>, {""}, {""}, Saved::AsItStands, ""},
     {"Timer", "X", &Field<&AppSettings::TimerX>, {""}, {""}, Saved::AsItStands, ""},
     {"Timer", "Y", &Field<&AppSettings::TimerY>, {""}, {""}, Saved::AsItStands, ""},
+    // The calendar window, written once it was shown.
+    {"Calendar", "Show", &Field<&AppSettings::CalendarShow>, {""}, {""}, Saved::AsItStands, ""},
+    {"Calendar", "X", &Field<&AppSettings::CalendarX>, {""}, {""}, Saved::AsItStands, ""},
+    {"Calendar", "Y", &Field<&AppSettings::CalendarY>, {""}, {""}, Saved::AsItStands, ""},
 };
 
 std::string DefaultText(const Default& d, const StartGeometry& g) {

@@ -40,6 +40,8 @@ struct AppSettings {
     std::string TimerSeconds, TimerAtTime, TimerHour, TimerMinute, TimerSound, TimerSoundFile;
     std::string TimerState, TimerDue, TimerLeft;
     std::string TimerShow, TimerX, TimerY;
+    // The calendar window: open at exit ("1") or closed ("0"), and its corner in twips.
+    std::string CalendarShow, CalendarX, CalendarY;
 
     std::string ProfilePath;      // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began

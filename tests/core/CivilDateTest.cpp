@@ -74,3 +74,28 @@ TEST(CivilDate, NthWeekdayOfAMonth) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+TEST(CivilDate, AddMonthsKeepsTheDayOrTakesTheMonthsLast) {
+    const struct {
+        CivilDate from;
+        int months;
+        CivilDate to;
+    } cases[] = {
+        {{2024, 1, 31}, 1, {2024, 2, 29}},  // a leap year's February
+        {{2023, 1, 31}, 1, {2023, 2, 28}},   {{2024, 3, 31}, -1, {2024, 2, 29}},
+        {{2024, 12, 15}, 1, {2025, 1, 15}},   // into the next year
+        {{2024, 1, 15}, -1, {2023, 12, 15}},  // into the year before
+        {{2024, 2, 29}, 12, {2025, 2, 28}},  {{2024, 2, 29}, -48, {2020, 2, 29}},
+        {{2024, 5, 10}, 0, {2024, 5, 10}},
+    };
+    for (const auto& c : cases) {
+        const CivilDate got = AddMonths(c.from, c.months);
+        EXPECT_EQ(got, c.to) << c.from.year << "-" << c.from.month << "-" << c.from.day << " + " << c.months;
+    }
+}
+
+}  // namespace
+}  // namespace quillet

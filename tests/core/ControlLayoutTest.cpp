@@ -134,7 +134,7 @@ namespace quillet {
 namespace {
 
 // The labels' heights are 16 and the button rows 17 each; the clock's text is
-// 60 wide, the stopwatch's 90, with a margin of 4 on each side.
+// 60 wide, the stopwatch's 90, with a margin of 4 left and right.
 TEST(ClientToFit, GrowsToTheWidestTextThatShowsAndNeverShrinks) {
     struct Case {
         const char* mode;
@@ -143,13 +143,13 @@ TEST(ClientToFit, GrowsToTheWidestTextThatShowsAndNeverShrinks) {
         float wantedWidth, wantedHeight;  // what it must be
     };
     const Case cases[] = {
-        {"0", "0", 40, 30, 68, 58},      // the clock and two rows of buttons
-        {"1", "0", 40, 30, 98, 58},      // the stopwatch
-        {"2", "0", 40, 30, 98, 57},      // both labels, one row
-        {"3", "1", 40, 30, 98, 40},      // both labels, no buttons
-        {"1", "1", 40, 10, 98, 24},      // the stopwatch alone
+        {"0", "0", 40, 30, 68, 50},      // the clock and two rows of buttons
+        {"1", "0", 40, 30, 98, 50},      // the stopwatch
+        {"2", "0", 40, 30, 98, 49},      // both labels, one row
+        {"3", "1", 40, 30, 98, 32},      // both labels, no buttons
+        {"1", "1", 40, 10, 98, 16},      // the stopwatch alone
         {"0", "0", 200, 100, 200, 100},  // sized larger by the user: kept
-        {"1", "0", 200, 20, 200, 58},    // wide enough, too low
+        {"1", "0", 200, 20, 200, 50},    // wide enough, too low
         {"7", "0", 40, 30, 40, 30},      // a hand-edited layout shows no label: as it is
     };
     for (const Case& c : cases) {

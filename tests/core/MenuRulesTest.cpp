@@ -30,6 +30,7 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
         {"ラップ", MenuCommand::Lap},
         {"ラップ一覧...", MenuCommand::LapList},
         {"タイマー...", MenuCommand::Timer},
+        {"カレンダー...", MenuCommand::Calendar},
         {"スタート", MenuCommand::StartStop},
         {"リセット", MenuCommand::Reset},
         {"表示切替", MenuCommand::ModeChange},

@@ -33,6 +33,7 @@ public:
     void OnLap() override { calls.push_back("OnLap"); }
     void ShowLapList() override { calls.push_back("ShowLapList"); }
     void ShowTimer() override { calls.push_back("ShowTimer"); }
+    void ShowCalendar() override { calls.push_back("ShowCalendar"); }
     void OnStartStop() override { calls.push_back("OnStartStop"); }
     void OnReset() override { calls.push_back("OnReset"); }
     void OnMode() override { calls.push_back("OnMode"); }
@@ -117,14 +118,15 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
         {kKeyLap, "ラップ", false},
         {kKeyLapList, "ラップ一覧...", false},
         {kKeyTimer, "タイマー...", false},
+        {kKeyCalendar, "カレンダー...", false},
         {kKeyStartStop, "スタート", false},
         {kKeyReset, "リセット", false},
         {kKeyModeChange, "表示切替", false},
         {kKeyLineBeforeHelp, "", true},
         {kKeyHelp, "ヘルプ", false},
     };
-    ASSERT_EQ(GetMenuItemCount(RightClickMenu()), 16);
-    for (int i = 0; i < 16; ++i) {
+    ASSERT_EQ(GetMenuItemCount(RightClickMenu()), 17);
+    for (int i = 0; i < 17; ++i) {
         EXPECT_EQ(GetMenuItemID(RightClickMenu(), i), static_cast<UINT>(items[i].key)) << i;
         EXPECT_EQ((GetMenuState(RightClickMenu(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
         if (!items[i].separator) {
@@ -150,12 +152,13 @@ TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
         {kKeyLap, {"OnLap"}},
         {kKeyLapList, {"ShowLapList"}},
         {kKeyTimer, {"ShowTimer"}},
+        {kKeyCalendar, {"ShowCalendar"}},
         {kKeyStartStop, {"OnStartStop"}},
         {kKeyReset, {"OnReset"}},
         {kKeyModeChange, {"OnMode"}},
         {kKeyLineBeforeHelp, {}},
         {kKeyRightClickMenu, {}},
-        {kKeyTimer + 1, {}},  // no item has it
+        {kKeyCalendar + 1, {}},  // no item has it
     };
     for (UINT msg : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_SYSCOMMAND)}) {
         for (const Case& c : cases) {
@@ -232,7 +235,7 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
             << c.title << " " << c.layoutMode;
         EXPECT_EQ(Grayed(RightClickMenu(), kKeyStartStop), MenuStates(settings_).startStop != 0)
             << c.title << " " << c.layoutMode;
-        EXPECT_EQ(TextAt(RightClickMenu(), 11), std::string(c.stopwatchOn[0] == '1' ? "ストップ" : "スタート"));
+        EXPECT_EQ(TextAt(RightClickMenu(), 12), std::string(c.stopwatchOn[0] == '1' ? "ストップ" : "スタート"));
     }
 }
 

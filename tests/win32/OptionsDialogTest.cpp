@@ -187,6 +187,7 @@ TEST(OptionsDialog, OkStoresTheCheckBoxesTheLayoutAndTheTitle) {
         SendMessageW(Item(ids::keepStopwatchCheck), BM_CLICK, 0, 0);
         ShowTab(5);
         SendMessageW(Item(ids::clockFormatChoice0 + 1), BM_CLICK, 0, 0);
+        SendMessageW(Item(ids::hour12Check), BM_CLICK, 0, 0);
         Click(ids::okButton);
     })});
     EXPECT_TRUE(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"));
@@ -198,6 +199,7 @@ TEST(OptionsDialog, OkStoresTheCheckBoxesTheLayoutAndTheTitle) {
     EXPECT_EQ(s.CaptionItem, "ストップウォッチ");
     EXPECT_EQ(s.CarryStopwatch, "0");
     EXPECT_EQ(s.ClockFormat, "1");
+    EXPECT_EQ(s.TwelveHourClock, "1");
     EXPECT_EQ(s.FontColor, "65280");
     EXPECT_EQ(s.FontSize, "12");
 }

@@ -130,7 +130,9 @@ constexpr Control kControls[] = {
      1215, 255},
     {ids::clockFormatChoice0 + 1, 5, Kind::Radio, "時：分", kClockFormatGroupX + 240, kClockFormatGroupY + 720, 1215,
      255},
-    {ids::clockFormatGroup, 5, Kind::GroupBox, "時間の表示", kClockFormatGroupX, kClockFormatGroupY, 1935, 1215},
+    {ids::hour12Check, 5, Kind::Check, "12時間制（午前/午後）", kClockFormatGroupX + 240, kClockFormatGroupY + 1080,
+     2775, 255},
+    {ids::clockFormatGroup, 5, Kind::GroupBox, "時間の表示", kClockFormatGroupX, kClockFormatGroupY, 3255, 1575},
 
     {ids::okButton, -1, Kind::DefButton, "OK", 240, 3840, 2535, 375},
     {ids::cancelButton, -1, Kind::Button, "キャンセル", 3360, 3840, 2535, 375},
@@ -453,6 +455,7 @@ void OptionsDialog::ShowSettings() {
     SelectRadio(hwnd_, ids::optionsClickChoice0, 2, v.optionsClickChoice);
     SelectRadio(hwnd_, ids::layoutChoice0, 3, v.layoutChoice);
     Check(Item(ids::keepStopwatchCheck), v.keepStopwatchCheck);
+    Check(Item(ids::hour12Check), v.hour12Check);
     SetText(hwnd_, OptionsDialogCaption());
     Check(Item(ids::secondCopyCheck), v.secondCopyCheck);
     SelectRadio(hwnd_, ids::clockFormatChoice0, 2, v.clockFormatChoice);
@@ -662,6 +665,7 @@ void OptionsDialog::OnOk() {
     v.secondCopyCheck = Checked(Item(ids::secondCopyCheck));
     v.optionsClickChoice = RadioIndex(hwnd_, ids::optionsClickChoice0, 2);
     v.keepStopwatchCheck = Checked(Item(ids::keepStopwatchCheck));
+    v.hour12Check = Checked(Item(ids::hour12Check));
     v.clockFormatChoice = RadioIndex(hwnd_, ids::clockFormatChoice0, 2);
     v.shortcutCaptions = captions_;
     v.opacitySlider = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETPOS, 0, 0));

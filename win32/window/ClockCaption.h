@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/calendar/JapaneseEras.h"
 #include "core/clock/ClockReadings.h"
 #include "core/clock/Stopwatch.h"
 
@@ -19,7 +20,8 @@ public:
         shown_.reserve(64);
         next_.reserve(64);
     }
-    void Attach(HWND window) noexcept { window_ = window; }
+    // The era item names the years as the system does, read once.
+    void Attach(HWND window);
 
     // Every caption write goes through here, so the tick knows what is shown.
     void Show(std::string_view caption);
@@ -29,6 +31,7 @@ public:
 
 private:
     HWND window_ = nullptr;
+    JapaneseEras eras_;
     std::string shown_;
     std::string next_;  // the tick's, compared with what shows
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/clock/Stopwatch.h"
+#include "core/clock/TimeOfDayText.h"
 #include "core/layout/ControlLayout.h"
 #include "core/layout/Twips.h"
 #include "core/settings/MainWindowDesign.h"
@@ -156,9 +157,12 @@ int ClockFace::WidestWidth(std::wstring pattern) const {
 
 // A digit's width differs from font to font and even from digit to digit; the
 // margin on each side is a sixth of the line's height, at least two pixels.
-ClientSize ClockFace::ClientToFitTexts(const AppSettings& s, bool clockShowsSeconds, int dpi) const {
+ClientSize ClockFace::ClientToFitTexts(const AppSettings& s, const ClockReadings& readings, int dpi) const {
     if (!options_) return {};
-    const int clock = WidestWidth(clockShowsSeconds ? L"00:00:00" : L"00:00");
+    int clock = 0;
+    for (const std::string& text : WidestTimesOfDay({readings.hour12, readings.clockShowsSeconds}, '0')) {
+        clock = std::max(clock, WidestWidth(Utf8ToWide(text)));
+    }
     const int watch = WidestWidth(L"00:00:00.000");
     const int line = std::max(labels_[0].LineHeight(), labels_[1].LineHeight());
     const float margin = static_cast<float>(std::max(line / 6, MulDiv(2, dpi, 96)));

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "core/clock/ClockReadings.h"
 #include "core/layout/Appearance.h"
 #include "core/layout/ControlLayout.h"
 #include "core/settings/SettingsFile.h"
@@ -35,7 +36,7 @@ public:
     void LayOut(const AppSettings& s);
     // The client area the labels' widest texts need in the current font, never
     // smaller than it is now.
-    ClientSize ClientToFitTexts(const AppSettings& s, bool clockShowsSeconds, int dpi) const;
+    ClientSize ClientToFitTexts(const AppSettings& s, const ClockReadings& readings, int dpi) const;
     // The mode button's caption and the stopwatch's buttons.
     void ShowMode(const AppSettings& s);
     // "■" and reset disabled while running; "●" and reset enabled while stopped.

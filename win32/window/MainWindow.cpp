@@ -64,8 +64,9 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     wall_ = options.wall ? options.wall : &systemWall;
     TimerHost& timerHost = *this;
     timer_.emplace(settings_, context_.ticks, *wall_, timerHost, options.alarm);
-    ClockWindowHost& lapsHost = *this;
-    laps_.emplace(settings_, context_, *wall_, lapsHost);
+    ClockWindowHost& ownedHost = *this;
+    laps_.emplace(settings_, context_, *wall_, ownedHost);
+    calendar_.emplace(settings_, *wall_, ownedHost);
     // Made on the primary monitor, at the system's DPI; the start placement follows
     // the monitor it lands on. A tool window has no taskbar button of its own;
     // WS_EX_APPWINDOW gives it one.
@@ -148,6 +149,8 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case ids::kDropLapList: laps_->OnMessage(msg); return 0;
         case ids::kOpenTimer:
         case ids::kDropTimer: timer_->OnMessage(msg); return 0;
+        case ids::kOpenCalendar:
+        case ids::kDropCalendar: calendar_->OnMessage(msg); return 0;
         case WM_QUERYENDSESSION: return TRUE;  // never hold up logging off
         case WM_ENDSESSION: OnEndSession(wp != FALSE); return 0;
         case ids::kTrayMessage: OnTrayMessage(static_cast<UINT>(LOWORD(lp))); return 0;
@@ -155,6 +158,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (tray_) tray_->Remove();
             laps_->ClockClosing();  // an owned window goes before its owner
             timer_->ClockClosing();
+            calendar_->ClockClosing();
             menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
                             ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
@@ -224,6 +228,7 @@ void MainWindow::RunStartSequence() {
     StartShortcuts();
     // Left open at the last exit: it opens again once the clock shows.
     laps_->ReopenIfLeftOpen();
+    calendar_->ReopenIfLeftOpen();
     // The caller shows the window.
     stage_ = Stage::Started;
 }
@@ -379,6 +384,7 @@ void MainWindow::ExitSave(SaveProblems problems) {
     settings_.ScreenH = SingleText(place.height);
     laps_->StorePlace();
     timer_->Store();
+    calendar_->StorePlace();
     // A file that was not written keeps its bytes; the user hears once what was
     // not kept and why, before the end timer runs, whose tick would also end the
     // message box.

@@ -19,6 +19,7 @@
 #include "win32/kit/Win32Platform.h"
 #include "win32/menu/MainMenus.h"
 #include "win32/window/AlarmSignals.h"
+#include "win32/window/CalendarController.h"
 #include "win32/window/ClockCaption.h"
 #include "win32/window/ClockFace.h"
 #include "win32/window/ClockKeyboard.h"
@@ -65,6 +66,8 @@ public:
     // The timer window while it is open.
     HWND TimerWindowHandle() const noexcept { return timer_ ? timer_->WindowHandle() : nullptr; }
     const CountdownTimer& Timer() const noexcept { return timer_->Timer(); }
+    // The calendar window while it is open.
+    HWND CalendarHandle() const noexcept { return calendar_ ? calendar_->WindowHandle() : nullptr; }
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
 private:
@@ -125,6 +128,7 @@ private:
     void LabelColoursSwapped() override { face_.RepaintLabels(); }
     void OnTimerKey() override { timer_->OnTimerKey(); }
     void ShowTimer() override { timer_->Show(); }
+    void ShowCalendar() override { calendar_->Show(); }
 
     // The place's: the window's DPI changed; the controls to their places.
     void ScaleTo(int dpi) override;
@@ -175,6 +179,7 @@ private:
     std::optional<TrayPresence> tray_;
     std::optional<LapsController> laps_;
     std::optional<TimerController> timer_;
+    std::optional<CalendarController> calendar_;
 };
 
 }  // namespace quillet

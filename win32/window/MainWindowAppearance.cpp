@@ -65,7 +65,7 @@ void MainWindow::ReapplySettings(const Reapply& what) {
 // A font too large for the labels' places makes the window grow, framed or not,
 // and stay on the screen; a window the user made larger keeps its size.
 void MainWindow::GrowToFitTexts() {
-    const ClientSize fit = face_.ClientToFitTexts(settings_, readings_.clockShowsSeconds, place_->Dpi());
+    const ClientSize fit = face_.ClientToFitTexts(settings_, readings_, place_->Dpi());
     RECT client{};
     GetClientRect(hwnd_, &client);
     const int wider = static_cast<int>(std::ceil(fit.width)) - client.right;

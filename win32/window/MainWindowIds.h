@@ -16,11 +16,13 @@ inline constexpr int resetButton = 112;
 inline constexpr int optionsButton = 113;
 
 // The window's own messages (WM_APP and up).
-inline constexpr unsigned kOpenLapList = 0x8000 + 10;  // the lap list left open at the last exit
-inline constexpr unsigned kDropLapList = 0x8000 + 11;  // the user closed it: destroyed outside its own message
-inline constexpr unsigned kTrayMessage = 0x8000 + 12;  // the notification-area icon: the mouse on it
-inline constexpr unsigned kOpenTimer = 0x8000 + 13;    // the timer window, open at the last exit or missed meanwhile
-inline constexpr unsigned kDropTimer = 0x8000 + 14;    // the user closed it
+inline constexpr unsigned kOpenLapList = 0x8000 + 10;   // the lap list left open at the last exit
+inline constexpr unsigned kDropLapList = 0x8000 + 11;   // the user closed it: destroyed outside its own message
+inline constexpr unsigned kTrayMessage = 0x8000 + 12;   // the notification-area icon: the mouse on it
+inline constexpr unsigned kOpenTimer = 0x8000 + 13;     // the timer window, open at the last exit or missed meanwhile
+inline constexpr unsigned kDropTimer = 0x8000 + 14;     // the user closed it
+inline constexpr unsigned kOpenCalendar = 0x8000 + 15;  // the calendar, open at the last exit
+inline constexpr unsigned kDropCalendar = 0x8000 + 16;  // the user closed it
 
 // Timers.
 inline constexpr unsigned kClockTimer = 1;
