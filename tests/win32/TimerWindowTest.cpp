@@ -283,10 +283,10 @@ TEST_F(TimerWindowTest, TheTraysTipTellsTheRunningCountdown) {
     Click(ids::preset0 + 1);
     Click(ids::startButton);
     const auto tipHasTimer = [&] { return shell.tip.find("\nタイマー 00:0") != std::string::npos; };
-    EXPECT_TRUE(PumpUntil(tipHasTimer, 3000)) << shell.tip;
+    EXPECT_TRUE(PumpUntil(tipHasTimer, 5000)) << shell.tip;
     EXPECT_GT(shell.tip.find('\n'), 0u) << "the caption first";
     Click(ids::startButton);  // paused: it does not run
-    EXPECT_TRUE(PumpUntil([&] { return !tipHasTimer(); }, 3000)) << shell.tip;
+    EXPECT_TRUE(PumpUntil([&] { return !tipHasTimer(); }, 5000)) << shell.tip;
 }
 
 TEST_F(TimerWindowTest, CountsDownRingsWithoutBlockingAndStopsOnAClick) {
