@@ -25,6 +25,7 @@ list(APPEND QUILLET_CORE_SOURCES
   core/layout/ControlLayout.cpp
   core/layout/KeyboardPlace.cpp
   core/layout/Placement.cpp
+  core/layout/TrayTip.cpp
   core/layout/Twips.cpp
   core/menu/HelpOpening.cpp
   core/menu/MenuRules.cpp
@@ -36,5 +37,6 @@ list(APPEND QUILLET_CORE_SOURCES
   core/settings/SettingText.cpp
   core/settings/SettingsFile.cpp
   core/timer/CountdownTimer.cpp
+  core/timer/TimerText.cpp
   core/timer/TimerSettings.cpp
 )

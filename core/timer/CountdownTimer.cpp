@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/clock/Stopwatch.h"
-#include "core/settings/SettingText.h"
 
 namespace quillet {
 namespace {
@@ -72,6 +71,11 @@ bool CountdownTimer::Fire(const TimerNow& now) {
     return true;
 }
 
+std::optional<std::uint64_t> CountdownTimer::RingingForMs(const TimerNow& now) const {
+    if (phase_ != TimerPhase::Ringing) return std::nullopt;
+    return ElapsedMs(ringStart_, now.tick);
+}
+
 std::optional<std::uint64_t> CountdownTimer::UntilDue(const TimerNow& now) const {
     if (phase_ != TimerPhase::Counting) return std::nullopt;
     return static_cast<std::uint64_t>(std::max<std::int64_t>(0, RemainingMs(now)));
@@ -127,52 +131,11 @@ void CountdownTimer::Restore(const Kept& kept, const TimerNow& now) {
     alarm_ = setup.atTime;
     phase_ = TimerPhase::Counting;
     if (alarm_) {
-        dueUtc_ = now.utcMs + std::min(left, kDayMs);
+        // Compared with a copy: the linker, optimising across files, found no symbol for the constant itself.
+        dueUtc_ = now.utcMs + std::min(left, std::int64_t{kDayMs});
     } else {
         dueTick_ = now.tick + static_cast<std::uint64_t>(std::min(left, kMaxMs));
     }
-}
-
-std::string TimerText(std::int64_t ms) {
-    const std::int64_t s = std::clamp<std::int64_t>(ms, 0, kMaxMs) / 1000;
-    return ZeroPadded(s / 3600, 2) + ":" + ZeroPadded(s / 60 % 60, 2) + ":" + ZeroPadded(s % 60, 2);
-}
-
-void TimerCaption(const CountdownTimer& timer, const TimerNow& now, std::string& out) {
-    out.clear();
-    switch (timer.Phase()) {
-        case TimerPhase::Counting:
-        case TimerPhase::Paused:
-            out += TimerText(timer.RemainingMs(now));  // short: kept in the string itself
-            out += " - ";
-            out += kTimerCaption;
-            return;
-        case TimerPhase::Ringing:
-        case TimerPhase::TimeUp: out += kTimeUpCaption; return;
-        case TimerPhase::Idle: break;
-    }
-    out += kTimerCaption;
-}
-
-std::string TimerCaption(const CountdownTimer& timer, const TimerNow& now) {
-    std::string out;
-    TimerCaption(timer, now, out);
-    return out;
-}
-
-std::string_view StartButtonText(TimerPhase phase) {
-    switch (phase) {
-        case TimerPhase::Counting: return "一時停止";
-        case TimerPhase::Paused: return "再開";
-        case TimerPhase::Ringing: return "停止";
-        default: return "開始";
-    }
-}
-
-std::string MissedText(std::int64_t localMs) {
-    const LocalTime t = LocalTimeAt(localMs);
-    return std::to_string(t.month) + "/" + std::to_string(t.day) + " " + ZeroPadded(t.hour, 2) + ":" +
-           ZeroPadded(t.minute, 2) + ":" + ZeroPadded(t.second, 2) + " に時間になりました（終了中）";
 }
 
 }  // namespace quillet

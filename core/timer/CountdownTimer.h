@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/platform/Platform.h"
 
@@ -64,6 +63,8 @@ public:
     std::optional<std::uint64_t> UntilDue(const TimerNow& now) const;
     // The ringing has lasted kRingMs.
     bool RingOver(const TimerNow& now) const;
+    // How long it has rung; nothing when it does not ring.
+    std::optional<std::uint64_t> RingingForMs(const TimerNow& now) const;
     // The wall clock was set: an alarm follows it, a countdown does not.
     void WallClockChanged(const TimerNow& now);
 
@@ -96,19 +97,5 @@ private:
     bool alarm_ = false;  // what counts is an alarm at a time of day
     std::optional<std::int64_t> missedAtLocal_;
 };
-
-// "HH:MM:SS" of whole seconds, the part of a second left not shown.
-std::string TimerText(std::int64_t ms);
-// The timer window's caption: counting or paused it starts with what is left.
-std::string TimerCaption(const CountdownTimer& timer, const TimerNow& now);
-// The same into `out`, which keeps its storage.
-void TimerCaption(const CountdownTimer& timer, const TimerNow& now, std::string& out);
-// The start button's text in each phase.
-std::string_view StartButtonText(TimerPhase phase);
-// A missed one's note: "12/25 07:00:00 に時間になりました（終了中）".
-std::string MissedText(std::int64_t localMs);
-
-inline constexpr std::string_view kTimerCaption = "タイマー";
-inline constexpr std::string_view kTimeUpCaption = "時間です";
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/timer/TimerSettings.h"
+#include "core/timer/TimerText.h"
 #include "tests/support/SettingsBuilder.h"
 
 namespace quillet {
@@ -49,27 +50,27 @@ void ExpectShown(const CountdownTimer& t, const TimerNow& now, const Shown& want
 
 TEST(CountdownTimer, CountsPausesResumesRingsAndIsSetAgain) {
     CountdownTimer t = Countdown(3);
-    ExpectShown(t, At(1000), {TimerPhase::Idle, 3000, "タイマー", "開始"}, "set");
+    ExpectShown(t, At(1000), {TimerPhase::Idle, 3000, "タイマー", "開始(&S)"}, "set");
     ASSERT_TRUE(t.StartOrPause(At(1000)));
-    // The caption shows whole seconds left: it counts from 00:00:02 on.
-    ExpectShown(t, At(1001), {TimerPhase::Counting, 2999, "00:00:02 - タイマー", "一時停止"}, "counting");
+    // The caption shows the seconds left rounded up: the set time first.
+    ExpectShown(t, At(1001), {TimerPhase::Counting, 2999, "00:00:03 - タイマー", "一時停止(&S)"}, "counting");
     EXPECT_EQ(t.UntilDue(At(1001)), 2999u);
     ASSERT_TRUE(t.StartOrPause(At(2500)));
     // Paused, time goes by and nothing is counted.
-    ExpectShown(t, At(90'000), {TimerPhase::Paused, 1500, "00:00:01 - タイマー", "再開"}, "paused");
+    ExpectShown(t, At(90'000), {TimerPhase::Paused, 1500, "00:00:02 - タイマー", "再開(&S)"}, "paused");
     EXPECT_FALSE(t.UntilDue(At(90'000)));
     EXPECT_FALSE(t.Fire(At(90'000)));
     ASSERT_TRUE(t.StartOrPause(At(90'000)));
     EXPECT_FALSE(t.Fire(At(91'499)));
     EXPECT_TRUE(t.Fire(At(91'500)));
     EXPECT_FALSE(t.Fire(At(91'501))) << "rings once";
-    ExpectShown(t, At(91'500), {TimerPhase::Ringing, 0, "時間です", "停止"}, "ringing");
+    ExpectShown(t, At(91'500), {TimerPhase::Ringing, 0, "時間です", "停止(&S)"}, "ringing");
     EXPECT_FALSE(t.RingOver(At(91'500 + kRingMs - 1)));
     EXPECT_TRUE(t.RingOver(At(91'500 + kRingMs)));
     t.EndRinging();
-    ExpectShown(t, At(200'000), {TimerPhase::TimeUp, 0, "時間です", "開始"}, "quiet, not yet seen");
+    ExpectShown(t, At(200'000), {TimerPhase::TimeUp, 0, "時間です", "開始(&S)"}, "quiet, not yet seen");
     t.Looked();
-    ExpectShown(t, At(200'000), {TimerPhase::Idle, 3000, "タイマー", "開始"}, "seen");
+    ExpectShown(t, At(200'000), {TimerPhase::Idle, 3000, "タイマー", "開始(&S)"}, "seen");
 }
 
 TEST(CountdownTimer, StartWhileRingingEndsItAndResetGoesBackToTheSetTime) {
@@ -79,9 +80,9 @@ TEST(CountdownTimer, StartWhileRingingEndsItAndResetGoesBackToTheSetTime) {
     ASSERT_TRUE(t.StartOrPause(At(5100)));  // the button reads 停止, the shortcut does the same
     EXPECT_EQ(t.Phase(), TimerPhase::TimeUp);
     ASSERT_TRUE(t.StartOrPause(At(6000)));  // up and started again: counts the set time anew
-    ExpectShown(t, At(6000), {TimerPhase::Counting, 1000, "00:00:01 - タイマー", "一時停止"}, "again");
+    ExpectShown(t, At(6000), {TimerPhase::Counting, 1000, "00:00:01 - タイマー", "一時停止(&S)"}, "again");
     t.Reset();
-    ExpectShown(t, At(6500), {TimerPhase::Idle, 1000, "タイマー", "開始"}, "reset");
+    ExpectShown(t, At(6500), {TimerPhase::Idle, 1000, "タイマー", "開始(&S)"}, "reset");
     t.setup.seconds = 0;
     EXPECT_FALSE(t.StartOrPause(At(7000))) << "no time to count";
     EXPECT_EQ(t.Phase(), TimerPhase::Idle);
@@ -161,14 +162,14 @@ TEST(CountdownTimer, GoesOnAfterARestartOrIsShownAsMissed) {
 
     CountdownTimer after = Countdown(60);
     after.Restore(kept, At(500, kChristmasUtc + 8000));
-    ExpectShown(after, At(500, kChristmasUtc + 8000), {TimerPhase::Counting, 52'000, "00:00:52 - タイマー", "一時停止"},
-                "restarted");
+    ExpectShown(after, At(500, kChristmasUtc + 8000),
+                {TimerPhase::Counting, 52'000, "00:00:52 - タイマー", "一時停止(&S)"}, "restarted");
     EXPECT_TRUE(after.Fire(At(52'500)));
 
     // Due while the program was closed: up, quietly, and when it was due.
     CountdownTimer missed = Countdown(60);
     missed.Restore(kept, At(500, kChristmasUtc + 61'000));
-    ExpectShown(missed, At(500, kChristmasUtc + 61'000), {TimerPhase::TimeUp, 0, "時間です", "開始"}, "missed");
+    ExpectShown(missed, At(500, kChristmasUtc + 61'000), {TimerPhase::TimeUp, 0, "時間です", "開始(&S)"}, "missed");
     EXPECT_FALSE(missed.Fire(At(600)));
     ASSERT_TRUE(missed.MissedAtLocalMs());
     EXPECT_EQ(MissedText(*missed.MissedAtLocalMs()), "12/25 09:01:00 に時間になりました（終了中）");
@@ -181,7 +182,7 @@ TEST(CountdownTimer, GoesOnAfterARestartOrIsShownAsMissed) {
     paused.StartOrPause(At(20'000));
     CountdownTimer back;
     back.Restore(paused.ForKeeping(At(20'000)), At(7, kChristmasUtc + kDayMs));
-    ExpectShown(back, At(9), {TimerPhase::Paused, 40'000, "00:00:40 - タイマー", "再開"}, "paused");
+    ExpectShown(back, At(9), {TimerPhase::Paused, 40'000, "00:00:40 - タイマー", "再開(&S)"}, "paused");
 
     // A ringing one, and one that rang, is done with.
     CountdownTimer rang = Countdown(1);
@@ -190,12 +191,71 @@ TEST(CountdownTimer, GoesOnAfterARestartOrIsShownAsMissed) {
     EXPECT_EQ(rang.ForKeeping(At(1000)).phase, TimerPhase::Idle);
 }
 
-TEST(TimerText, ShowsWholeSecondsLeft) {
+TEST(TimerText, ShowsTheSecondsLeftRoundedUp) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "00:00:00"},         {999, "00:00:00"},         {1000, "00:00:01"},        {-5000, "00:00:00"},
-        {3'723'999, "01:02:03"}, {359'999'999, "99:59:59"}, {400'000'000, "99:59:59"}, {INT64_MAX, "99:59:59"},
+        {5000, "00:00:05"},        {4001, "00:00:05"},      {1, "00:00:01"},         {0, "00:00:00"},
+        {-5000, "00:00:00"},       {999, "00:00:01"},       {3'723'001, "01:02:04"}, {359'999'000, "99:59:59"},
+        {359'999'999, "99:59:59"}, {INT64_MAX, "99:59:59"}, {INT64_MIN, "00:00:00"},
     };
     for (const auto& [ms, text] : cases) EXPECT_EQ(TimerText(ms), text) << ms;
+}
+
+// Three seconds: 00:00:03 from the start, 00:00:00 at the ring, and then the
+// seconds since it rang until it is stopped or ends by itself.
+TEST(TimerDisplayText, CountsDownToTheRingAndOnPastIt) {
+    CountdownTimer t = Countdown(3);
+    ASSERT_TRUE(t.StartOrPause(At(1000)));
+    struct Step {
+        std::uint64_t tick;
+        const char* display;
+        std::optional<std::int64_t> nextChange;
+    };
+    const Step counting[] = {
+        {1000, "00:00:03", 1000}, {1001, "00:00:03", 999}, {2000, "00:00:02", 1000}, {3999, "00:00:01", 1}};
+    for (const Step& s : counting) {
+        EXPECT_EQ(TimerDisplayText(t, At(s.tick)), s.display) << s.tick;
+        EXPECT_EQ(NextDisplayChangeMs(t, At(s.tick)), s.nextChange) << s.tick;
+    }
+    ASSERT_TRUE(t.Fire(At(4000)));
+    const Step ringing[] = {{4000, "00:00:00", 1000},
+                            {4999, "00:00:00", 1},
+                            {5000, "-00:00:01", 1000},
+                            {16'500, "-00:00:12", 500},
+                            {4000 + kRingMs - 1, "-00:00:59", 1}};
+    for (const Step& s : ringing) {
+        EXPECT_EQ(TimerDisplayText(t, At(s.tick)), s.display) << s.tick;
+        EXPECT_EQ(NextDisplayChangeMs(t, At(s.tick)), s.nextChange) << s.tick;
+        EXPECT_EQ(TimerCaption(t, At(s.tick)), "時間です") << s.tick;
+    }
+    // Ended by itself: up, and standing still.
+    t.EndRinging();
+    EXPECT_EQ(TimerDisplayText(t, At(70'000)), "00:00:00");
+    EXPECT_EQ(NextDisplayChangeMs(t, At(70'000)), std::nullopt);
+    // Set again: the set time, standing still until it starts.
+    t.Looked();
+    EXPECT_EQ(TimerDisplayText(t, At(70'000)), "00:00:03");
+    EXPECT_EQ(NextDisplayChangeMs(t, At(70'000)), std::nullopt);
+}
+
+TEST(TimerText, TheStatusLineAndTheTraysLineSayWhatTheTimerDoes) {
+    std::string line = "left from before";
+    CountdownTimer t = Countdown(180);
+    TimerTrayLine(t, At(0), line);
+    EXPECT_EQ(line, "") << "set, not started";
+    EXPECT_EQ(TimerStatusText(t), "");
+    t.StartOrPause(At(0));
+    TimerTrayLine(t, At(1999), line);
+    EXPECT_EQ(line, "タイマー 00:02:59");
+    EXPECT_EQ(TimerStatusText(t), "");
+    t.StartOrPause(At(1999));
+    TimerTrayLine(t, At(5000), line);
+    EXPECT_EQ(line, "") << "paused";
+    EXPECT_EQ(TimerStatusText(t), "一時停止中");
+    t.StartOrPause(At(5000));
+    t.Fire(At(200'000));
+    TimerTrayLine(t, At(200'000), line);
+    EXPECT_EQ(line, "") << "ringing";
+    EXPECT_EQ(TimerStatusText(t), "");
 }
 
 TEST(TimerSettings, AHandEditedProfileReadsAsTheNearestSoundValue) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/dialogs/OptionsMapping.h"
 #include "core/settings/SettingReadings.h"
 #include "tests/support/SettingsBuilder.h"
@@ -21,6 +23,34 @@ TEST(TrayTipPacer, WritesAChangedTipAtMostOnceASecond) {
     EXPECT_TRUE(pacer.Due("12:00:02", 100));  // a clock that went back never holds the tip for good
     pacer.Forget();
     EXPECT_TRUE(pacer.Due("12:00:01", 6001));  // a new icon shows nothing yet
+}
+
+// The caption, and the timer's line below it whole, within the tip's room.
+TEST(TrayTipText, PutsTheTimersLineBelowTheCaptionAndCutsOnlyTheCaption) {
+    const std::string line = "タイマー 00:02:59";  // 13 units and its line break
+    const std::string room = std::string(kTrayTipUnits - 14, 'a');
+    struct Case {
+        std::string caption, line, tip;
+    };
+    const Case cases[] = {
+        {"12:34:56", "", "12:34:56"},
+        {"12:34:56", line, "12:34:56\n" + line},
+        {"", line, "\n" + line},
+        {room, line, room + "\n" + line},
+        {room + "b", line, room + "\n" + line},
+        // Cut at a whole character: a kana is one unit of three bytes, 😀 two units of four.
+        {room.substr(1) + "ク" + "イ", line, room.substr(1) + "ク\n" + line},
+        {room.substr(1) + "😀", line, room.substr(1) + "\n" + line},
+        {room.substr(2) + "😀", line, room.substr(2) + "😀\n" + line},
+        // A byte that starts no character still takes its room.
+        {room.substr(1) + "\x80\x80", line, room.substr(1) + "\x80\n" + line},
+        {std::string(200, 'a'), "", std::string(kTrayTipUnits, 'a')},
+    };
+    std::string tip;
+    for (const Case& c : cases) {
+        TrayTipText(c.caption, c.line, tip);
+        EXPECT_EQ(tip, c.tip) << c.caption.size();
+    }
 }
 
 TEST(TrayIcon, ShowsAsChosenElseAsTheProgramsDefaultAndOkKeepsAnUntouchedKeyEmpty) {

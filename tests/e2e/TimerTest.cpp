@@ -80,7 +80,12 @@ TEST(Timer, ThreeSecondsTypedCountDownRingAndStop) {
     const COLORREF quiet = clock.LabelBack();
     const ULONGLONG start = GetTickCount64();
     clock.Click(ids::startButton);
-    EXPECT_TRUE(WaitFor([&] { return clock.Caption() == "00:00:02 - タイマー"; }, 1500)) << clock.Caption();
+    // The set time first, as the click left it (the window has counted none of it yet).
+    const std::string first = clock.Caption();
+    if (GetTickCount64() - start < 900) {
+        EXPECT_EQ(first, "00:00:03 - タイマー");
+    }
+    EXPECT_TRUE(WaitFor([&] { return clock.Caption() == "00:00:01 - タイマー"; }, 3000)) << clock.Caption();
     ASSERT_TRUE(WaitFor([&] { return clock.Caption() == "時間です"; }, 6000)) << clock.Caption();
     const ULONGLONG rang = GetTickCount64() - start;
     EXPECT_GE(rang, 2900u);
@@ -88,11 +93,15 @@ TEST(Timer, ThreeSecondsTypedCountDownRingAndStop) {
     // Meanwhile the stopwatch label changes its background, and back again.
     EXPECT_TRUE(WaitFor([&] { return clock.LabelBack() != quiet; }, 1500));
     EXPECT_TRUE(WaitFor([&] { return clock.LabelBack() == quiet; }, 1500));
-    EXPECT_EQ(TextOf(clock.Item(ids::startButton)), "停止");
+    EXPECT_EQ(TextOf(clock.Item(ids::startButton)), "停止(&S)");
+    // The display counts on past the ring.
+    EXPECT_TRUE(WaitFor([&] { return TextOf(clock.Item(ids::display)) == "-00:00:02"; }, 3000))
+        << TextOf(clock.Item(ids::display));
 
     clock.Click(ids::startButton);
     EXPECT_TRUE(WaitFor([&] { return clock.Caption() == "タイマー"; }, 2000)) << clock.Caption();
-    EXPECT_EQ(TextOf(clock.Item(ids::startButton)), "開始");
+    EXPECT_EQ(TextOf(clock.Item(ids::startButton)), "開始(&S)");
+    EXPECT_EQ(TextOf(clock.Item(ids::display)), "00:00:03");
     // Still answering, and quiet.
     DWORD_PTR result = 0;
     EXPECT_NE(SendMessageTimeoutW(clock.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &result), 0);
@@ -135,10 +144,43 @@ TEST(Timer, OneDueWhileClosedIsShownAsMissedWithoutRinging) {
     EXPECT_EQ(clock.Caption(), "時間です");
     const std::string status = TextOf(clock.Item(ids::status));
     EXPECT_NE(status.find("に時間になりました（終了中）"), std::string::npos) << status;
-    EXPECT_EQ(TextOf(clock.Item(ids::startButton)), "開始");
+    EXPECT_EQ(TextOf(clock.Item(ids::startButton)), "開始(&S)");
     EXPECT_EQ(CloseAndAnswer(*clock.app), "");
     // Rung or missed, it is done with.
     EXPECT_EQ(ProfileValue(clock.folder.ProfileText(), "Timer", "State"), "0");
+}
+
+// The control of `window`'s thread that has the keyboard focus.
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// With real keys: Enter in a field starts it, and the keys go on working while
+// it counts and rings, on the start button that has the focus then.
+TEST(Timer, EnterInAFieldStartsItAndTheKeysGoOnWorking) {
+    TimerClock clock(std::string(kProfile) + "[Timer]\r\nSeconds=2\r\n");
+    ASSERT_TRUE(clock.app->WaitForWindow());
+    ASSERT_TRUE(clock.OpenTimer());
+    const HWND timer = clock.Timer();
+    ASSERT_TRUE(BringToFront(timer));
+    ClickWithMouse(clock.Item(ids::secondEdit));
+    ASSERT_TRUE(WaitFor([&] { return FocusOf(timer) == clock.Item(ids::secondEdit); }));
+    TapKey(VK_RETURN);
+    ASSERT_TRUE(WaitFor([&] { return TextOf(clock.Item(ids::startButton)) == "一時停止(&S)"; }));
+    EXPECT_TRUE(WaitFor([&] { return FocusOf(timer) == clock.Item(ids::startButton); }));
+    TapKey(VK_SPACE);
+    EXPECT_TRUE(WaitFor([&] { return TextOf(clock.Item(ids::status)) == "一時停止中"; }));
+    EXPECT_EQ(TextOf(clock.Item(ids::startButton)), "再開(&S)");
+    TapKey(VK_SPACE);
+    ASSERT_TRUE(WaitFor([&] { return clock.Caption() == "時間です"; }, 6000)) << clock.Caption();
+    TapKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return clock.Caption() == "タイマー"; }, 2000)) << "Esc did not end the ringing";
+    EXPECT_EQ(clock.Timer(), timer);
+    TapKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return clock.Timer() == nullptr; })) << "Esc did not close it";
+    EXPECT_EQ(CloseAndAnswer(*clock.app), "");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "tests/core/Fakes.h"
 #include "tests/support/MainWindowRig.h"
 #include "win32/kit/Handles.h"
+#include "win32/kit/NotifyIcon.h"
 #include "win32/kit/WinText.h"
 #include "win32/window/MainWindowIds.h"
 #include "win32/window/TimerWindowIds.h"
@@ -36,11 +39,22 @@ constexpr char kProfile[] =
     "[FONT]\r\nColor=65280\r\n[Window]\r\nBackColor=0\r\nDoubleRun=1\r\n[Rayout]\r\nMode=2\r\n"
     "[ShortCut]\r\nStTimer=00000,00000000119\r\n";
 
+// The tray icon's tip as the shell was last told it.
+class TipShell final : public ShellNotify {
+public:
+    bool Notify(DWORD message, NOTIFYICONDATAW& d) override {
+        if (message != NIM_DELETE) tip = WideToUtf8(d.szTip);
+        return true;
+    }
+    std::string tip;
+};
+
 class TimerWindowTest : public ::testing::Test {
 protected:
-    void Open(const std::string& profile = kProfile) {
+    void Open(const std::string& profile = kProfile, ShellNotify* shell = nullptr) {
         MainWindow::Options options;
         options.alarm = &alarm_;
+        options.shell = shell;
         ASSERT_TRUE(rig_.Open(profile, keys_, {}, options));
         SendMessageW(rig_.Window(), WM_COMMAND, kKeyTimer, 0);  // 「タイマー...」
         ASSERT_NE(Timer(), nullptr);
@@ -53,6 +67,28 @@ protected:
         test::MainWindowRig::Pump();
     }
     void Type(int id, const char* text) { SetText(Item(id), text); }
+    // The timer's shortcut (F8), as the clock's poll finds it.
+    void PressShortcut() {
+        keys_.Hold(VK_F8);
+        SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0);
+        keys_.Release(VK_F8);
+        SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0);
+    }
+    // A key as the program's loop hands it on: to the control with the focus or,
+    // with the focus nowhere, to the active window as a system key.
+    static void Key(WPARAM key) {
+        const HWND focus = GetFocus();
+        MSG msg{
+            focus ? focus : GetActiveWindow(), static_cast<UINT>(focus ? WM_KEYDOWN : WM_SYSKEYDOWN), key, 0, 0, {}};
+        if (!OwnedWindow::TakeDialogKeys(msg)) DispatchMessageW(&msg);
+        test::MainWindowRig::Pump();
+    }
+    // The user works in the timer window, in `control`.
+    void FocusIn(int control) {
+        SetForegroundWindow(Timer());
+        SetFocus(Item(control));
+        ASSERT_EQ(GetFocus(), Item(control));
+    }
     TimerPhase Phase() { return rig_.Main().Timer().Phase(); }
     template <class F>
     static bool PumpUntil(F done, DWORD ms) {
@@ -98,12 +134,159 @@ TEST_F(TimerWindowTest, ABadFieldIsRefusedAtOnceAndLeftAsItWas) {
                  reinterpret_cast<LPARAM>(Item(ids::hourEdit)));
     EXPECT_EQ(Text(ids::hourEdit), "99");
     // A preset sets all three and is a countdown.
-    CheckDlgButton(Timer(), ids::atTimeCheck, BST_CHECKED);
-    Click(ids::atTimeCheck + 0);
+    Click(ids::atTimeCheck);
+    ASSERT_TRUE(rig_.Main().Timer().setup.atTime);
     Click(ids::preset0 + 2);
     EXPECT_EQ(Text(ids::hourEdit) + Text(ids::minuteEdit) + Text(ids::secondEdit), "000500");
     EXPECT_EQ(Text(ids::display), "00:05:00");
     EXPECT_FALSE(rig_.Main().Timer().setup.atTime);
+    EXPECT_EQ(IsDlgButtonChecked(Timer(), ids::atTimeCheck), BST_UNCHECKED);
+    // Typed in one figure and left, a field shows two.
+    FocusIn(ids::secondEdit);
+    Type(ids::secondEdit, "7");
+    SetFocus(Item(ids::minuteEdit));
+    EXPECT_EQ(Text(ids::secondEdit), "07");
+    EXPECT_EQ(Text(ids::display), "00:05:07");
+}
+
+// A screen reader names a field by the label before it; every button and check
+// box has an access key of its own; the alarm's time of day chosen, the
+// countdown's length cannot be typed.
+TEST_F(TimerWindowTest, FieldsFollowTheirLabelsButtonsHaveTheirOwnKeys) {
+    Open();
+    const std::pair<int, const char*> labels[] = {{ids::hourEdit, "時間"},
+                                                  {ids::minuteEdit, "分"},
+                                                  {ids::secondEdit, "秒"},
+                                                  {ids::alarmHourEdit, "時"},
+                                                  {ids::alarmMinuteEdit, "分"}};
+    for (const auto& [edit, label] : labels) {
+        const HWND before = GetWindow(Item(edit), GW_HWNDPREV);
+        wchar_t cls[16]{};
+        GetClassNameW(before, cls, 16);
+        EXPECT_EQ(std::wstring(cls), L"Static") << label;
+        EXPECT_EQ(GetText(before), label);
+    }
+    std::set<wchar_t> keys;
+    int buttons = 0;
+    for (HWND child = GetWindow(Timer(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[16]{};
+        GetClassNameW(child, cls, 16);
+        if (std::wstring(cls) != L"Button") continue;
+        ++buttons;
+        const std::wstring text = Utf8ToWide(GetText(child));
+        const std::size_t amp = text.find(L'&');
+        ASSERT_NE(amp, std::wstring::npos) << GetText(child);
+        EXPECT_TRUE(keys.insert(static_cast<wchar_t>(towupper(text.at(amp + 1)))).second) << GetText(child);
+    }
+    EXPECT_EQ(buttons, 10);
+
+    const auto countdownUsable = [&] {
+        std::string usable;
+        for (int id : {ids::hourEdit, ids::minuteEdit, ids::secondEdit, ids::alarmHourEdit, ids::alarmMinuteEdit}) {
+            usable += IsWindowEnabled(Item(id)) ? "1" : "0";
+        }
+        return usable;
+    };
+    EXPECT_EQ(countdownUsable(), "11111");
+    Click(ids::atTimeCheck);
+    EXPECT_EQ(countdownUsable(), "00011");
+    Click(ids::atTimeCheck);
+    EXPECT_EQ(countdownUsable(), "11111");
+}
+
+// However the countdown starts, pauses, resumes or stops ringing, a focus that
+// was in the timer window is left on a control that takes keys: the start button.
+TEST_F(TimerWindowTest, TheFocusStaysOnAControlThatTakesKeys) {
+    struct Way {
+        const char* name;
+        std::function<void()> act;      // starts, pauses, resumes
+        std::function<void()> endRing;  // null: as it starts
+    };
+    const Way ways[] = {
+        {"the button", [&] { Click(ids::startButton); }, {}},
+        {"Enter", [&] { Key(VK_RETURN); }, {}},  // on a field, then on the buttons
+        {"the shortcut", [&] { PressShortcut(); }, {}},
+        {"a click on the clock", [&] { Click(ids::startButton); },
+         [&] {
+             SendMessageW(rig_.Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+             SendMessageW(rig_.Window(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Open(std::string(kProfile) + "[Timer]\r\nSeconds=1\r\n");
+        const auto focusOnStart = [&](const char* step) {
+            EXPECT_EQ(GetFocus(), Item(ids::startButton)) << step;
+            EXPECT_TRUE(IsWindowEnabled(GetFocus())) << step;
+        };
+        FocusIn(ids::secondEdit);
+        way.act();
+        EXPECT_EQ(Phase(), TimerPhase::Counting);
+        focusOnStart("started");
+        way.act();
+        EXPECT_EQ(Phase(), TimerPhase::Paused);
+        focusOnStart("paused");
+        way.act();
+        focusOnStart("resumed");
+        ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
+        // リセット can be pressed while it rings, not after.
+        FocusIn(ids::resetButton);
+        (way.endRing ? way.endRing : way.act)();
+        EXPECT_EQ(Phase(), TimerPhase::Idle);
+        focusOnStart("ringing ended");
+        rig_.Close();
+    }
+}
+
+// Esc ends a ringing, and otherwise closes the window; Enter on a preset sets it.
+TEST_F(TimerWindowTest, EscEndsTheRingingOrClosesEnterOnAPresetSetsIt) {
+    Open(std::string(kProfile) + "[Timer]\r\nSeconds=1\r\n");
+    FocusIn(ids::preset0 + 1);
+    Key(VK_RETURN);
+    EXPECT_EQ(Phase(), TimerPhase::Idle);
+    EXPECT_EQ(rig_.Main().Timer().setup.seconds, 180);
+    EXPECT_EQ(Text(ids::minuteEdit), "03");
+
+    Type(ids::minuteEdit, "0");
+    Type(ids::secondEdit, "1");
+    Click(ids::startButton);
+    ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Phase(), TimerPhase::Idle);
+    test::MainWindowRig::Pump();
+    ASSERT_NE(Timer(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Timer()));
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return Timer() == nullptr; }, 2000)) << "Esc did not close it";
+}
+
+// The shortcut with the timer window closed: the window shows what it did, and
+// the user's typing stays where it is.
+TEST_F(TimerWindowTest, TheShortcutOpensTheClosedWindowWithoutTheFocus) {
+    Open();
+    SendMessageW(Timer(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Timer() == nullptr; }, 2000));
+    SetForegroundWindow(rig_.Window());
+    SetActiveWindow(rig_.Window());
+    PressShortcut();
+    EXPECT_EQ(Phase(), TimerPhase::Counting);
+    ASSERT_NE(Timer(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(Timer()));
+    EXPECT_EQ(Text(ids::startButton), "一時停止(&S)");
+    EXPECT_EQ(GetActiveWindow(), rig_.Window());
+}
+
+// While a countdown runs the tray's tip tells what is left, below the caption.
+TEST_F(TimerWindowTest, TheTraysTipTellsTheRunningCountdown) {
+    TipShell shell;
+    Open("[Window]\r\nDoubleRun=1\r\nTrayIcon=1\r\n", &shell);
+    Click(ids::preset0 + 1);
+    Click(ids::startButton);
+    const auto tipHasTimer = [&] { return shell.tip.find("\nタイマー 00:0") != std::string::npos; };
+    EXPECT_TRUE(PumpUntil(tipHasTimer, 5000)) << shell.tip;
+    EXPECT_GT(shell.tip.find('\n'), 0u) << "the caption first";
+    Click(ids::startButton);  // paused: it does not run
+    EXPECT_TRUE(PumpUntil([&] { return !tipHasTimer(); }, 5000)) << shell.tip;
 }
 
 TEST_F(TimerWindowTest, CountsDownRingsWithoutBlockingAndStopsOnAClick) {
@@ -112,9 +295,9 @@ TEST_F(TimerWindowTest, CountsDownRingsWithoutBlockingAndStopsOnAClick) {
     EXPECT_EQ(quiet, RGB(0, 0, 0));
     Type(ids::minuteEdit, "0");
     Type(ids::secondEdit, "1");
-    Click(ids::startButton);
-    EXPECT_EQ(Text(ids::startButton), "一時停止");
-    ASSERT_TRUE(PumpUntil([&] { return GetText(Timer()) == "00:00:00 - タイマー"; }, 500)) << GetText(Timer());
+    SendMessageW(Item(ids::startButton), BM_CLICK, 0, 0);
+    EXPECT_EQ(GetText(Timer()), "00:00:01 - タイマー") << "the set time first";
+    EXPECT_EQ(Text(ids::startButton), "一時停止(&S)");
     EXPECT_FALSE(IsWindowEnabled(Item(ids::secondEdit))) << "what is set waits while it counts";
 
     // The user went on elsewhere meanwhile.
@@ -122,7 +305,7 @@ TEST_F(TimerWindowTest, CountsDownRingsWithoutBlockingAndStopsOnAClick) {
     SetActiveWindow(rig_.Window());
     ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
     EXPECT_EQ(GetText(Timer()), "時間です");
-    EXPECT_EQ(Text(ids::startButton), "停止");
+    EXPECT_EQ(Text(ids::startButton), "停止(&S)");
     EXPECT_EQ(alarm_.calls, (std::vector<std::string>{"sound ", "flash"}));
     // The labels swap text and background, twice a second.
     EXPECT_EQ(LabelBack(), RGB(0, 255, 0));
@@ -137,7 +320,7 @@ TEST_F(TimerWindowTest, CountsDownRingsWithoutBlockingAndStopsOnAClick) {
     SendMessageW(rig_.Window(), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(Phase(), TimerPhase::Idle);
     EXPECT_EQ(GetText(Timer()), "タイマー");
-    EXPECT_EQ(Text(ids::startButton), "開始");
+    EXPECT_EQ(Text(ids::startButton), "開始(&S)");
     test::MainWindowRig::Pump();
     EXPECT_EQ(LabelBack(), quiet);
     EXPECT_EQ(alarm_.calls, (std::vector<std::string>{"sound ", "flash", "silence", "no flash"}));
@@ -147,21 +330,18 @@ TEST_F(TimerWindowTest, TheShortcutStartsPausesAndEndsTheRinging) {
     Open();
     Type(ids::minuteEdit, "0");
     Type(ids::secondEdit, "1");
-    const auto press = [&] {
-        keys_.Hold(VK_F8);
-        SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0);
-        keys_.Release(VK_F8);
-        SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kShortcutTimer, 0);
-    };
-    press();
+    PressShortcut();
     EXPECT_EQ(Phase(), TimerPhase::Counting);
-    press();
+    EXPECT_EQ(Text(ids::status), "");
+    PressShortcut();
     EXPECT_EQ(Phase(), TimerPhase::Paused);
-    EXPECT_EQ(Text(ids::startButton), "再開");
-    EXPECT_EQ(GetText(Timer()), "00:00:00 - タイマー");
-    press();
+    EXPECT_EQ(Text(ids::startButton), "再開(&S)");
+    EXPECT_EQ(GetText(Timer()), "00:00:01 - タイマー");
+    EXPECT_EQ(Text(ids::status), "一時停止中");
+    PressShortcut();
+    EXPECT_EQ(Text(ids::status), "");
     ASSERT_TRUE(PumpUntil([&] { return Phase() == TimerPhase::Ringing; }, 3000));
-    press();
+    PressShortcut();
     EXPECT_EQ(Phase(), TimerPhase::Idle);
     EXPECT_EQ(alarm_.calls.back(), "no flash");
 }
@@ -180,7 +360,7 @@ TEST_F(TimerWindowTest, AResetOrAClosedClockEndsTheRinging) {
         if (reset) {
             Click(ids::resetButton);
             EXPECT_EQ(Phase(), TimerPhase::Idle);
-            EXPECT_EQ(Text(ids::startButton), "開始");
+            EXPECT_EQ(Text(ids::startButton), "開始(&S)");
             EXPECT_EQ(LabelBack(), quiet);
             // A ring tick already on its way changes nothing.
             SendMessageW(rig_.Window(), WM_TIMER, MainWindowIds::kRingTimer, 0);
@@ -248,7 +428,7 @@ TEST_F(TimerWindowTest, FollowsAChangeOfDpiAtItsOwnSize) {
     EXPECT_EQ(start().right - start().left, 120);
     EXPECT_NEAR(fontHeight(ids::startButton), buttonFont * 3 / 2, 1);
     EXPECT_NEAR(fontHeight(ids::display), displayFont * 3 / 2, 1);
-    EXPECT_EQ(Text(ids::startButton), "開始");
+    EXPECT_EQ(Text(ids::startButton), "開始(&S)");
 }
 
 TEST_F(TimerWindowTest, WithoutSoundNothingPlaysAndTheChosenFileDoes) {

@@ -295,7 +295,7 @@ void MainWindow::ClockTick() {
 void MainWindow::CaptionTick() {
     caption_.Follow(readings_, LocalTimeAt(wall_->LocalMs()), face_.Watch().Text());
     // The icon's tip follows here at its own pace, whoever wrote the caption.
-    if (tray_) tray_->FollowCaption(caption_.Text(), context_.ticks.NowMs());
+    if (tray_) tray_->FollowCaption(timer_->TrayTip(caption_.Text()), context_.ticks.NowMs());
 }
 
 void MainWindow::OnStartStop() {

@@ -4,7 +4,9 @@
 
 #include "core/layout/ClockLook.h"
 #include "core/layout/Placement.h"
+#include "core/layout/TrayTip.h"
 #include "core/timer/TimerSettings.h"
+#include "core/timer/TimerText.h"
 #include "win32/kit/WinText.h"
 #include "win32/kit/WindowRect.h"
 #include "win32/window/MainWindowIds.h"
@@ -19,7 +21,10 @@ constexpr UINT kRingMsStep = 500;  // the labels swap their colours twice a seco
 
 TimerController::TimerController(AppSettings& settings, const TickSource& ticks, const WallClock& wall, TimerHost& host,
                                  AlarmSignals* alarm)
-    : settings_(settings), ticks_(ticks), host_(host), wall_(wall), alarm_(alarm ? alarm : &systemAlarm_) {}
+    : settings_(settings), ticks_(ticks), host_(host), wall_(wall), alarm_(alarm ? alarm : &systemAlarm_) {
+    trayLine_.reserve(32);
+    trayTip_.reserve(3 * kTrayTipUnits + 1);
+}
 
 TimerController::~TimerController() = default;
 
@@ -50,6 +55,12 @@ void TimerController::SetLook(const ClockLook& look) {
     if (window_) window_->SetLook(look);
 }
 
+const std::string& TimerController::TrayTip(const std::string& caption) {
+    TimerTrayLine(timer_, TimerClock(), trayLine_);
+    TrayTipText(caption, trayLine_, trayTip_);
+    return trayTip_;
+}
+
 bool TimerController::OpenWindow() {
     const HWND clockWindow = host_.ClockWindow();
     TimerWindowActions& actions = *this;
@@ -61,6 +72,16 @@ bool TimerController::OpenWindow() {
     window_ = std::move(window);
     settings_.TimerShow = "1";
     return true;
+}
+
+// Shown as it opens by itself, the user's typing stays where it is.
+void TimerController::ShowWithoutFocus() {
+    if (!window_) {
+        OpenWindow();
+    } else if (!IsWindowVisible(window_->Window())) {
+        window_->BringForward(false);  // closed a moment ago and not yet gone
+        settings_.TimerShow = "1";
+    }
 }
 
 void TimerController::TimerWindowClosed() {
@@ -102,9 +123,12 @@ void TimerController::ClockClosing() {
 void TimerController::OnTimerKey() {
     if (Ringing()) {
         StopRinging(true);
+    } else if (timer_.StartOrPause(TimerClock())) {
+        Changed();
+    } else {
         return;
     }
-    if (timer_.StartOrPause(TimerClock())) Changed();
+    ShowWithoutFocus();
 }
 
 void TimerController::ResetTimer() {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "core/platform/Platform.h"
 #include "core/settings/SettingsFile.h"
@@ -48,12 +49,15 @@ public:
     void Store();
     // The menu's 「タイマー...」: the window opens or comes to the front with the focus.
     void Show();
-    // The shortcut, like the window's start button.
+    // The shortcut, like the window's start button; with the window closed, the
+    // window opens without taking the focus, to show what it did.
     void OnTimerKey() override;
     // A click on the clock while it rings silences it.
     void StopRingingByUser() { StopRinging(true); }
     // The clock's look changed: the window's display follows.
     void SetLook(const ClockLook& look);
+    // The tray's tip: `caption`, and below it what a running countdown has left.
+    const std::string& TrayTip(const std::string& caption);
 
     // The clock's tick, a return from sleep, and a set clock: whichever comes first rings.
     void ClockTicked() { CheckDue(DueWakeUp::Keep); }
@@ -73,6 +77,7 @@ private:
     void ModalLoop(bool open) override { host_.ModalLoop(open); }
 
     bool OpenWindow();
+    void ShowWithoutFocus();
     void Changed();
     void ArmDue();
     enum class DueWakeUp { Keep, Rearm };
@@ -91,6 +96,7 @@ private:
     CountdownTimer timer_;
     std::unique_ptr<TimerWindow> window_;  // while it is open
     bool swapped_ = false;                 // ringing: text and background change places
+    std::string trayLine_, trayTip_;       // kept, so that a caption tick allocates nothing
 };
 
 }  // namespace quillet

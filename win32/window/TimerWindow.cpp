@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/settings/SettingText.h"
+#include "core/timer/TimerText.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/WinText.h"
 #include "win32/kit/WindowStyle.h"
@@ -40,47 +41,49 @@ constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kCheck = WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD kLabel = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE;
 
-// In tab order. Each edit is followed by its up-down, which takes the edit's right end.
+// In tab and z order. Each field follows its label, which a screen reader names it
+// by, and is followed by its up-down, which takes the field's right end.
 constexpr Child kChildren[] = {
+    {ids::label0 + 0, L"STATIC", "時間", kLabel, 68, 72, 36, 24},
     {ids::hourEdit, L"EDIT", "", kEdit, 8, 72, 56, 24},
     {ids::hourSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
-    {ids::label0 + 0, L"STATIC", "時間", kLabel, 68, 72, 36, 24},
+    {ids::label0 + 1, L"STATIC", "分", kLabel, 168, 72, 36, 24},
     {ids::minuteEdit, L"EDIT", "", kEdit, 108, 72, 56, 24},
     {ids::minuteSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
-    {ids::label0 + 1, L"STATIC", "分", kLabel, 168, 72, 36, 24},
+    {ids::label0 + 2, L"STATIC", "秒", kLabel, 268, 72, 36, 24},
     {ids::secondEdit, L"EDIT", "", kEdit, 208, 72, 56, 24},
     {ids::secondSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
-    {ids::label0 + 2, L"STATIC", "秒", kLabel, 268, 72, 36, 24},
-    {ids::preset0, L"BUTTON", "1分", kButton, 8, 104, 56, 24},
-    {ids::preset0 + 1, L"BUTTON", "3分", kButton, 70, 104, 56, 24},
-    {ids::preset0 + 2, L"BUTTON", "5分", kButton, 132, 104, 56, 24},
-    {ids::preset0 + 3, L"BUTTON", "10分", kButton, 194, 104, 56, 24},
-    {ids::preset0 + 4, L"BUTTON", "30分", kButton, 256, 104, 56, 24},
-    {ids::atTimeCheck, L"BUTTON", "時刻で鳴らす", kCheck, 8, 138, 120, 24},
+    {ids::preset0, L"BUTTON", "1分(&1)", kButton, 8, 104, 56, 24},
+    {ids::preset0 + 1, L"BUTTON", "3分(&3)", kButton, 70, 104, 56, 24},
+    {ids::preset0 + 2, L"BUTTON", "5分(&5)", kButton, 132, 104, 56, 24},
+    {ids::preset0 + 3, L"BUTTON", "10分(&T)", kButton, 194, 104, 56, 24},
+    {ids::preset0 + 4, L"BUTTON", "30分(&H)", kButton, 256, 104, 56, 24},
+    {ids::atTimeCheck, L"BUTTON", "時刻で鳴らす(&A)", kCheck, 8, 138, 120, 24},
+    {ids::label0 + 3, L"STATIC", "時", kLabel, 192, 138, 20, 24},
     {ids::alarmHourEdit, L"EDIT", "", kEdit, 132, 138, 56, 24},
     {ids::alarmHourSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
-    {ids::label0 + 3, L"STATIC", "時", kLabel, 192, 138, 20, 24},
+    {ids::label0 + 4, L"STATIC", "分", kLabel, 276, 138, 20, 24},
     {ids::alarmMinuteEdit, L"EDIT", "", kEdit, 216, 138, 56, 24},
     {ids::alarmMinuteSpin, UPDOWN_CLASSW, "", 0, 0, 0, 0, 0},
-    {ids::label0 + 4, L"STATIC", "分", kLabel, 276, 138, 20, 24},
-    {ids::soundCheck, L"BUTTON", "音を鳴らす", kCheck, 8, 168, 120, 24},
-    {ids::chooseSoundButton, L"BUTTON", "音を選ぶ...", kButton, 132, 168, 96, 24},
+    {ids::soundCheck, L"BUTTON", "音を鳴らす(&O)", kCheck, 8, 168, 120, 24},
+    {ids::chooseSoundButton, L"BUTTON", "音を選ぶ(&C)...", kButton, 132, 168, 96, 24},
     {ids::soundName, L"STATIC", "", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 8, 196, 304, 18},
     {ids::status, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 8, 216, 304, 18},
-    {ids::startButton, L"BUTTON", "開始", WS_TABSTOP | BS_DEFPUSHBUTTON, 144, 240, 80, 26},
-    {ids::resetButton, L"BUTTON", "リセット", kButton, 232, 240, 80, 26},
+    {ids::startButton, L"BUTTON", "", WS_TABSTOP | BS_DEFPUSHBUTTON, 144, 240, 80, 26},  // the phase's text
+    {ids::resetButton, L"BUTTON", "リセット(&R)", kButton, 232, 240, 80, 26},
 };
 
 // Each field's range.
 struct Field {
     int edit, spin, low, high;
+    bool countdown;  // the countdown's length, not the alarm's time of day
 };
 constexpr Field kFields[] = {
-    {ids::hourEdit, ids::hourSpin, 0, 99},
-    {ids::minuteEdit, ids::minuteSpin, 0, 59},
-    {ids::secondEdit, ids::secondSpin, 0, 59},
-    {ids::alarmHourEdit, ids::alarmHourSpin, 0, 23},
-    {ids::alarmMinuteEdit, ids::alarmMinuteSpin, 0, 59},
+    {ids::hourEdit, ids::hourSpin, 0, 99, true},
+    {ids::minuteEdit, ids::minuteSpin, 0, 59, true},
+    {ids::secondEdit, ids::secondSpin, 0, 59, true},
+    {ids::alarmHourEdit, ids::alarmHourSpin, 0, 23, false},
+    {ids::alarmMinuteEdit, ids::alarmMinuteSpin, 0, 59, false},
 };
 
 const Field* FieldOf(int edit) {
@@ -153,9 +156,7 @@ LRESULT TimerWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_TIMER:
             if (wp == ids::kDisplayTimer) Refresh();
             return 0;
-        case WM_ACTIVATE:
-            if (LOWORD(wp) != WA_INACTIVE) actions_.TimerLooked();
-            return DefWindowProcW(hwnd_, msg, wp, lp);
+        case WM_ACTIVATE: OnActivate(LOWORD(wp) != WA_INACTIVE, HIWORD(wp) != 0); return 0;
         case WM_CLOSE:
             KillTimer(hwnd_, ids::kDisplayTimer);
             ShowWindow(hwnd_, SW_HIDE);
@@ -238,7 +239,7 @@ void TimerWindow::OnCommand(int id, int code) {
         return;
     }
     switch (id) {
-        case IDOK:
+        case IDOK: OnEnter(); break;
         case ids::startButton: actions_.OnTimerKey(); break;
         case ids::resetButton: actions_.ResetTimer(); break;
         case ids::atTimeCheck:
@@ -247,7 +248,7 @@ void TimerWindow::OnCommand(int id, int code) {
             break;
         case ids::soundCheck: timer_.setup.sound = IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; break;
         case ids::chooseSoundButton: ChooseSound(); break;
-        case IDCANCEL: PostMessageW(hwnd_, WM_CLOSE, 0, 0); break;  // Esc
+        case IDCANCEL: OnEscape(); break;
         default: break;
     }
 }
@@ -268,9 +269,60 @@ void TimerWindow::OnEditChange(int id) {
     SetField(id, SetupValue(timer_.setup, id));
 }
 
-// Left empty: it holds what it held before, never a zero of its own.
+// Left, it shows what it holds in two figures; left empty, what it held before,
+// never a zero of its own.
 void TimerWindow::OnEditLeft(int id) {
-    if (FieldOf(id) && GetText(GetDlgItem(hwnd_, id)).empty()) SetField(id, SetupValue(timer_.setup, id));
+    if (FieldOf(id)) SetField(id, SetupValue(timer_.setup, id));
+}
+
+// Enter presses the push button that has the focus, as in a dialog; anywhere else
+// it is the start button's.
+void TimerWindow::OnEnter() {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(hwnd_, focus) &&
+        (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_UNDEFPUSHBUTTON | DLGC_DEFPUSHBUTTON)) != 0) {
+        OnCommand(GetDlgCtrlID(focus), BN_CLICKED);
+        return;
+    }
+    actions_.OnTimerKey();
+}
+
+// Esc ends a ringing as 停止 does, and otherwise closes the window.
+void TimerWindow::OnEscape() {
+    if (timer_.Phase() == TimerPhase::Ringing) {
+        actions_.OnTimerKey();
+    } else {
+        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+    }
+}
+
+// A window that is not a dialog keeps no focus of its own: it gets back the
+// control it had, as a dialog does, or the start button.
+void TimerWindow::OnActivate(bool active, bool minimized) {
+    if (!active) {
+        const HWND focus = GetFocus();
+        if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+        return;
+    }
+    if (!minimized) {
+        const bool usable = lastFocus_ && IsChild(hwnd_, lastFocus_) && IsWindowEnabled(lastFocus_);
+        SetFocus(usable ? lastFocus_ : UsableControl());
+    }
+    actions_.TimerLooked();
+}
+
+HWND TimerWindow::UsableControl() const {
+    const HWND start = GetDlgItem(hwnd_, ids::startButton);
+    return IsWindowEnabled(start) ? start : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+}
+
+// A control that was just disabled loses the focus to nothing, and then no key
+// works: while the window is active, the focus goes on to the start button.
+void TimerWindow::KeepFocusUsable() {
+    const HWND focus = GetFocus();
+    const bool inside = focus && IsChild(hwnd_, focus);
+    if (inside ? IsWindowEnabled(focus) != FALSE : GetActiveWindow() != hwnd_) return;
+    if (const HWND control = UsableControl()) SetFocus(control);
 }
 
 void TimerWindow::SetField(int id, int value) {
@@ -293,46 +345,44 @@ void TimerWindow::Refresh() {
     if (!hwnd_) return;
     const TimerNow now = actions_.TimerClock();
     const TimerPhase phase = timer_.Phase();
-    display_.SetText(TimerText(timer_.RemainingMs(now)));
+    display_.SetText(TimerDisplayText(timer_, now));
     TimerCaption(timer_, now, nextCaption_);
     if (nextCaption_ != caption_) {
         caption_.assign(nextCaption_);
         SetText(hwnd_, caption_);
     }
-    const std::optional<std::int64_t> missed = timer_.MissedAtLocalMs();
-    SetText(GetDlgItem(hwnd_, ids::status), missed ? MissedText(*missed) : std::string());
+    SetText(GetDlgItem(hwnd_, ids::status), TimerStatusText(timer_));
     HWND start = GetDlgItem(hwnd_, ids::startButton);
     SetText(start, StartButtonText(phase));
     const bool idle = phase == TimerPhase::Idle || phase == TimerPhase::TimeUp;
     EnableWindow(start, idle && !timer_.setup.atTime && timer_.setup.seconds == 0 ? FALSE : TRUE);
     EnableWindow(GetDlgItem(hwnd_, ids::resetButton), phase == TimerPhase::Idle ? FALSE : TRUE);
-    // What is set is changed only while nothing counts.
-    if (idle != editable_) {
-        editable_ = idle;
-        for (const Field& f : kFields) {
-            EnableWindow(GetDlgItem(hwnd_, f.edit), idle);
-            EnableWindow(GetDlgItem(hwnd_, f.spin), idle);
-        }
-        for (int i = 0; i < static_cast<int>(kTimerPresetMinutes.size()); ++i) {
-            EnableWindow(GetDlgItem(hwnd_, ids::preset0 + i), idle);
-        }
-        EnableWindow(GetDlgItem(hwnd_, ids::atTimeCheck), idle);
-    }
+    ShowUsable({idle, idle && !timer_.setup.atTime});
+    KeepFocusUsable();
     ArmDisplay(now);
 }
 
-// The display changes when a whole second of what is left goes by: it wakes
-// just then, reckoned from the moment the display shows, and not at all while
-// nothing counts.
-void TimerWindow::ArmDisplay(const TimerNow& now) {
-    std::int64_t next = -1;
-    if (timer_.Phase() == TimerPhase::Counting) {
-        next = timer_.RemainingMs(now) % 1000 + 1;
-    } else if (timer_.Phase() == TimerPhase::Idle && timer_.setup.atTime) {
-        next = 1000 - (now.localMs % 1000 + 1000) % 1000;
+// What is set is changed only while nothing counts, and the countdown's length
+// not while the alarm at a time of day is chosen.
+void TimerWindow::ShowUsable(const Usable& usable) {
+    if (usable == usable_) return;
+    usable_ = usable;
+    for (const Field& f : kFields) {
+        const BOOL on = (f.countdown ? usable.countdown : usable.setup) ? TRUE : FALSE;
+        EnableWindow(GetDlgItem(hwnd_, f.edit), on);
+        EnableWindow(GetDlgItem(hwnd_, f.spin), on);
     }
-    if (next > 0) {
-        SetTimer(hwnd_, ids::kDisplayTimer, static_cast<UINT>(next), nullptr);
+    for (int i = 0; i < static_cast<int>(kTimerPresetMinutes.size()); ++i) {
+        EnableWindow(GetDlgItem(hwnd_, ids::preset0 + i), usable.setup ? TRUE : FALSE);
+    }
+    EnableWindow(GetDlgItem(hwnd_, ids::atTimeCheck), usable.setup ? TRUE : FALSE);
+}
+
+// The display wakes just when it is to read otherwise, reckoned from the moment
+// it shows, and not at all while it stands still.
+void TimerWindow::ArmDisplay(const TimerNow& now) {
+    if (const std::optional<std::int64_t> next = NextDisplayChangeMs(timer_, now)) {
+        SetTimer(hwnd_, ids::kDisplayTimer, static_cast<UINT>(std::clamp<std::int64_t>(*next, 1, 1000)), nullptr);
     } else {
         KillTimer(hwnd_, ids::kDisplayTimer);
     }
@@ -350,7 +400,7 @@ void TimerWindow::BringForward(bool activate) {
     if (activate) {
         ShowWindow(hwnd_, SW_SHOW);
         SetForegroundWindow(hwnd_);
-        SetFocus(GetDlgItem(hwnd_, ids::startButton));
+        SetFocus(UsableControl());
     } else {
         SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }

@@ -54,9 +54,21 @@ private:
     void OnCommand(int id, int code);
     void OnEditChange(int id);
     void OnEditLeft(int id);
+    void OnEnter();
+    void OnEscape();
+    void OnActivate(bool active, bool minimized);
+    HWND UsableControl() const;
+    void KeepFocusUsable();
     void ChooseSound();
     void SetField(int id, int value);
     void ShowSetup();
+    // Which controls of the setup can be used.
+    struct Usable {
+        bool setup = true;
+        bool countdown = true;  // the countdown's own fields
+        bool operator==(const Usable&) const = default;
+    };
+    void ShowUsable(const Usable& usable);
     void ArmDisplay(const TimerNow& now);
 
     CountdownTimer& timer_;
@@ -66,7 +78,8 @@ private:
     TimeLabel display_;
     std::string caption_, nextCaption_;
     bool settingField_ = false;  // the window itself writes a field: no check
-    bool editable_ = true;
+    Usable usable_;              // as made: everything
+    HWND lastFocus_{};           // a control of this window's, while another window is active
 };
 
 inline constexpr std::array<int, 5> kTimerPresetMinutes = {1, 3, 5, 10, 30};
