@@ -1,5 +1,7 @@
 # quillet_core: portable C++20, standard library only; no Windows header below core/.
 list(APPEND QUILLET_CORE_SOURCES
+  core/alarms/Alarm.cpp
+  core/alarms/AlarmSchedule.cpp
   core/clock/ClockCadence.cpp
   core/clock/ClockReadings.cpp
   core/clock/LapStore.cpp
