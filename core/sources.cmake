@@ -2,6 +2,7 @@
 list(APPEND QUILLET_CORE_SOURCES
   core/alarms/Alarm.cpp
   core/alarms/AlarmSchedule.cpp
+  core/alarms/Chime.cpp
   core/clock/ClockCadence.cpp
   core/clock/ClockReadings.cpp
   core/clock/LapStore.cpp
