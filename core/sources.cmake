@@ -1,7 +1,9 @@
 # quillet_core: portable C++20, standard library only; no Windows header below core/.
 list(APPEND QUILLET_CORE_SOURCES
   core/alarms/Alarm.cpp
+  core/alarms/AlarmClock.cpp
   core/alarms/AlarmSchedule.cpp
+  core/alarms/AlarmSettings.cpp
   core/alarms/Chime.cpp
   core/clock/ClockCadence.cpp
   core/clock/ClockReadings.cpp
