@@ -1,5 +1,10 @@
 # quillet_core: portable C++20, standard library only; no Windows header below core/.
 list(APPEND QUILLET_CORE_SOURCES
+  core/alarms/Alarm.cpp
+  core/alarms/AlarmClock.cpp
+  core/alarms/AlarmSchedule.cpp
+  core/alarms/AlarmSettings.cpp
+  core/alarms/Chime.cpp
   core/calendar/CivilDate.cpp
   core/calendar/DateTexts.cpp
   core/calendar/JapaneseEras.cpp

@@ -1,6 +1,7 @@
 #include "core/settings/IniDocument.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace quillet {
@@ -174,6 +175,64 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
     if (!lines_.empty() && lines_.back().eol.empty()) lines_.back().eol = kNewLine;
     lines_.push_back({"[" + std::string(section) + "]", std::string(kNewLine)});
     lines_.push_back({std::move(line), std::string(kNewLine)});
+}
+
+bool IniDocument::HasSection(std::string_view section) const { return !SectionsNamed(section).empty(); }
+
+std::string IniDocument::SectionLines(std::string_view section) const {
+    std::string out;
+    for (const Range& range : SectionsNamed(section)) {
+        for (std::size_t i = range.header + 1; i < range.end; ++i) {
+            out += lines_[i].text;
+            out += lines_[i].eol;
+        }
+    }
+    return out;
+}
+
+// Back to front, so that the ranges before stay where they are.
+void IniDocument::EraseSectionsAfterFirst(const std::vector<Range>& sections) {
+    for (std::size_t k = sections.size(); k-- > 1;) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(sections[k].header),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(sections[k].end));
+    }
+}
+
+// Lines moved next to others must not run into them: only the file's last line
+// may go without a line end.
+void IniDocument::MendLineEnds() {
+    for (std::size_t i = 0; i + 1 < lines_.size(); ++i) {
+        if (lines_[i].eol.empty()) lines_[i].eol = kNewLine;
+    }
+}
+
+void IniDocument::ReplaceSection(std::string_view section, std::string_view lines) {
+    std::vector<Line> body = IniDocument(lines).lines_;
+    const std::vector<Range> sections = SectionsNamed(section);
+    if (sections.empty()) {
+        lines_.push_back({"[" + std::string(section) + "]", std::string(kNewLine)});
+        lines_.insert(lines_.end(), std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+    } else {
+        EraseSectionsAfterFirst(sections);
+        const Range& first = sections.front();
+        const auto from = lines_.begin() + static_cast<std::ptrdiff_t>(first.header + 1);
+        const auto to = lines_.begin() + static_cast<std::ptrdiff_t>(first.end);
+        lines_.insert(lines_.erase(from, to), std::make_move_iterator(body.begin()),
+                      std::make_move_iterator(body.end()));
+    }
+    MendLineEnds();
+}
+
+void IniDocument::RemoveSection(std::string_view section) {
+    const std::vector<Range> sections = SectionsNamed(section);
+    if (sections.empty()) return;
+    EraseSectionsAfterFirst(sections);
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(sections.front().header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(sections.front().end));
+}
+
+void IniDocument::RenameSection(std::string_view from, std::string_view to) {
+    for (const Range& range : SectionsNamed(from)) lines_[range.header].text = "[" + std::string(to) + "]";
 }
 
 std::string IniDocument::Bytes() const {

@@ -29,6 +29,20 @@ public:
     // so that Get gives it back unchanged; a line end ends the value.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
+    // Whole sections, for a list of numbered sections that is renumbered with
+    // the lines it carries. A section that appears more than once counts as one,
+    // its lines in the order of the file.
+    bool HasSection(std::string_view section) const;
+    // The section's lines after its "[Section]" line, with their line ends.
+    std::string SectionLines(std::string_view section) const;
+    // The section holds `lines` (as SectionLines gives them) from now on, in the
+    // place of its first appearance; one that is not there is appended.
+    void ReplaceSection(std::string_view section, std::string_view lines);
+    // The section goes with all its lines.
+    void RemoveSection(std::string_view section);
+    // The section is called `to` from now on; its lines stay where they are.
+    void RenameSection(std::string_view from, std::string_view to);
+
     std::string Bytes() const;
 
 private:
@@ -43,6 +57,8 @@ private:
 
     std::vector<Range> SectionsNamed(std::string_view section) const;
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
+    void EraseSectionsAfterFirst(const std::vector<Range>& sections);
+    void MendLineEnds();
 
     std::vector<Line> lines_;
 };

@@ -30,6 +30,30 @@ void ProfileFile::Write(const std::string& section, const std::string& key, cons
     doc_.Set(section, key, access_.codec.FromUtf8(value));
 }
 
+bool ProfileFile::HasSection(const std::string& section) const {
+    return !path_.empty() && !section.empty() && doc_.HasSection(section);
+}
+
+std::string ProfileFile::SectionLines(const std::string& section) const {
+    if (path_.empty() || section.empty()) return {};
+    return doc_.SectionLines(section);
+}
+
+void ProfileFile::ReplaceSection(const std::string& section, const std::string& lines) {
+    if (path_.empty() || section.empty()) return;
+    doc_.ReplaceSection(section, lines);
+}
+
+void ProfileFile::RemoveSection(const std::string& section) {
+    if (path_.empty() || section.empty()) return;
+    doc_.RemoveSection(section);
+}
+
+void ProfileFile::RenameSection(const std::string& from, const std::string& to) {
+    if (path_.empty() || from.empty() || to.empty()) return;
+    doc_.RenameSection(from, to);
+}
+
 bool ProfileFile::Commit() {
     if (!WasRead()) return false;
     if (!Changed()) return true;

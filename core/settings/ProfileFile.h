@@ -33,6 +33,13 @@ public:
     // True when a non-empty value was found; `value` is left alone otherwise.
     bool Read(const std::string& section, const std::string& key, std::string& value) const;
     void Write(const std::string& section, const std::string& key, const std::string& value);
+
+    // Whole sections, their lines as the file's bytes (IniDocument).
+    bool HasSection(const std::string& section) const;
+    std::string SectionLines(const std::string& section) const;
+    void ReplaceSection(const std::string& section, const std::string& lines);
+    void RemoveSection(const std::string& section);
+    void RenameSection(const std::string& from, const std::string& to);
     // Replaces the file with the edited content when it changed; false when
     // that failed (the old file is then untouched).
     bool Commit();

@@ -395,6 +395,13 @@ std::string ZeroPadded(std::int64_t value, int width) {
     return out;
 }
 
+std::int64_t WholeNumberIn(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t fallback) {
+    const std::optional<double> n = ToNumber(text);
+    if (!n || !std::isfinite(*n)) return fallback;
+    const double clamped = std::clamp(*n, static_cast<double>(low), static_cast<double>(high));
+    return static_cast<std::int64_t>(std::llround(clamped));
+}
+
 bool FlagOn(std::string_view text) {
     const std::optional<double> number = ToNumber(text);
     return number && *number == 1.0;

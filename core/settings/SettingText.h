@@ -30,6 +30,14 @@ std::optional<std::int32_t> ToLong(std::string_view text);
 // "True"/"False" in any case, or a number (non-zero is true); nothing otherwise.
 std::optional<bool> ToBoolean(std::string_view text);
 
+// A number rounded to the nearest whole one within [low, high]; `fallback`
+// for text that is no number.
+std::int64_t WholeNumberIn(std::string_view text, std::int64_t low, std::int64_t high, std::int64_t fallback);
+
+// Wall-clock instants a profile may name, in milliseconds since 1970: years
+// 1970 to about 2500.
+inline constexpr std::int64_t kLatestKeptInstantMs = std::int64_t{16'725'225'600'000};
+
 // An on/off setting (Topmost, HideButtons, Frameless, SeeThrough) as the window
 // takes it: on exactly when its number is 1 ("1", "1.0", "+1", " 1 ").
 bool FlagOn(std::string_view text);

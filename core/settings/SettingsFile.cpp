@@ -12,13 +12,19 @@
 namespace quillet {
 namespace {
 
+// A field of the record; the item is the alarm's place in the list, for the
+// rows of the alarms' sections only.
 template <std::string AppSettings::*F>
-std::string& Field(AppSettings& s) {
+std::string& Field(AppSettings& s, std::size_t) {
     return s.*F;
 }
 template <std::size_t I>
-std::string& ShortcutField(AppSettings& s) {
+std::string& ShortcutField(AppSettings& s, std::size_t) {
     return s.Shortcut[I];
+}
+template <std::string AlarmSection::*F>
+std::string& AlarmField(AppSettings& s, std::size_t item) {
+    return s.Alarms[item].*F;
 }
 
 // How a save writes a setting: its text as it stands, or for the stopwatch's
@@ -39,10 +45,13 @@ constexpr Default kCentredX{"", Centred::X}, kCentredY{"", Centred::Y}, kCentred
 // One row per setting: where it is stored, what a first run (no profile) and a
 // profile without the key give it, and how a save writes it. Load, save and the
 // first run all go by this table; its order is the order a save writes the keys.
+// The rows of section kAlarmSection are the keys of each alarm's section,
+// [Alarm1], [Alarm2], ...: read and written for every alarm of the list, after
+// the other rows, in the same pass over the same profile.
 struct SettingRow {
     const char* section;
     const char* key;
-    std::string& (*field)(AppSettings&);
+    std::string& (*field)(AppSettings&, std::size_t item);
     Default firstRun;
     Default missing;
     Saved saved;
@@ -53,6 +62,9 @@ struct SettingRow {
 };
 
 namespace design = MainWindowDesign;
+constexpr const char* kAlarm = kAlarmSection.data();
+
+bool EachAlarm(const SettingRow& row) { return row.section == kAlarmSection; }
 
 constexpr SettingRow kSettings[] = {
     {"FONT",
@@ -145,6 +157,23 @@ constexpr SettingRow kSettings[] = {
     {"Calendar", "Show", &Field<&AppSettings::CalendarShow>, {""}, {""}, Saved::AsItStands, ""},
     {"Calendar", "X", &Field<&AppSettings::CalendarX>, {""}, {""}, Saved::AsItStands, ""},
     {"Calendar", "Y", &Field<&AppSettings::CalendarY>, {""}, {""}, Saved::AsItStands, ""},
+    // The hourly chime, written once it was used.
+    {"Chime", "On", &Field<&AppSettings::ChimeOn>, {"0"}, {"0"}, Saved::AsItStands, "0"},
+    {"Chime", "Every", &Field<&AppSettings::ChimeEvery>, {"60"}, {"60"}, Saved::AsItStands, "60"},
+    {"Chime", "Quiet", &Field<&AppSettings::ChimeQuiet>, {"1"}, {"1"}, Saved::AsItStands, "1"},
+    {"Chime", "QuietFrom", &Field<&AppSettings::ChimeQuietFrom>, {"22:00"}, {"22:00"}, Saved::AsItStands, "22:00"},
+    {"Chime", "QuietTo", &Field<&AppSettings::ChimeQuietTo>, {"07:00"}, {"07:00"}, Saved::AsItStands, "07:00"},
+    {"Chime", "SoundFile", &Field<&AppSettings::ChimeSoundFile>, {""}, {""}, Saved::AsItStands, ""},
+    // Each alarm's section. A section without a time reads as no alarm; Next is
+    // there while the alarm is on.
+    {kAlarm, "Time", &AlarmField<&AlarmSection::Time>, {""}, {""}, Saved::AsItStands},
+    {kAlarm, "Days", &AlarmField<&AlarmSection::Days>, {"0000000"}, {"0000000"}, Saved::AsItStands},
+    {kAlarm, "Name", &AlarmField<&AlarmSection::Name>, {""}, {""}, Saved::AsItStands},
+    {kAlarm, "On", &AlarmField<&AlarmSection::On>, {"1"}, {"1"}, Saved::AsItStands},
+    {kAlarm, "Snooze", &AlarmField<&AlarmSection::Snooze>, {"5"}, {"5"}, Saved::AsItStands},
+    {kAlarm, "Sound", &AlarmField<&AlarmSection::Sound>, {"1"}, {"1"}, Saved::AsItStands},
+    {kAlarm, "SoundFile", &AlarmField<&AlarmSection::SoundFile>, {""}, {""}, Saved::AsItStands},
+    {kAlarm, "Next", &AlarmField<&AlarmSection::Next>, {""}, {""}, Saved::AsItStands, ""},
 };
 
 std::string DefaultText(const Default& d, const StartGeometry& g) {
@@ -158,17 +187,81 @@ std::string DefaultText(const Default& d, const StartGeometry& g) {
     return d.text;
 }
 
+// No alarm until the profile names one.
 enum class Defaults { FirstRun, MissingKeys };
 void SetDefaults(AppSettings& s, const StartGeometry& g, Defaults which) {
     for (const SettingRow& row : kSettings) {
-        row.field(s) = DefaultText(which == Defaults::FirstRun ? row.firstRun : row.missing, g);
+        if (EachAlarm(row)) continue;
+        row.field(s, 0) = DefaultText(which == Defaults::FirstRun ? row.firstRun : row.missing, g);
     }
+    s.Alarms.clear();
+    s.AlarmSectionsRead = 0;
 }
 
 bool Untouched(const SettingRow& row, AppSettings& s, const ProfileFile& f) {
-    if (!row.untouched || row.field(s) != row.untouched) return false;
+    if (!row.untouched || row.field(s, 0) != row.untouched) return false;
     std::string present;
     return !f.Read(row.section, row.key, present);
+}
+
+// An alarm's key keeps its line when its text is the one there, or when the
+// key is missing and its text is what a missing key reads as.
+bool AlarmKeyUnchanged(const SettingRow& row, AppSettings& s, std::size_t item, const ProfileFile& f,
+                       const std::string& section) {
+    const std::string& text = row.field(s, item);
+    std::string present;
+    if (f.Read(section, row.key, present)) return present == text;
+    if (row.untouched && text == row.untouched) return true;
+    return s.Alarms[item].inProfile && text == row.missing.text;
+}
+
+std::string AlarmSectionName(std::size_t number) { return std::string(kAlarmSection) + std::to_string(number); }
+
+void ReadAlarms(AppSettings& s, const ProfileFile& f) {
+    for (std::size_t n = 1; n <= kMaxAlarmSections; ++n) {
+        const std::string section = AlarmSectionName(n);
+        if (!f.HasSection(section)) break;
+        s.Alarms.emplace_back();
+        for (const SettingRow& row : kSettings) {
+            if (!EachAlarm(row)) continue;
+            std::string& field = row.field(s, n - 1);
+            field = row.missing.text;
+            f.Read(section, row.key, field);
+        }
+        s.Alarms.back().lines = f.SectionLines(section);
+        s.Alarms.back().inProfile = true;
+    }
+    s.AlarmSectionsRead = s.Alarms.size();
+}
+
+// Alarm i goes into [Alarm<i+1>] with the lines it was read with, its keys
+// written over them; the sections of alarms deleted since go.
+void WriteAlarms(AppSettings& s, ProfileFile& f) {
+    const std::size_t count = std::min(s.Alarms.size(), kMaxAlarmSections);
+    // A section the list never read (after a missing number) that a longer list
+    // would now write over, or that would join the list next time, moves up
+    // past the list's end, leaving a number free between them.
+    std::size_t free = count + 2;
+    for (std::size_t n = s.AlarmSectionsRead + 1; n <= std::min(count + 1, kMaxAlarmSections); ++n) {
+        const std::string section = AlarmSectionName(n);
+        if (!f.HasSection(section)) continue;
+        while (f.HasSection(AlarmSectionName(free))) ++free;
+        f.RenameSection(section, AlarmSectionName(free));
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string section = AlarmSectionName(i + 1);
+        f.ReplaceSection(section, s.Alarms[i].lines);
+        for (const SettingRow& row : kSettings) {
+            if (!EachAlarm(row) || AlarmKeyUnchanged(row, s, i, f, section)) continue;
+            f.Write(section, row.key, row.field(s, i));
+        }
+    }
+    for (std::size_t n = count + 1; n <= s.AlarmSectionsRead; ++n) f.RemoveSection(AlarmSectionName(n));
+    // What a second save starts from: the sections as this one leaves them.
+    for (std::size_t i = 0; i < count; ++i) {
+        s.Alarms[i].lines = f.SectionLines(AlarmSectionName(i + 1));
+        s.Alarms[i].inProfile = true;
+    }
 }
 
 }  // namespace
@@ -213,7 +306,10 @@ void LoadSettings(AppSettings& s, const SettingsContext& ctx, const StartGeometr
     if (opened.start == KeptStart::Unreadable) return;
     const ProfileFile f(ctx.profile, path, std::move(opened.bytes));
     // The whole file was read at once: the order of the look-ups changes nothing.
-    for (const SettingRow& row : kSettings) f.Read(row.section, row.key, row.field(s));
+    for (const SettingRow& row : kSettings) {
+        if (!EachAlarm(row)) f.Read(row.section, row.key, row.field(s, 0));
+    }
+    ReadAlarms(s, f);
     // A stopwatch saved running resumes from this moment; time spent not running is not counted.
     if (s.StopwatchOn == "1") s.StartTick = ctx.ticks.NowMs();
 }
@@ -236,12 +332,16 @@ SaveResult SaveSettings(AppSettings& s, const SettingsContext& ctx) {
     if (!f.WasRead()) return SaveResult::Failed;
     const bool carried = StopwatchCarried(s);
     for (const SettingRow& row : kSettings) {
-        if (Untouched(row, s, f)) continue;
+        if (EachAlarm(row) || Untouched(row, s, f)) continue;
         // A stopwatch not carried over is stored as stopped at zero.
         const bool folded = row.saved == Saved::StopwatchState && !carried;
-        f.Write(row.section, row.key, folded ? "0" : row.field(s));
+        f.Write(row.section, row.key, folded ? "0" : row.field(s, 0));
     }
-    return KeepFile(ctx.profile.storage, s.ProfilePath, s.Loaded, f.Bytes());
+    WriteAlarms(s, f);
+    const SaveResult result = KeepFile(ctx.profile.storage, s.ProfilePath, s.Loaded, f.Bytes());
+    // A second save finds the list where this one put it.
+    if (WasKept(result)) s.AlarmSectionsRead = std::min(s.Alarms.size(), kMaxAlarmSections);
+    return result;
 }
 
 }  // namespace quillet

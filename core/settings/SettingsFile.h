@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/platform/Platform.h"
 #include "core/settings/KeptFile.h"
@@ -13,6 +14,23 @@ namespace quillet {
 
 inline constexpr std::string_view kProfileName = "Quillet.ini";
 inline constexpr std::string_view kNoShortcut = "00000,00000000000";
+
+// The alarms' sections: [Alarm1], [Alarm2], ... in list order, read up to the
+// first number that is missing and never beyond this many.
+inline constexpr std::string_view kAlarmSection = "Alarm";
+inline constexpr std::size_t kMaxAlarmSections = 50;
+
+// One [AlarmN] section: its keys' texts, and all its lines as read (bytes of the
+// profile's code page), which carry the keys the program does not know along
+// when the list is renumbered.
+struct AlarmSection {
+    std::string Time, Days, Name, On, Snooze, Sound, SoundFile, Next;
+    std::string lines;
+    // Read from the profile, or written by the last save: a save then writes
+    // only the keys whose texts changed, so a section that reads as no alarm
+    // keeps every byte. A new alarm's section gets every key.
+    bool inProfile = false;
+};
 
 // What start-up found at the profile's path. Only a profile that was read,
 // or none at all, may be written at exit.
@@ -42,10 +60,17 @@ struct AppSettings {
     std::string TimerShow, TimerX, TimerY;
     // The calendar window: open at exit ("1") or closed ("0"), and its corner in twips.
     std::string CalendarShow, CalendarX, CalendarY;
+    // The hourly chime: on, every "60" or "30" minutes, the quiet span ("1") from
+    // and to "HH:MM", its sound.
+    std::string ChimeOn, ChimeEvery, ChimeQuiet, ChimeQuietFrom, ChimeQuietTo, ChimeSoundFile;
+    // The alarms, in list order.
+    std::vector<AlarmSection> Alarms;
 
     std::string ProfilePath;      // set when a profile was found, and by every save
     std::uint64_t StartTick = 0;  // tick at which the running segment began
     ProfileLoad Loaded = ProfileLoad::Missing;
+    // How many [AlarmN] sections the list came from, at the load or the last save.
+    std::size_t AlarmSectionsRead = 0;
     // Not stored: the icon's default, on for the program without a taskbar button,
     // whose only other way back is a second start.
     bool trayIconByDefault = false;

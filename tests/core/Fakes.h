@@ -9,6 +9,7 @@
 
 #include "core/platform/Platform.h"
 #include "core/settings/SettingsFile.h"
+#include "core/timer/CountdownTimer.h"
 #ifdef _WIN32
 #include "win32/kit/Win32Platform.h"
 #else
@@ -55,6 +56,22 @@ public:
         files.erase(path);
         return true;
     }
+};
+
+// The three clocks of a moment moving together: time passes on all of them;
+// the user may set the wall clock and move its zone, which the ticks ignore.
+struct MovingClock {
+    std::uint64_t tick = 1000;
+    std::int64_t utcMs = 0;
+    std::int64_t offsetMs = 0;  // local time minus UTC
+
+    TimerNow Now() const { return {tick, utcMs, utcMs + offsetMs}; }
+    std::int64_t LocalMs() const { return utcMs + offsetMs; }
+    void Pass(std::int64_t ms) {
+        tick += static_cast<std::uint64_t>(ms);
+        utcMs += ms;
+    }
+    void SetLocal(std::int64_t localMs) { utcMs = localMs - offsetMs; }
 };
 
 class ManualTicks final : public TickSource {
