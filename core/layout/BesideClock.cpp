@@ -20,9 +20,14 @@ bool Within(long long start, long long length, long long low, long long high) {
     return start >= low && start + length <= high;
 }
 
+bool Overlap(long long x, long long y, long long w, long long h, const PixelRect& r) {
+    return x < r.right && r.left < x + w && y < r.bottom && r.top < y + h;
+}
+
 }  // namespace
 
-PixelRect PlaceBesideClock(const PixelRect& clock, PixelSize size, int gap, const PixelRect& area) {
+PixelRect PlaceBesideClock(const PixelRect& clock, PixelSize size, int gap, const PixelRect& area,
+                           std::span<const PixelRect> open) {
     // 64 bits: a clock far off every screen has coordinates near the int's ends.
     const long long w = std::max(size.width, 0), h = std::max(size.height, 0);
     const long long right = static_cast<long long>(clock.right) + gap;
@@ -36,10 +41,16 @@ PixelRect PlaceBesideClock(const PixelRect& clock, PixelSize size, int gap, cons
     };
     const std::array<Try, 4> tries = {Try{right, clock.top, true}, Try{left, clock.top, true},
                                       Try{clock.left, below, false}, Try{clock.left, above, false}};
-    for (Try t : tries) {
-        const bool fits = t.sideways ? Within(t.x, w, area.left, area.right) && Slide(t.y, h, area.top, area.bottom)
-                                     : Within(t.y, h, area.top, area.bottom) && Slide(t.x, w, area.left, area.right);
-        if (fits) {
+    for (const bool avoidOthers : {true, false}) {
+        for (Try t : tries) {
+            const bool fits = t.sideways
+                                  ? Within(t.x, w, area.left, area.right) && Slide(t.y, h, area.top, area.bottom)
+                                  : Within(t.y, h, area.top, area.bottom) && Slide(t.x, w, area.left, area.right);
+            if (!fits) continue;
+            if (avoidOthers &&
+                std::any_of(open.begin(), open.end(), [&](const PixelRect& r) { return Overlap(t.x, t.y, w, h, r); })) {
+                continue;
+            }
             return {static_cast<int>(t.x), static_cast<int>(t.y), static_cast<int>(t.x + w), static_cast<int>(t.y + h)};
         }
     }

@@ -79,3 +79,26 @@ TEST(PlaceBesideClock, OddSizesAndPlacesStayInsideTheArea) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// The clock's other small windows: a side they take is passed over while another is free.
+TEST(PlaceBesideClock, AnOpenWindowsSideIsTakenOnlyWhenNoOtherIsFree) {
+    const PixelRect area{0, 0, 1280, 984};
+    const PixelRect clock{500, 300, 636, 407};
+    const PixelSize size{326, 298};
+    const PixelRect onTheRight{644, 300, 970, 400};  // a short window right of the clock
+    const PixelRect onTheLeft{166, 300, 492, 598};
+    const PixelRect below{500, 415, 826, 713};
+    const PixelRect open1[] = {onTheRight};
+    EXPECT_EQ(PlaceBesideClock(clock, size, 8, area, open1), onTheLeft);
+    const PixelRect open2[] = {onTheRight, onTheLeft};
+    EXPECT_EQ(PlaceBesideClock(clock, size, 8, area, open2), below);
+    // Every side taken: the first side as without them.
+    const PixelRect everywhere[] = {{0, 0, 1280, 984}};
+    EXPECT_EQ(PlaceBesideClock(clock, size, 8, area, everywhere), (PixelRect{644, 300, 970, 598}));
+}
+
+}  // namespace
+}  // namespace quillet

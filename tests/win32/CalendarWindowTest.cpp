@@ -136,3 +136,27 @@ TEST_F(CalendarWindowTest, EscClosesItAndItsPlaceIsKeptAcrossAStart) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Two small windows opened one after the other take two sides of the clock.
+TEST_F(CalendarWindowTest, ItOpensClearOfTheClockAndOfTheLapList) {
+    Open();
+    SetWindowPos(rig_.Window(), nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(rig_.Window(), WM_COMMAND, kKeyLapList, 0);
+    SendMessageW(rig_.Window(), WM_COMMAND, kKeyCalendar, 0);
+    ASSERT_NE(Calendar(), nullptr);
+    const HWND list = rig_.Main().LapListHandle();
+    ASSERT_NE(list, nullptr);
+    RECT clock{}, lapList{}, calendar{}, both{};
+    GetWindowRect(rig_.Window(), &clock);
+    GetWindowRect(list, &lapList);
+    GetWindowRect(Calendar(), &calendar);
+    EXPECT_FALSE(IntersectRect(&both, &calendar, &clock));
+    EXPECT_FALSE(IntersectRect(&both, &calendar, &lapList));
+    EXPECT_FALSE(IntersectRect(&both, &lapList, &clock));
+}
+
+}  // namespace
+}  // namespace quillet

@@ -22,7 +22,8 @@ using namespace std::string_view_literals;
 // At 96 dpi; everything scales with the screen.
 constexpr int kMargin = 6;
 constexpr int kButtonHeight = 24;
-constexpr int kColumnWidths[] = {48, 132, 100, 72};
+// The time column holds the 12-hour form too ("午後 10:30:01").
+constexpr int kColumnWidths[] = {48, 132, 100, 96};
 constexpr COLORREF kFastestColour = RGB(0, 128, 0);
 constexpr COLORREF kSlowestColour = RGB(192, 0, 0);
 constexpr std::string_view kCopyProblemText = "クリップボードにコピーできませんでした。";

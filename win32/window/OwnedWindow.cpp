@@ -1,5 +1,7 @@
 #include "win32/window/OwnedWindow.h"
 
+#include <vector>
+
 #include "core/layout/BesideClock.h"
 #include "core/layout/Twips.h"
 #include "core/settings/MainWindowDesign.h"
@@ -86,7 +88,24 @@ bool OwnedWindow::Open(HWND owner, const std::optional<PixelRect>& kept, int dpi
 // the primary screen's corner.
 PixelRect OwnedWindow::BesideOwner(HWND owner, PixelSize size) const {
     const PixelRect clock = owner ? WindowPixels(owner) : PixelRect{};
-    return PlaceBesideClock(clock, size, DpiScaled(kGapAt96), WorkAreaNearest(clock));
+    // The clock's other small windows that show: a new one opens clear of them too where it can.
+    struct Search {
+        HWND owner, self;
+        std::vector<PixelRect> open;
+    } search{owner, hwnd_, {}};
+    if (owner) {
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND w, LPARAM lp) -> BOOL {
+                auto& s = *reinterpret_cast<Search*>(lp);
+                if (w != s.self && GetWindow(w, GW_OWNER) == s.owner && IsWindowVisible(w)) {
+                    s.open.push_back(WindowPixels(w));
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+    }
+    return PlaceBesideClock(clock, size, DpiScaled(kGapAt96), WorkAreaNearest(clock), search.open);
 }
 
 // Every such window has this procedure, whatever its class.
