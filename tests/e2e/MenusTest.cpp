@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "QuilletProcess.h"
+#include <cstdio>
+#include <string>
+
+#include "core/calendar/CivilDate.h"
+#include "core/calendar/DateTexts.h"
 #include "core/menu/MenuRules.h"
+#include "win32/kit/WinText.h"
 #include "win32/window/MainWindowIds.h"
 
 namespace quillet::e2e {
@@ -39,6 +45,7 @@ struct Running : StartedClock {
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
 constexpr int kTopmost = 3;     // 常に手前
 constexpr int kFrameless = 5;   // 画面枠非表示
+constexpr int kCalendar = 11;   // カレンダー...
 constexpr int kStartStop = 12;  // スタート / ストップ
 constexpr int kReset = 13;      // リセット
 
@@ -252,6 +259,38 @@ TEST(ContextMenu, HelpWithoutAProgramForTextFilesOpensItInNotepad) {
     if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
     if (viewer) EndProcessOf(viewer);
     ASSERT_TRUE(r.app->Close());
+}
+
+// The calendar from the menu, moved by the keyboard as a user moves it: the line
+// says each day and its holiday. Today is whatever day the test runs on.
+TEST(ContextMenu, TheCalendarOpensOnTodayAndItsLineFollowsTheKeys) {
+    Running r("");
+    ASSERT_TRUE(r.app->WaitForWindow());
+    r.Choose(kCalendar);
+    HWND calendar = nullptr;
+    ASSERT_TRUE(
+        WaitFor([&] { return (calendar = ProcessWindow(r.Pid(), L"QuilletCalendar", nullptr)) != nullptr; }, 3000));
+    const auto line = [&] {
+        wchar_t text[128] = {};
+        GetWindowTextW(GetDlgItem(calendar, 301), text, 128);
+        return WideToUtf8(text);
+    };
+    CivilDate day{};
+    ASSERT_TRUE(WaitFor(
+        [&] { return std::sscanf(line().c_str(), "%d年%d月%d日", &day.year, &day.month, &day.day) == 3; }, 3000))
+        << line();
+    EXPECT_EQ(line(), CalendarLineText(day));
+    const struct {
+        WORD key;
+        int days, months;
+    } steps[] = {{VK_RIGHT, 1, 0}, {VK_DOWN, 7, 0}, {VK_NEXT, 0, 1}, {VK_LEFT, -1, 0}, {VK_PRIOR, 0, -1}};
+    for (const auto& step : steps) {
+        day = AddMonths(AddDays(day, step.days), step.months);
+        TapKey(step.key);
+        EXPECT_TRUE(WaitFor([&] { return line() == CalendarLineText(day); }, 3000)) << line();
+    }
+    TapKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return ProcessWindow(r.Pid(), L"QuilletCalendar", nullptr) == nullptr; }, 3000));
 }
 
 }  // namespace
