@@ -127,8 +127,10 @@ TEST_F(AlarmWindowTest, TheListShowsTheKeptAlarmsAndItsCheckBoxesTurnThemOnAndOf
         const char* name;
         bool on;
     };
-    const Row rows[] = {{"07:00", "平日", "起床", true},     {"21:30", "毎日", "薬", false},
-                        {"09:05", "週末", "", true},         {"13:00", "月水金", "ジム", true},
+    const Row rows[] = {{"07:00", "平日", "起床", true},
+                        {"21:30", "毎日", "薬", false},
+                        {"09:05", "週末", "", true},
+                        {"13:00", "月水金", "ジム", true},
                         {"06:15", "1回", "once", false}};
     ASSERT_EQ(Rows(), 5);
     for (int i = 0; i < 5; ++i) {
@@ -147,8 +149,7 @@ TEST_F(AlarmWindowTest, TheListShowsTheKeptAlarmsAndItsCheckBoxesTurnThemOnAndOf
     EXPECT_NE(saved.find("[Alarm1]\r\nTime=07:00\r\nDays=0111110\r\nName=起床\r\nOn=0\r\nColour=blue\r\n"),
               std::string::npos)
         << saved;
-    EXPECT_NE(saved.find("[Alarm2]\r\nTime=21:30\r\nDays=1111111\r\nName=薬\r\nOn=1\r\n"), std::string::npos)
-        << saved;
+    EXPECT_NE(saved.find("[Alarm2]\r\nTime=21:30\r\nDays=1111111\r\nName=薬\r\nOn=1\r\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("Name=once\r\nOn=0\r\nExtra=1\r\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("[Alarms]\r\nShow=1\r\n"), std::string::npos) << saved;
 }
@@ -164,9 +165,9 @@ TEST_F(AlarmWindowTest, TheEditorRefusesBadInputAtOnceAndAddsWhatItSets) {
         const char* shown;  // afterwards
     };
     const Case cases[] = {
-        {editor::hourEdit, "24", "07"},   {editor::hourEdit, "x", "07"},     {editor::hourEdit, "6", "6"},
-        {editor::minuteEdit, "60", "00"}, {editor::minuteEdit, "45", "45"},  {editor::snoozeEdit, "0", "5"},
-        {editor::snoozeEdit, "61", "5"},  {editor::snoozeEdit, "10", "10"},  {editor::nameEdit, "朝会", "朝会"},
+        {editor::hourEdit, "24", "07"},      {editor::hourEdit, "x", "07"},    {editor::hourEdit, "6", "6"},
+        {editor::minuteEdit, "60", "00"},    {editor::minuteEdit, "45", "45"}, {editor::snoozeEdit, "0", "5"},
+        {editor::snoozeEdit, "61", "5"},     {editor::snoozeEdit, "10", "10"}, {editor::nameEdit, "朝会", "朝会"},
         {editor::nameEdit, "朝会😀", "朝会"},
     };
     std::vector<std::string> failures, labels;

@@ -12,8 +12,8 @@ namespace {
 namespace ids = AlarmWindowIds;
 
 // Its client 360 x 260 at 96 dpi: the list above, the buttons below it.
-constexpr OwnedWindowShape kShape{
-    ids::kListClass, kAlarmsCaption, WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, false, {360, 260}, {0, 0}};
+constexpr OwnedWindowShape kShape{ids::kListClass, kAlarmsCaption, WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                                  false,           {360, 260},     {0, 0}};
 constexpr int kMargin = 8, kButtonWidth = 96, kButtonHeight = 26;
 
 struct Column {
@@ -30,10 +30,9 @@ constexpr std::array<ButtonSpec, 3> kButtons{
     {{ids::addButton, "追加(&A)..."}, {ids::editButton, "編集(&E)..."}, {ids::removeButton, "削除(&D)"}}};
 
 HWND MakeChild(HWND parent, const wchar_t* cls, std::string_view text, DWORD style, int id, HFONT font) {
-    const HWND child =
-        CreateWindowExW(cls == std::wstring_view(WC_LISTVIEWW) ? WS_EX_CLIENTEDGE : 0, cls, Utf8ToWide(text).c_str(),
-                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    const HWND child = CreateWindowExW(cls == std::wstring_view(WC_LISTVIEWW) ? WS_EX_CLIENTEDGE : 0, cls,
+                                       Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, 0, 0, 0,
+                                       parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
@@ -58,8 +57,8 @@ bool AlarmListWindow::Create(HWND owner, const std::optional<PixelRect>& place, 
 }
 
 bool AlarmListWindow::OnCreate() {
-    list_ = MakeChild(hwnd_, WC_LISTVIEWW, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, ids::list,
-                      ControlFont());
+    list_ =
+        MakeChild(hwnd_, WC_LISTVIEWW, "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, ids::list, ControlFont());
     if (!list_) return false;
     SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT,
                  LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);

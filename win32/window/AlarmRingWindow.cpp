@@ -20,18 +20,14 @@ int ClientHeight(std::size_t lines) {
 }
 
 OwnedWindowShape ShapeFor(std::size_t lines) {
-    return {ids::kRingClass,
-            "アラーム",
-            WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-            false,
-            {kWidth, ClientHeight(lines)},
-            {0, 0}};
+    return {
+        ids::kRingClass, "アラーム", WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, false, {kWidth, ClientHeight(lines)},
+        {0, 0}};
 }
 
 HWND MakeChild(HWND parent, std::string_view text, const wchar_t* cls, DWORD style, int id, HFONT font) {
-    const HWND child =
-        CreateWindowExW(0, cls, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    const HWND child = CreateWindowExW(0, cls, Utf8ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                       parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
