@@ -1,6 +1,7 @@
 # quillet_win32: the Win32 kit, windows, dialogs and menus. The programs' entry points
 # (win32/app) are added by cmake/windows.cmake.
 list(APPEND QUILLET_WIN32_SOURCES
+  win32/dialogs/AlarmEditor.cpp
   win32/dialogs/KeyCaptureDialog.cpp
   win32/dialogs/OptionsDialog.cpp
   win32/dialogs/RecordEditor.cpp
@@ -28,6 +29,9 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/menu/MainMenus.cpp
   win32/menu/PopupMenu.cpp
   win32/menu/SystemMenu.cpp
+  win32/window/AlarmListWindow.cpp
+  win32/window/AlarmRingWindow.cpp
+  win32/window/AlarmsController.cpp
   win32/window/ClockButtonNames.cpp
   win32/window/ClockTimers.cpp
   win32/window/ClockPlacement.cpp

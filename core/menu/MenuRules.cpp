@@ -18,6 +18,7 @@ MenuCommand CommandOfKey(std::int32_t key) noexcept {
         case kKeyLap: return MenuCommand::Lap;
         case kKeyLapList: return MenuCommand::LapList;
         case kKeyTimer: return MenuCommand::Timer;
+        case kKeyAlarms: return MenuCommand::Alarms;
         case kKeyCalendar: return MenuCommand::Calendar;
         case kKeyStartStop: return MenuCommand::StartStop;
         case kKeyReset: return MenuCommand::Reset;

@@ -28,6 +28,7 @@ inline constexpr std::int32_t kKeyReset = 23;
 inline constexpr std::int32_t kKeyModeChange = 24;
 inline constexpr std::int32_t kKeyTimer = 25;
 inline constexpr std::int32_t kKeyCalendar = 26;
+inline constexpr std::int32_t kKeyAlarms = 27;
 inline constexpr std::int32_t kKeyRightClickMenu = 43;
 
 inline constexpr std::uint32_t kMenuTypeText = 0;           // MFT_STRING
@@ -46,7 +47,7 @@ struct MenuItemSpec {
 // The right-click menu, top to bottom.
 // The timer follows the lap items; the stopwatch's three commands, for a window
 // without its buttons, come after them.
-inline constexpr std::array<MenuItemSpec, 17> kRightClickItems{{
+inline constexpr std::array<MenuItemSpec, 18> kRightClickItems{{
     {kKeyClose, "終了", kMenuTypeText},
     {kKeyOptions, "オプション", kMenuTypeText},
     {kKeyLineAfterOptions, "", kMenuTypeSeparator},
@@ -58,6 +59,7 @@ inline constexpr std::array<MenuItemSpec, 17> kRightClickItems{{
     {kKeyLap, "ラップ", kMenuTypeText},
     {kKeyLapList, "ラップ一覧...", kMenuTypeText},
     {kKeyTimer, "タイマー...", kMenuTypeText},
+    {kKeyAlarms, "アラーム...", kMenuTypeText},
     {kKeyCalendar, "カレンダー...", kMenuTypeText},
     {kKeyStartStop, kStartCaption, kMenuTypeText},
     {kKeyReset, "リセット", kMenuTypeText},
@@ -94,6 +96,7 @@ enum class MenuCommand {
     Lap,
     LapList,
     Timer,
+    Alarms,
     Calendar,
     StartStop,
     Reset,

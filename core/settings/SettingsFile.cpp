@@ -157,6 +157,10 @@ constexpr SettingRow kSettings[] = {
     {"Calendar", "Show", &Field<&AppSettings::CalendarShow>, {""}, {""}, Saved::AsItStands, ""},
     {"Calendar", "X", &Field<&AppSettings::CalendarX>, {""}, {""}, Saved::AsItStands, ""},
     {"Calendar", "Y", &Field<&AppSettings::CalendarY>, {""}, {""}, Saved::AsItStands, ""},
+    // The alarm window, written once it was shown.
+    {"Alarms", "Show", &Field<&AppSettings::AlarmsShow>, {""}, {""}, Saved::AsItStands, ""},
+    {"Alarms", "X", &Field<&AppSettings::AlarmsX>, {""}, {""}, Saved::AsItStands, ""},
+    {"Alarms", "Y", &Field<&AppSettings::AlarmsY>, {""}, {""}, Saved::AsItStands, ""},
     // The hourly chime, written once it was used.
     {"Chime", "On", &Field<&AppSettings::ChimeOn>, {"0"}, {"0"}, Saved::AsItStands, "0"},
     {"Chime", "Every", &Field<&AppSettings::ChimeEvery>, {"60"}, {"60"}, Saved::AsItStands, "60"},

@@ -60,6 +60,8 @@ struct AppSettings {
     std::string TimerShow, TimerX, TimerY;
     // The calendar window: open at exit ("1") or closed ("0"), and its corner in twips.
     std::string CalendarShow, CalendarX, CalendarY;
+    // The alarm window, as the calendar's.
+    std::string AlarmsShow, AlarmsX, AlarmsY;
     // The hourly chime: on, every "60" or "30" minutes, the quiet span ("1") from
     // and to "HH:MM", its sound.
     std::string ChimeOn, ChimeEvery, ChimeQuiet, ChimeQuietFrom, ChimeQuietTo, ChimeSoundFile;

@@ -30,6 +30,7 @@ TEST(MenuRules, EachItemTheUserSeesRunsItsCommand) {
         {"ラップ", MenuCommand::Lap},
         {"ラップ一覧...", MenuCommand::LapList},
         {"タイマー...", MenuCommand::Timer},
+        {"アラーム...", MenuCommand::Alarms},
         {"カレンダー...", MenuCommand::Calendar},
         {"スタート", MenuCommand::StartStop},
         {"リセット", MenuCommand::Reset},

@@ -45,9 +45,9 @@ struct Running : StartedClock {
 // Down-arrow steps from the top of the right-click menu to an item (separators are skipped).
 constexpr int kTopmost = 3;     // 常に手前
 constexpr int kFrameless = 5;   // 画面枠非表示
-constexpr int kCalendar = 11;   // カレンダー...
-constexpr int kStartStop = 12;  // スタート / ストップ
-constexpr int kReset = 13;      // リセット
+constexpr int kCalendar = 12;   // カレンダー...
+constexpr int kStartStop = 13;  // スタート / ストップ
+constexpr int kReset = 14;      // リセット
 
 // Without the buttons the menu runs the stopwatch: start, stop and reset.
 TEST(ContextMenu, WithTheButtonsHiddenTheMenuStartsStopsAndResetsTheStopwatch) {

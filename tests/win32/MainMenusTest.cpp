@@ -33,6 +33,7 @@ public:
     void OnLap() override { calls.push_back("OnLap"); }
     void ShowLapList() override { calls.push_back("ShowLapList"); }
     void ShowTimer() override { calls.push_back("ShowTimer"); }
+    void ShowAlarms() override { calls.push_back("ShowAlarms"); }
     void ShowCalendar() override { calls.push_back("ShowCalendar"); }
     void OnStartStop() override { calls.push_back("OnStartStop"); }
     void OnReset() override { calls.push_back("OnReset"); }
@@ -99,7 +100,7 @@ TEST_F(MainMenusTest, TheSystemMenuLosesMinimizeAndEndsWithTheRightClickMenu) {
     ASSERT_NE(RightClickMenu(), nullptr);
 }
 
-TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
+TEST_F(MainMenusTest, TheRightClickMenuHasItsEighteenItems) {
     Make();
     struct Item {
         std::int32_t key;
@@ -118,6 +119,7 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
         {kKeyLap, "ラップ", false},
         {kKeyLapList, "ラップ一覧...", false},
         {kKeyTimer, "タイマー...", false},
+        {kKeyAlarms, "アラーム...", false},
         {kKeyCalendar, "カレンダー...", false},
         {kKeyStartStop, "スタート", false},
         {kKeyReset, "リセット", false},
@@ -125,8 +127,8 @@ TEST_F(MainMenusTest, TheRightClickMenuHasItsSixteenItems) {
         {kKeyLineBeforeHelp, "", true},
         {kKeyHelp, "ヘルプ", false},
     };
-    ASSERT_EQ(GetMenuItemCount(RightClickMenu()), 17);
-    for (int i = 0; i < 17; ++i) {
+    ASSERT_EQ(GetMenuItemCount(RightClickMenu()), 18);
+    for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(GetMenuItemID(RightClickMenu(), i), static_cast<UINT>(items[i].key)) << i;
         EXPECT_EQ((GetMenuState(RightClickMenu(), i, MF_BYPOSITION) & MF_SEPARATOR) != 0, items[i].separator) << i;
         if (!items[i].separator) {
@@ -152,13 +154,14 @@ TEST_F(MainMenusTest, EachKeyRunsItsCommandFromEitherMenu) {
         {kKeyLap, {"OnLap"}},
         {kKeyLapList, {"ShowLapList"}},
         {kKeyTimer, {"ShowTimer"}},
+        {kKeyAlarms, {"ShowAlarms"}},
         {kKeyCalendar, {"ShowCalendar"}},
         {kKeyStartStop, {"OnStartStop"}},
         {kKeyReset, {"OnReset"}},
         {kKeyModeChange, {"OnMode"}},
         {kKeyLineBeforeHelp, {}},
         {kKeyRightClickMenu, {}},
-        {kKeyCalendar + 1, {}},  // no item has it
+        {kKeyAlarms + 1, {}},  // no item has it
     };
     for (UINT msg : {static_cast<UINT>(WM_COMMAND), static_cast<UINT>(WM_SYSCOMMAND)}) {
         for (const Case& c : cases) {
@@ -235,7 +238,7 @@ TEST_F(MainMenusTest, RecordEditAndLapAreGrayedAsTheStopwatchAsks) {
             << c.title << " " << c.layoutMode;
         EXPECT_EQ(Grayed(RightClickMenu(), kKeyStartStop), MenuStates(settings_).startStop != 0)
             << c.title << " " << c.layoutMode;
-        EXPECT_EQ(TextAt(RightClickMenu(), 12), std::string(c.stopwatchOn[0] == '1' ? "ストップ" : "スタート"));
+        EXPECT_EQ(TextAt(RightClickMenu(), 13), std::string(c.stopwatchOn[0] == '1' ? "ストップ" : "スタート"));
     }
 }
 

@@ -47,6 +47,16 @@ bool NotifyIcon::SetTip(std::wstring_view tip) {
     return shell_.Notify(NIM_MODIFY, data);
 }
 
+bool NotifyIcon::Balloon(std::wstring_view title, std::wstring_view text) {
+    if (!added_) return false;
+    NOTIFYICONDATAW data = Data(NIF_INFO, {});
+    // Cut to what the fields hold, each with its end.
+    std::copy_n(title.data(), std::min(title.size(), std::size(data.szInfoTitle) - 1), data.szInfoTitle);
+    std::copy_n(text.data(), std::min(text.size(), std::size(data.szInfo) - 1), data.szInfo);
+    data.dwInfoFlags = NIIF_INFO;
+    return shell_.Notify(NIM_MODIFY, data);
+}
+
 void NotifyIcon::Remove() noexcept {
     if (!added_) return;
     NOTIFYICONDATAW data = Data(0, {});

@@ -34,6 +34,8 @@ public:
     // Adds the icon; false when the shell refused it (try again later).
     bool Add(HWND owner, UINT callbackMessage, HICON icon, std::wstring_view tip);
     bool SetTip(std::wstring_view tip);
+    // A balloon beside the icon, with the system's information symbol; false when there is no icon.
+    bool Balloon(std::wstring_view title, std::wstring_view text);
     void Remove() noexcept;
     // The shell restarted and lost every icon: this one is no longer there.
     void Lost() noexcept { added_ = false; }

@@ -100,6 +100,7 @@ void MainMenus::RunCommand(std::int32_t key) {
         case MenuCommand::Lap: commands_.OnLap(); break;
         case MenuCommand::LapList: commands_.ShowLapList(); break;
         case MenuCommand::Timer: commands_.ShowTimer(); break;
+        case MenuCommand::Alarms: commands_.ShowAlarms(); break;
         case MenuCommand::Calendar: commands_.ShowCalendar(); break;
         case MenuCommand::StartStop: commands_.OnStartStop(); break;
         case MenuCommand::Reset: commands_.OnReset(); break;

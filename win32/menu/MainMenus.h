@@ -23,6 +23,7 @@ public:
     virtual void OnLap() = 0;                // kKeyLap: a lap of the running stopwatch
     virtual void ShowLapList() = 0;          // kKeyLapList
     virtual void ShowTimer() = 0;            // kKeyTimer
+    virtual void ShowAlarms() = 0;           // kKeyAlarms
     virtual void ShowCalendar() = 0;         // kKeyCalendar
     virtual void OnStartStop() = 0;          // kKeyStartStop: the start/stop button's action
     virtual void OnReset() = 0;              // kKeyReset

@@ -67,6 +67,8 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     ClockWindowHost& ownedHost = *this;
     laps_.emplace(settings_, context_, *wall_, ownedHost);
     calendar_.emplace(settings_, *wall_, ownedHost);
+    AlarmsHost& alarmsHost = *this;
+    alarms_.emplace(settings_, context_.ticks, *wall_, context_.profile.codec, ownedHost, alarmsHost, options.alarm);
     // Made on the primary monitor, at the system's DPI; the start placement follows
     // the monitor it lands on. A tool window has no taskbar button of its own;
     // WS_EX_APPWINDOW gives it one.
@@ -92,7 +94,10 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return 0;
         case WM_DRAWITEM:
             // A ringing alarm swaps text and background.
-            return face_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp), timer_->LabelsSwapped()) ? TRUE : FALSE;
+            return face_.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp),
+                              timer_->LabelsSwapped() || alarms_->LabelsSwapped())
+                       ? TRUE
+                       : FALSE;
         case WM_ERASEBKGND: face_.EraseBackground(reinterpret_cast<HDC>(wp)); return 1;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: OnLeftButtonDown(PointOf(lp), msg == WM_LBUTTONDBLCLK); return 0;
@@ -137,10 +142,14 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             CaptionTick();
             if (clockTimers_) clockTimers_->FollowNewTime(readings_);
             timer_->WallClockChanged();
+            alarms_->ClockChanged();
             return 0;
         case WM_POWERBROADCAST:
             // Back from sleep: a due instant passed meanwhile rings now.
-            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) timer_->ResumedFromSleep();
+            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) {
+                timer_->ResumedFromSleep();
+                alarms_->ClockChanged();
+            }
             return TRUE;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
@@ -151,6 +160,8 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case ids::kDropTimer: timer_->OnMessage(msg); return 0;
         case ids::kOpenCalendar:
         case ids::kDropCalendar: calendar_->OnMessage(msg); return 0;
+        case ids::kOpenAlarms:
+        case ids::kDropAlarms: alarms_->OnMessage(msg); return 0;
         case WM_QUERYENDSESSION: return TRUE;  // never hold up logging off
         case WM_ENDSESSION: OnEndSession(wp != FALSE); return 0;
         case ids::kTrayMessage: OnTrayMessage(static_cast<UINT>(LOWORD(lp))); return 0;
@@ -159,6 +170,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             laps_->ClockClosing();  // an owned window goes before its owner
             timer_->ClockClosing();
             calendar_->ClockClosing();
+            alarms_->ClockClosing();
             menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
                             ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
@@ -213,6 +225,7 @@ void MainWindow::RunStartSequence() {
 
     laps_->Load();
     timer_->Load();
+    alarms_->Load();
     place_->RestoreSaved();
     // The settings are in: the same re-apply as after every change of them.
     ReapplySettings({.mode = true});
@@ -260,7 +273,8 @@ void MainWindow::OnTimer(UINT_PTR id) {
             break;
         default:
             if (place_->OnTimer(id)) break;
-            if (!(tray_ && tray_->OnTimer(id, caption_.Text(), context_.ticks.NowMs()))) timer_->OnTimer(id);
+            if (tray_ && tray_->OnTimer(id, caption_.Text(), context_.ticks.NowMs())) break;
+            if (!timer_->OnTimer(id)) alarms_->OnTimer(id);
             break;
     }
 }
@@ -385,6 +399,7 @@ void MainWindow::ExitSave(SaveProblems problems) {
     laps_->StorePlace();
     timer_->Store();
     calendar_->StorePlace();
+    alarms_->Store();
     // A file that was not written keeps its bytes; the user hears once what was
     // not kept and why, before the end timer runs, whose tick would also end the
     // message box.

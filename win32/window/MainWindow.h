@@ -19,6 +19,7 @@
 #include "win32/kit/Win32Platform.h"
 #include "win32/menu/MainMenus.h"
 #include "win32/window/AlarmSignals.h"
+#include "win32/window/AlarmsController.h"
 #include "win32/window/CalendarController.h"
 #include "win32/window/ClockCaption.h"
 #include "win32/window/ClockFace.h"
@@ -36,6 +37,7 @@ class MainWindow : public BaseWindow<MainWindow>,
                    private ShortcutActions,
                    private MainMenuCommands,
                    private TimerHost,
+                   private AlarmsHost,
                    private PlacementHost {
 public:
     struct Options {
@@ -68,6 +70,10 @@ public:
     const CountdownTimer& Timer() const noexcept { return timer_->Timer(); }
     // The calendar window while it is open.
     HWND CalendarHandle() const noexcept { return calendar_ ? calendar_->WindowHandle() : nullptr; }
+    // The alarms, and their window and ring window while they are open.
+    const AlarmClock& Alarms() const noexcept { return alarms_->Alarms(); }
+    HWND AlarmListHandle() const noexcept { return alarms_ ? alarms_->ListHandle() : nullptr; }
+    HWND AlarmRingHandle() const noexcept { return alarms_ ? alarms_->RingHandle() : nullptr; }
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
 private:
@@ -129,6 +135,10 @@ private:
     void OnTimerKey() override { timer_->OnTimerKey(); }
     void ShowTimer() override { timer_->Show(); }
     void ShowCalendar() override { calendar_->Show(); }
+    void ShowAlarms() override { alarms_->Show(); }
+    void AlarmBalloon(const std::string& text) override {
+        if (tray_) tray_->Balloon("アラーム", text);
+    }
 
     // The place's: the window's DPI changed; the controls to their places.
     void ScaleTo(int dpi) override;
@@ -180,6 +190,7 @@ private:
     std::optional<LapsController> laps_;
     std::optional<TimerController> timer_;
     std::optional<CalendarController> calendar_;
+    std::optional<AlarmsController> alarms_;
 };
 
 }  // namespace quillet

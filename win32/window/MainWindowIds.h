@@ -23,6 +23,8 @@ inline constexpr unsigned kOpenTimer = 0x8000 + 13;     // the timer window, ope
 inline constexpr unsigned kDropTimer = 0x8000 + 14;     // the user closed it
 inline constexpr unsigned kOpenCalendar = 0x8000 + 15;  // the calendar, open at the last exit
 inline constexpr unsigned kDropCalendar = 0x8000 + 16;  // the user closed it
+inline constexpr unsigned kOpenAlarms = 0x8000 + 17;    // the alarm window open at the last exit, or alarms missed
+inline constexpr unsigned kDropAlarms = 0x8000 + 18;    // the alarm window or a ring window closed
 
 // Timers.
 inline constexpr unsigned kClockTimer = 1;
@@ -34,6 +36,9 @@ inline constexpr unsigned kSizeApplyTimer = 6;
 inline constexpr unsigned kTrayRetryTimer = 7;  // the shell was not ready for the icon
 inline constexpr unsigned kTimerDueTimer = 8;   // the countdown's or the alarm's due instant
 inline constexpr unsigned kRingTimer = 9;       // twice a second while the alarm rings
+
+inline constexpr unsigned kAlarmWakeTimer = 10;  // the alarms' next wake-up
+inline constexpr unsigned kAlarmRingTimer = 11;  // twice a second while an alarm of the list rings
 
 // Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
 inline constexpr unsigned kShortcutMs = 100;

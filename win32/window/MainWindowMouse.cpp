@@ -12,8 +12,9 @@ constexpr WPARAM kButtonFlags = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTO
 
 void MainWindow::OnLeftButtonDown(POINT client, bool doubleClick) {
     // A click on a ringing clock only silences it.
-    if (timer_->Ringing()) {
-        timer_->StopRingingByUser();
+    if (timer_->Ringing() || alarms_->Ringing()) {
+        if (timer_->Ringing()) timer_->StopRingingByUser();
+        if (alarms_->Ringing()) alarms_->StopRingingByUser();
         return;
     }
     if (face_.OnTimeLabel(client)) {

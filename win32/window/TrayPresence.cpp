@@ -60,6 +60,10 @@ void TrayPresence::FollowCaption(const std::string& caption, std::uint64_t nowMs
     if (icon_.SetTip(ShortWide(caption).view())) tip_.Written(caption, nowMs);
 }
 
+void TrayPresence::Balloon(const std::string& title, const std::string& text) {
+    icon_.Balloon(Utf8ToWide(title), Utf8ToWide(text));
+}
+
 void TrayPresence::Remove() {
     KillTimer(owner_, retryTimer_);
     icon_.Remove();

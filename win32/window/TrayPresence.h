@@ -30,6 +30,8 @@ public:
     bool OnMessage(UINT msg, const std::string& tip, std::uint64_t nowMs);
     // The caption changed or a second passed: the tip follows at its pace.
     void FollowCaption(const std::string& caption, std::uint64_t nowMs);
+    // Where the icon shows, a balloon beside it; nothing otherwise.
+    void Balloon(const std::string& title, const std::string& text);
     // The window goes: the icon with it.
     void Remove();
 
