@@ -67,6 +67,7 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     ClockWindowHost& ownedHost = *this;
     laps_.emplace(settings_, context_, *wall_, ownedHost);
     calendar_.emplace(settings_, *wall_, ownedHost);
+    chime_.emplace(settings_, *wall_, ownedHost, options.alarm);
     // Made on the primary monitor, at the system's DPI; the start placement follows
     // the monitor it lands on. A tool window has no taskbar button of its own;
     // WS_EX_APPWINDOW gives it one.
@@ -137,10 +138,14 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             CaptionTick();
             if (clockTimers_) clockTimers_->FollowNewTime(readings_);
             timer_->WallClockChanged();
+            chime_->ClockChanged();
             return 0;
         case WM_POWERBROADCAST:
             // Back from sleep: a due instant passed meanwhile rings now.
-            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) timer_->ResumedFromSleep();
+            if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) {
+                timer_->ResumedFromSleep();
+                chime_->ClockChanged();
+            }
             return TRUE;
         case WM_SYSCOLORCHANGE:
         case WM_THEMECHANGED:
@@ -159,6 +164,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             laps_->ClockClosing();  // an owned window goes before its owner
             timer_->ClockClosing();
             calendar_->ClockClosing();
+            chime_->ClockClosing();
             menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
                             ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
@@ -213,6 +219,7 @@ void MainWindow::RunStartSequence() {
 
     laps_->Load();
     timer_->Load();
+    chime_->Load();
     place_->RestoreSaved();
     // The settings are in: the same re-apply as after every change of them.
     ReapplySettings({.mode = true});
@@ -260,7 +267,11 @@ void MainWindow::OnTimer(UINT_PTR id) {
             break;
         default:
             if (place_->OnTimer(id)) break;
-            if (!(tray_ && tray_->OnTimer(id, caption_.Text(), context_.ticks.NowMs()))) timer_->OnTimer(id);
+            if (tray_ && tray_->OnTimer(id, caption_.Text(), context_.ticks.NowMs())) break;
+            if (timer_->OnTimer(id) || id != ids::kChimeTimer) break;
+            // A countdown due at the same instant rings first, and the chime keeps quiet.
+            timer_->ClockTicked();
+            chime_->Wake(timer_->Ringing());
             break;
     }
 }

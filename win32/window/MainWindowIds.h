@@ -34,6 +34,7 @@ inline constexpr unsigned kSizeApplyTimer = 6;
 inline constexpr unsigned kTrayRetryTimer = 7;  // the shell was not ready for the icon
 inline constexpr unsigned kTimerDueTimer = 8;   // the countdown's or the alarm's due instant
 inline constexpr unsigned kRingTimer = 9;       // twice a second while the alarm rings
+inline constexpr unsigned kChimeTimer = 10;     // the hourly chime's next :00 or :30
 
 // Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
 inline constexpr unsigned kShortcutMs = 100;
