@@ -54,6 +54,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/window/RunningCopy.cpp
   win32/window/TimeLabel.cpp
   win32/window/TimerController.cpp
+  win32/window/ChimeController.cpp
   win32/window/TimerWindow.cpp
   win32/window/AlarmSignals.cpp
   win32/window/TrayPresence.cpp

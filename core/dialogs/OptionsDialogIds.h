@@ -45,7 +45,29 @@ inline constexpr int keepStopwatchNote = 1081;
 inline constexpr int clockFormatGroup = 1090;
 inline constexpr int clockFormatChoice0 = 1091;  // + index, 0..1
 inline constexpr int hour12Check = 1093;
+// Tab 6: the hourly chime
+inline constexpr int chimeCheck = 1110;
+inline constexpr int chimeEveryChoice0 = 1111;  // + index, 0..1: on the hour, every half hour
+inline constexpr int quietCheck = 1113;
+inline constexpr int quietFromHourLabel = 1114;
+inline constexpr int quietFromHourEdit = 1115;
+inline constexpr int quietFromHourSpin = 1116;
+inline constexpr int quietFromMinuteLabel = 1117;
+inline constexpr int quietFromMinuteEdit = 1118;
+inline constexpr int quietFromMinuteSpin = 1119;
+inline constexpr int quietFromNote = 1120;  // から
+inline constexpr int quietToHourLabel = 1121;
+inline constexpr int quietToHourEdit = 1122;
+inline constexpr int quietToHourSpin = 1123;
+inline constexpr int quietToMinuteLabel = 1124;
+inline constexpr int quietToMinuteEdit = 1125;
+inline constexpr int quietToMinuteSpin = 1126;
+inline constexpr int quietToNote = 1127;  // まで
+inline constexpr int chimeSoundLabel = 1128;
+inline constexpr int chimeSoundName = 1129;
+inline constexpr int chimeSoundButton = 1130;
+inline constexpr int chimeSystemSoundButton = 1131;
 
-inline constexpr int kTabCount = 6;
+inline constexpr int kTabCount = 7;
 
 }  // namespace quillet::OptionsDialogIds

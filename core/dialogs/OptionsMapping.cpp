@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/alarms/AlarmSettings.h"
 #include "core/clock/TitleText.h"
 #include "core/keys/KeyNames.h"
 #include "core/settings/SettingText.h"
@@ -64,6 +65,7 @@ OptionsValues OptionsValuesFrom(const AppSettings& s, const ShortcutArrays& keys
     v.opacitySlider = OpacityPercent(s.Opacity);
     v.clickThroughCheck = ClickThroughChosen(s);
     v.trayIconCheck = TrayIconShown(s);
+    v.chime = ChimeSetupFrom(s);
     return v;
 }
 
@@ -93,6 +95,8 @@ void StoreOptionsValues(const OptionsValues& v, AppSettings& s) {
     if (OpacityPercent(s.Opacity) != opacity) s.Opacity = std::to_string(opacity);
     StoreFlag(s.ClickThrough, ClickThroughChosen(s), v.clickThroughCheck);
     StoreFlag(s.TrayIcon, TrayIconShown(s), v.trayIconCheck);
+    // Hand-written texts that read as the chime shown stay as they were.
+    if (ChimeSetupFrom(s) != v.chime) StoreChimeSetup(v.chime, s);
 }
 
 std::string OpacityText(int percent) { return std::to_string(percent) + "%"; }

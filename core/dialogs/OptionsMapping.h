@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/alarms/Chime.h"
 #include "core/keys/ShortcutText.h"
 #include "core/settings/SettingsFile.h"
 #include "core/layout/ClockLook.h"
@@ -36,6 +37,7 @@ struct OptionsValues {
     int opacitySlider = 100;    // percent
     bool clickThroughCheck = false;
     bool trayIconCheck = false;
+    ChimeSetup chime;                                          // the 時報 tab
     std::array<std::string, kShortcutCount> shortcutCaptions;  // button captions
 };
 

@@ -441,5 +441,37 @@ TEST(OptionsMapping, TheTwelveHourBoxKeepsItsTextUnlessChanged) {
     }
 }
 
+// The 時報 tab: what a profile says shows; OK rewrites the [Chime] texts only
+// when the chime shown was changed, so hand-written texts that read the same stay.
+TEST(StoreOptionsValues, TheChimeIsWrittenOnlyWhenItChanged) {
+    struct Case {
+        const char* what;
+        std::string on, every, quietFrom;
+        bool turnOn;  // the user's change in the dialog
+        std::string storedOn, storedEvery, storedQuietFrom;
+        bool quietToRewritten;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged, odd texts stay", "0", "30.0", "7:5", false, "0", "30.0", "7:5", false},
+        {"turned on, every text in its form", "0", "30.0", "7:5", true, "1", "30", "07:05", true},
+    };
+    for (const Case& c : cases) {
+        AppSettings s = Ordinary();
+        s.ChimeOn = c.on;
+        s.ChimeEvery = c.every;
+        s.ChimeQuietFrom = c.quietFrom;
+        const std::string quietToBefore = s.ChimeQuietTo;
+        OptionsValues v = OptionsValuesFrom(s, ShortcutArrays{});
+        EXPECT_TRUE(v.chime.halfHours) << c.what;
+        EXPECT_EQ(v.chime.quietFrom, 7 * 60 + 5) << c.what;
+        if (c.turnOn) v.chime.on = true;
+        StoreOptionsValues(v, s);
+        EXPECT_EQ(s.ChimeOn, c.storedOn) << c.what;
+        EXPECT_EQ(s.ChimeEvery, c.storedEvery) << c.what;
+        EXPECT_EQ(s.ChimeQuietFrom, c.storedQuietFrom) << c.what;
+        EXPECT_EQ(s.ChimeQuietTo, c.quietToRewritten ? "07:00" : quietToBefore) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quillet

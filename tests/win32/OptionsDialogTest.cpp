@@ -727,6 +727,72 @@ TEST(OptionsDialog, EachDeleteButtonIsNamedByItsEntryAndTheNamesGoWithTheDialog)
     for (HWND button : buttons) EXPECT_TRUE(names.Cleared(button));
 }
 
+auto ChimeFields(const AppSettings& s) {
+    return std::tie(s.ChimeOn, s.ChimeEvery, s.ChimeQuiet, s.ChimeQuietFrom, s.ChimeQuietTo, s.ChimeSoundFile);
+}
+
+// The 時報 tab shows the profile's chime; a number out of range or no number is
+// refused at once and the field shows what it held; OK stores the edits, Cancel none.
+TEST(OptionsDialog, TheChimeTabRefusesBadNumbersAndOnlyOkStoresIt) {
+    for (const bool ok : {true, false}) {
+        AppSettings s = Record();
+        s.ChimeOn = "1";
+        s.ChimeEvery = "30";
+        s.ChimeQuiet = "1";
+        s.ChimeQuietFrom = "23:30";
+        s.ChimeQuietTo = "06:15";
+        s.ChimeSoundFile = "C:\\chime.wav";
+        const AppSettings before = s;
+        ShortcutArrays keys = KeysOf(s);
+        std::vector<std::string> captured, shown, typed;
+        bool radiosFollowTheBox = false, numbersFollowTheirBox = false;
+        Script script({OnDialog([&] {
+            ShowTab(6);
+            const auto checked = [](int id) { return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; };
+            shown = {checked(ids::chimeCheck) ? "on" : "off",
+                     checked(ids::chimeEveryChoice0 + 1) ? "30" : "60",
+                     checked(ids::quietCheck) ? "quiet" : "never quiet",
+                     Text(Item(ids::quietFromHourEdit)),
+                     Text(Item(ids::quietFromMinuteEdit)),
+                     Text(Item(ids::quietToHourEdit)),
+                     Text(Item(ids::quietToMinuteEdit)),
+                     Text(Item(ids::chimeSoundName))};
+            struct Typed {
+                int edit;
+                const char* text;
+            };
+            for (const Typed& t : {Typed{ids::quietFromHourEdit, "24"}, Typed{ids::quietFromMinuteEdit, "60"},
+                                   Typed{ids::quietToHourEdit, "7"}, Typed{ids::quietToMinuteEdit, "x"},
+                                   Typed{ids::quietFromHourEdit, "21"}}) {
+                SetText(Item(t.edit), t.text);
+                typed.push_back(Text(Item(t.edit)));
+            }
+            SendMessageW(Item(ids::chimeCheck), BM_CLICK, 0, 0);
+            radiosFollowTheBox = !IsWindowEnabled(Item(ids::chimeEveryChoice0 + 1));
+            SendMessageW(Item(ids::chimeCheck), BM_CLICK, 0, 0);
+            radiosFollowTheBox = radiosFollowTheBox && IsWindowEnabled(Item(ids::chimeEveryChoice0 + 1));
+            SendMessageW(Item(ids::chimeEveryChoice0), BM_CLICK, 0, 0);
+            SendMessageW(Item(ids::quietCheck), BM_CLICK, 0, 0);
+            numbersFollowTheirBox = !IsWindowEnabled(Item(ids::quietToMinuteEdit));
+            SendMessageW(Item(ids::chimeSystemSoundButton), BM_CLICK, 0, 0);
+            shown.push_back(Text(Item(ids::chimeSoundName)));
+            Click(ok ? ids::okButton : ids::cancelButton);
+        })});
+        EXPECT_EQ(OptionsDialog::Show(nullptr, s, keys, FakeCapture(s, keys, {{0, 0}}, captured), "12:34:56"), ok);
+        EXPECT_FALSE(script.TimedOut());
+        EXPECT_EQ(shown, (std::vector<std::string>{"on", "30", "quiet", "23", "30", "06", "15", "C:\\chime.wav",
+                                                   "（Windowsの通知音）"}));
+        EXPECT_EQ(typed, (std::vector<std::string>{"23", "30", "7", "15", "21"}));
+        EXPECT_TRUE(radiosFollowTheBox);
+        EXPECT_TRUE(numbersFollowTheirBox);
+        if (ok) {
+            EXPECT_EQ(ChimeFields(s), std::tie("1", "60", "0", "21:30", "07:15", ""));
+        } else {
+            EXPECT_TRUE(ChimeFields(s) == ChimeFields(before));
+        }
+    }
+}
+
 TEST(OptionsDialog, EveryFieldIsPrecededByItsLabel) {
     AppSettings s = Record();
     ShortcutArrays keys = KeysOf(s);

@@ -5,14 +5,18 @@
 
 #include <cmath>
 
+#include "core/alarms/Alarm.h"
 #include "core/dialogs/OptionsDialogIds.h"
 #include "core/dialogs/SpokenNames.h"
 #include "win32/kit/AccessibleName.h"
+#include "win32/kit/FileDialog.h"
 #include "win32/kit/PointFont.h"
 #include "win32/kit/ScreenDpi.h"
 #include "win32/kit/SystemLibrary.h"
+#include "win32/kit/Win32Platform.h"
 #include "win32/kit/WinText.h"
 #include "core/settings/MainWindowDesign.h"
+#include "core/settings/SettingText.h"
 #include "core/layout/Twips.h"
 #include "core/layout/Appearance.h"
 #include "win32/kit/WindowStyle.h"
@@ -21,6 +25,7 @@ namespace quillet {
 namespace {
 
 namespace ids = OptionsDialogIds;
+using namespace std::string_view_literals;
 
 constexpr float kDialogFontPoints = 9.0f;
 constexpr int kClientWidthTwips = 6360;
@@ -29,7 +34,7 @@ constexpr std::int32_t kSystemWindowColour = static_cast<std::int32_t>(0x8000000
 constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::array<std::string_view, ids::kTabCount> kTabs = {
-    "フォント・色", "ウィンドウ", "ショートカットキー", "オプション画面", "ストップウォッチ", "時計"};
+    "フォント・色", "ウィンドウ", "ショートカットキー", "オプション画面", "ストップウォッチ", "時計", "時報"};
 // The lap is a stopwatch key: its row follows reset; the timer's comes after the
 // stopwatch's group, and the options row last.
 constexpr std::array<int, kShortcutCount> kShortcutRows = {960, 1800, 2130, 3150, 2460, 2820};
@@ -47,7 +52,10 @@ enum class Kind {
     GroupBox,
     List,
     Sample,
-    Slider
+    Slider,
+    Number,  // a time's hour or minute; its up-down follows it
+    Spin,
+    PathLabel
 };
 
 // One child control: the tab it lives on (-1: outside the tabs) and its place in
@@ -61,6 +69,8 @@ struct Control {
 };
 
 constexpr int kLayoutGroupX = 3000, kLayoutGroupY = 720, kClockFormatGroupX = 240, kClockFormatGroupY = 840;
+// The quiet span's row: "[22]時[00]分から [07]時[00]分まで".
+constexpr int kQuietRowY = 1980, kQuietToX = 2400;
 
 // In tab order, which is also the order from top to bottom: a group box comes after the
 // radio buttons it holds, or it would paint over them, and a note comes after the controls it
@@ -134,6 +144,30 @@ constexpr Control kControls[] = {
      2775, 255},
     {ids::clockFormatGroup, 5, Kind::GroupBox, "時間の表示", kClockFormatGroupX, kClockFormatGroupY, 3255, 1575},
 
+    // Each number's label reads after it, as Japanese says a time, and comes right before it.
+    {ids::chimeCheck, 6, Kind::Check, "時報を鳴らす(&C)", 240, 840, 2775, 255},
+    {ids::chimeEveryChoice0, 6, Kind::FirstRadio, "毎正時(&H)", 480, 1200, 1455, 255},
+    {ids::chimeEveryChoice0 + 1, 6, Kind::Radio, "30分ごと(&3)", 2040, 1200, 1695, 255},
+    {ids::quietCheck, 6, Kind::Check, "鳴らさない時間帯(&Q)", 240, 1620, 2775, 255},
+    {ids::quietFromHourLabel, 6, Kind::RowLabel, "時", 1080, kQuietRowY, 240, 315},
+    {ids::quietFromHourEdit, 6, Kind::Number, "", 480, kQuietRowY, 600, 315},
+    {ids::quietFromHourSpin, 6, Kind::Spin, "", 0, 0, 0, 0},
+    {ids::quietFromMinuteLabel, 6, Kind::RowLabel, "分", 1920, kQuietRowY, 240, 315},
+    {ids::quietFromMinuteEdit, 6, Kind::Number, "", 1320, kQuietRowY, 600, 315},
+    {ids::quietFromMinuteSpin, 6, Kind::Spin, "", 0, 0, 0, 0},
+    {ids::quietFromNote, 6, Kind::RowLabel, "から", 2160, kQuietRowY, 420, 315},
+    {ids::quietToHourLabel, 6, Kind::RowLabel, "時", kQuietToX + 1080, kQuietRowY, 240, 315},
+    {ids::quietToHourEdit, 6, Kind::Number, "", kQuietToX + 480, kQuietRowY, 600, 315},
+    {ids::quietToHourSpin, 6, Kind::Spin, "", 0, 0, 0, 0},
+    {ids::quietToMinuteLabel, 6, Kind::RowLabel, "分", kQuietToX + 1920, kQuietRowY, 240, 315},
+    {ids::quietToMinuteEdit, 6, Kind::Number, "", kQuietToX + 1320, kQuietRowY, 600, 315},
+    {ids::quietToMinuteSpin, 6, Kind::Spin, "", 0, 0, 0, 0},
+    {ids::quietToNote, 6, Kind::RowLabel, "まで", kQuietToX + 2160, kQuietRowY, 420, 315},
+    {ids::chimeSoundLabel, 6, Kind::RowLabel, "音", 240, 2580, 480, 255},
+    {ids::chimeSoundName, 6, Kind::PathLabel, "", 720, 2580, 5175, 255},
+    {ids::chimeSoundButton, 6, Kind::Button, "音を選ぶ(&S)...", 720, 2940, 1935, 375},
+    {ids::chimeSystemSoundButton, 6, Kind::Button, "通知音に戻す(&N)", 2760, 2940, 1935, 375},
+
     {ids::okButton, -1, Kind::DefButton, "OK", 240, 3840, 2535, 375},
     {ids::cancelButton, -1, Kind::Button, "キャンセル", 3360, 3840, 2535, 375},
 };
@@ -160,6 +194,12 @@ ClassAndStyle StyleOf(Kind kind) {
         case Kind::List: return {L"COMBOBOX", kBase | WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
         case Kind::Sample: return {L"STATIC", kBase | WS_GROUP | SS_OWNERDRAW | SS_NOPREFIX, 0};
         case Kind::Slider: return {TRACKBAR_CLASSW, kBase | WS_TABSTOP | WS_GROUP | TBS_HORZ | TBS_NOTICKS, 0};
+        case Kind::Number:
+            return {L"EDIT", kBase | WS_TABSTOP | WS_GROUP | ES_NUMBER | ES_CENTER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Kind::Spin:
+            return {UPDOWN_CLASSW,
+                    kBase | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_WRAP, 0};
+        case Kind::PathLabel: return {L"STATIC", kBase | WS_GROUP | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 0};
     }
     return {L"STATIC", kBase, 0};
 }
@@ -181,6 +221,38 @@ int RadioIndex(HWND dialog, int firstId, int count) {
 
 void SelectRadio(HWND dialog, int firstId, int count, int index) {
     for (int k = 0; k < count; ++k) Check(GetDlgItem(dialog, firstId + k), k == index);
+}
+
+constexpr std::string_view kSoundFilter = "WAVEファイル (*.wav)\0*.wav\0すべてのファイル (*.*)\0*.*\0\0"sv;
+constexpr std::string_view kSystemSound = "（Windowsの通知音）";
+
+// The quiet span's four numbers: which end, and whether the hour or the minute.
+struct QuietField {
+    int edit, spin;
+    bool from, hour;
+};
+constexpr QuietField kQuietFields[] = {
+    {ids::quietFromHourEdit, ids::quietFromHourSpin, true, true},
+    {ids::quietFromMinuteEdit, ids::quietFromMinuteSpin, true, false},
+    {ids::quietToHourEdit, ids::quietToHourSpin, false, true},
+    {ids::quietToMinuteEdit, ids::quietToMinuteSpin, false, false},
+};
+
+const QuietField* QuietFieldOf(int edit) {
+    for (const QuietField& f : kQuietFields) {
+        if (f.edit == edit) return &f;
+    }
+    return nullptr;
+}
+
+int QuietValue(const ChimeSetup& chime, const QuietField& f) {
+    const int minuteOfDay = f.from ? chime.quietFrom : chime.quietTo;
+    return f.hour ? minuteOfDay / 60 : minuteOfDay % 60;
+}
+
+void StoreQuietValue(ChimeSetup& chime, const QuietField& f, int value) {
+    int& minuteOfDay = f.from ? chime.quietFrom : chime.quietTo;
+    minuteOfDay = f.hour ? value * 60 + minuteOfDay % 60 : minuteOfDay / 60 * 60 + value;
 }
 
 }  // namespace
@@ -358,6 +430,13 @@ bool OptionsDialog::CreateControls() {
             return false;
     }
 
+    // Each up-down takes the right end of the number before it.
+    for (const QuietField& f : kQuietFields) {
+        SendMessageW(Item(f.edit), EM_LIMITTEXT, 2, 0);
+        SendMessageW(Item(f.spin), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(f.edit)), 0);
+        SendMessageW(Item(f.spin), UDM_SETRANGE32, 0, f.hour ? 23 : 59);
+    }
+
     // sampleText covers the inside of sampleBack's border, as large as the picture.
     RECT inside{};
     GetClientRect(Item(ids::sampleBack), &inside);
@@ -459,6 +538,13 @@ void OptionsDialog::ShowSettings() {
     SetText(hwnd_, OptionsDialogCaption());
     Check(Item(ids::secondCopyCheck), v.secondCopyCheck);
     SelectRadio(hwnd_, ids::clockFormatChoice0, 2, v.clockFormatChoice);
+    chime_ = v.chime;
+    Check(Item(ids::chimeCheck), chime_.on);
+    SelectRadio(hwnd_, ids::chimeEveryChoice0, 2, chime_.halfHours ? 1 : 0);
+    Check(Item(ids::quietCheck), chime_.quiet);
+    for (const QuietField& f : kQuietFields) ShowQuietField(f.edit);
+    ShowChimeSound();
+    EnableChimeFields();
     // What the registry holds now, not what some earlier run meant it to.
     startUpShown_ = startUp_ && startUp_->IsOn();
     Check(Item(ids::startUpCheck), startUpShown_);
@@ -491,7 +577,18 @@ void OptionsDialog::ShowTab(int tab) {
 }
 
 void OptionsDialog::OnCommand(int id, int code) {
+    if (code == EN_CHANGE) return OnQuietFieldChange(id);
+    if (code == EN_KILLFOCUS) {
+        if (QuietFieldOf(id)) ShowQuietField(id);
+        return;
+    }
     if (code != BN_CLICKED) return;
+    if (id == ids::chimeCheck || id == ids::quietCheck) return EnableChimeFields();
+    if (id == ids::chimeSoundButton) return ChooseChimeSound();
+    if (id == ids::chimeSystemSoundButton) {
+        chime_.soundFile.clear();
+        return ShowChimeSound();
+    }
     if (id == ids::okButton) return OnOk();
     if (id == ids::cancelButton) return Finish(false);
     if (id == ids::fontButton) return OnFont();
@@ -671,6 +768,10 @@ void OptionsDialog::OnOk() {
     v.opacitySlider = static_cast<int>(SendMessageW(Item(ids::opacitySlider), TBM_GETPOS, 0, 0));
     v.clickThroughCheck = Checked(Item(ids::clickThroughCheck));
     v.trayIconCheck = Checked(Item(ids::trayIconCheck));
+    v.chime = chime_;
+    v.chime.on = Checked(Item(ids::chimeCheck));
+    v.chime.halfHours = RadioIndex(hwnd_, ids::chimeEveryChoice0, 2) == 1;
+    v.chime.quiet = Checked(Item(ids::quietCheck));
     StoreOptionsValues(v, settings_);
     // The registry only when the user changed what the box showed.
     const bool startUp = Checked(Item(ids::startUpCheck));
@@ -680,6 +781,61 @@ void OptionsDialog::OnOk() {
                     MB_OK | MB_ICONEXCLAMATION);
     }
     Finish(true);
+}
+
+// Typed, pasted or stepped: no number or one out of range is refused at once and
+// the field shows what it held; an empty field waits for the next key.
+void OptionsDialog::OnQuietFieldChange(int id) {
+    const QuietField* f = QuietFieldOf(id);
+    if (!f || settingField_) return;
+    const std::string text = GetText(Item(id));
+    if (text.empty()) return;
+    if (const std::optional<int> value = f->hour ? HourFromText(text) : MinuteFromText(text)) {
+        StoreQuietValue(chime_, *f, *value);
+        return;
+    }
+    MessageBeep(MB_OK);
+    ShowQuietField(id);
+}
+
+// In two figures, the caret at the end.
+void OptionsDialog::ShowQuietField(int id) {
+    const QuietField* f = QuietFieldOf(id);
+    if (!f) return;
+    settingField_ = true;
+    const int value = QuietValue(chime_, *f);
+    // The up-down writes its number without the zero: it goes first.
+    SendMessageW(Item(f->spin), UDM_SETPOS32, 0, value);
+    SetText(Item(id), ZeroPadded(value, 2));
+    SendMessageW(Item(id), EM_SETSEL, 0x7FFF, 0x7FFF);
+    settingField_ = false;
+}
+
+void OptionsDialog::ShowChimeSound() {
+    SetText(Item(ids::chimeSoundName), chime_.soundFile.empty() ? kSystemSound : std::string_view(chime_.soundFile));
+}
+
+// What the chime's boxes leave without effect is greyed.
+void OptionsDialog::EnableChimeFields() {
+    const bool on = Checked(Item(ids::chimeCheck));
+    const bool quiet = on && Checked(Item(ids::quietCheck));
+    for (int id : {ids::chimeEveryChoice0, ids::chimeEveryChoice0 + 1, ids::quietCheck, ids::chimeSoundLabel,
+                   ids::chimeSoundName, ids::chimeSoundButton, ids::chimeSystemSoundButton}) {
+        EnableWindow(Item(id), on ? TRUE : FALSE);
+    }
+    for (int id = ids::quietFromHourLabel; id <= ids::quietToNote; ++id) EnableWindow(Item(id), quiet ? TRUE : FALSE);
+}
+
+// A path the profile's code page cannot hold is refused with a word why; the sound stays.
+void OptionsDialog::ChooseChimeSound() {
+    const std::optional<std::string> chosen = ChooseFile(hwnd_, {false, kSoundFilter, L"wav", chime_.soundFile, {}});
+    if (!chosen) return;
+    if (const std::optional<std::string> why = WhyNotKept(*chosen, Cp932Codec{})) {
+        MessageBoxW(hwnd_, Utf8ToWide(*why).c_str(), Utf8ToWide("入力エラー").c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    chime_.soundFile = *chosen;
+    ShowChimeSound();
 }
 
 void OptionsDialog::Finish(bool ok) {

@@ -1,4 +1,4 @@
-// The modal options dialog: six tabs over the settings record and the shortcut keys.
+// The modal options dialog: seven tabs over the settings record and the shortcut keys.
 #pragma once
 
 #include <windows.h>
@@ -61,6 +61,12 @@ private:
     void OnShortcutDelete(int i);
     void OnOk();
     void Finish(bool ok);
+    // The 時報 tab.
+    void OnQuietFieldChange(int id);
+    void ShowQuietField(int id);
+    void ShowChimeSound();
+    void EnableChimeFields();
+    void ChooseChimeSound();
 
     COLORREF PageColour();
     void EraseBackground(HDC dc);
@@ -79,6 +85,8 @@ private:
     bool ok_ = false;
 
     OptionsSample sample_;
+    ChimeSetup chime_;           // the 時報 tab's numbers and sound, as edited
+    bool settingField_ = false;  // the dialog writes a number: no check of it
     std::array<std::string, kShortcutCount> captions_;
     std::array<COLORREF, kShortcutCount> shortcutBacks_{};
     DWORD commonDialogFlags_ = 0;  // shared by the font and the colour dialog, as one common dialog object

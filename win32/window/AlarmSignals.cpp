@@ -38,6 +38,15 @@ void SystemAlarmSignals::Silence() {
     looping_ = false;
 }
 
+void SystemAlarmSignals::SoundOnce(const std::wstring& file) {
+    if (!file.empty()) {
+        if (PlaySoundFn* play = PlaySoundFunction()) {
+            if (play(file.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT)) return;
+        }
+    }
+    MessageBeep(MB_ICONASTERISK);
+}
+
 void SystemAlarmSignals::Flash(HWND window, bool on) {
     FLASHWINFO info{sizeof info, window, on ? static_cast<DWORD>(FLASHW_ALL | FLASHW_TIMERNOFG) : FLASHW_STOP, 0, 0};
     FlashWindowEx(&info);

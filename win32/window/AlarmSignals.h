@@ -19,6 +19,12 @@ public:
     virtual void Silence() = 0;
     // The window's taskbar button flashes until told to stop.
     virtual void Flash(HWND window, bool on) = 0;
+    // The hourly chime: the .wav file once, or the notification sound once. A
+    // signal that has no sound of its own for it starts and ends its ringing one.
+    virtual void SoundOnce(const std::wstring& file) {
+        StartSound(file);
+        Silence();
+    }
 };
 
 // The system's sound (winmm, loaded when first rung) and FlashWindowEx.
@@ -28,6 +34,7 @@ public:
     void Ring() override;
     void Silence() override;
     void Flash(HWND window, bool on) override;
+    void SoundOnce(const std::wstring& file) override;
 
 private:
     bool looping_ = false;  // the file plays on by itself

@@ -69,6 +69,7 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     calendar_.emplace(settings_, *wall_, ownedHost);
     AlarmsHost& alarmsHost = *this;
     alarms_.emplace(settings_, context_.ticks, *wall_, context_.profile.codec, ownedHost, alarmsHost, options.alarm);
+    chime_.emplace(settings_, *wall_, ownedHost, options.alarm);
     // Made on the primary monitor, at the system's DPI; the start placement follows
     // the monitor it lands on. A tool window has no taskbar button of its own;
     // WS_EX_APPWINDOW gives it one.
@@ -143,12 +144,14 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (clockTimers_) clockTimers_->FollowNewTime(readings_);
             timer_->WallClockChanged();
             alarms_->ClockChanged();
+            chime_->ClockChanged();
             return 0;
         case WM_POWERBROADCAST:
             // Back from sleep: a due instant passed meanwhile rings now.
             if (wp == PBT_APMRESUMEAUTOMATIC || wp == PBT_APMRESUMESUSPEND) {
                 timer_->ResumedFromSleep();
                 alarms_->ClockChanged();
+                chime_->ClockChanged();
             }
             return TRUE;
         case WM_SYSCOLORCHANGE:
@@ -171,6 +174,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             timer_->ClockClosing();
             calendar_->ClockClosing();
             alarms_->ClockClosing();
+            chime_->ClockClosing();
             menus_.reset();  // unhooks while the window still exists
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
                             ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
@@ -226,6 +230,7 @@ void MainWindow::RunStartSequence() {
     laps_->Load();
     timer_->Load();
     alarms_->Load();
+    chime_->Load();
     place_->RestoreSaved();
     // The settings are in: the same re-apply as after every change of them.
     ReapplySettings({.mode = true});
@@ -274,7 +279,11 @@ void MainWindow::OnTimer(UINT_PTR id) {
         default:
             if (place_->OnTimer(id)) break;
             if (tray_ && tray_->OnTimer(id, caption_.Text(), context_.ticks.NowMs())) break;
-            if (!timer_->OnTimer(id)) alarms_->OnTimer(id);
+            if (timer_->OnTimer(id) || alarms_->OnTimer(id) || id != ids::kChimeTimer) break;
+            // An alarm or a countdown due at the same instant rings first, and the chime keeps quiet.
+            timer_->ClockTicked();
+            alarms_->OnTimer(ids::kAlarmWakeTimer);
+            chime_->Wake(timer_->Ringing() || alarms_->Ringing());
             break;
     }
 }

@@ -21,6 +21,7 @@
 #include "win32/window/AlarmSignals.h"
 #include "win32/window/AlarmsController.h"
 #include "win32/window/CalendarController.h"
+#include "win32/window/ChimeController.h"
 #include "win32/window/ClockCaption.h"
 #include "win32/window/ClockFace.h"
 #include "win32/window/ClockKeyboard.h"
@@ -44,7 +45,7 @@ public:
         bool taskbarButton = true;                // false in Quillet_notaskbar
         const wchar_t* programName = L"Quillet";  // its value in the registry's Run key
         ShellNotify* shell = nullptr;             // the notification area; null: the system's
-        AlarmSignals* alarm = nullptr;            // the timer's sound and flash; null: the system's
+        AlarmSignals* alarm = nullptr;            // the timer's and the chime's sound; null: the system's
         const WallClock* wall = nullptr;          // null: the system's clock
     };
 
@@ -191,6 +192,7 @@ private:
     std::optional<TimerController> timer_;
     std::optional<CalendarController> calendar_;
     std::optional<AlarmsController> alarms_;
+    std::optional<ChimeController> chime_;
 };
 
 }  // namespace quillet

@@ -46,6 +46,7 @@ void MainWindow::OnOptions() {
     // The dialogs open at the DPI of the monitor the clock is on.
     OptionsDialog::Show(hwnd_, settings_, shortcuts_, capture, face_.Clock().Text(), startUp_ ? &*startUp_ : nullptr,
                         place_->Dpi());
+    chime_->Load();
     // Whatever the dialog changed shows at once, and a key pressed during it never fires later.
     ReapplySettings({.mode = true, .frameBookkeeping = true, .flushKeys = true});
     LeaveDialog();

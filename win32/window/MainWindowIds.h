@@ -33,12 +33,12 @@ inline constexpr unsigned kShortcutTimer = 3;
 inline constexpr unsigned kExitTimer = 4;
 inline constexpr unsigned kSizeReadTimer = 5;
 inline constexpr unsigned kSizeApplyTimer = 6;
-inline constexpr unsigned kTrayRetryTimer = 7;  // the shell was not ready for the icon
-inline constexpr unsigned kTimerDueTimer = 8;   // the countdown's or the alarm's due instant
-inline constexpr unsigned kRingTimer = 9;       // twice a second while the alarm rings
-
+inline constexpr unsigned kTrayRetryTimer = 7;   // the shell was not ready for the icon
+inline constexpr unsigned kTimerDueTimer = 8;    // the countdown's or the alarm's due instant
+inline constexpr unsigned kRingTimer = 9;        // twice a second while the alarm rings
 inline constexpr unsigned kAlarmWakeTimer = 10;  // the alarms' next wake-up
 inline constexpr unsigned kAlarmRingTimer = 11;  // twice a second while an alarm of the list rings
+inline constexpr unsigned kChimeTimer = 12;      // the hourly chime's next :00 or :30
 
 // Their intervals, in milliseconds; the clock and caption ticks' pace is ClockCadence's.
 inline constexpr unsigned kShortcutMs = 100;
