@@ -14,6 +14,7 @@
 #include "tests/support/FieldLabels.h"
 #include "tests/support/FixedWallClock.h"
 #include "tests/support/MainWindowRig.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/ThreadDialogs.h"
 #include "win32/dialogs/AlarmEditorIds.h"
 #include "win32/kit/NotifyIcon.h"
@@ -170,11 +171,15 @@ TEST_F(AlarmWindowTest, TheEditorRefusesBadInputAtOnceAndAddsWhatItSets) {
         {editor::snoozeEdit, "61", "5"},     {editor::snoozeEdit, "10", "10"}, {editor::nameEdit, "朝会", "朝会"},
         {editor::nameEdit, "朝会😀", "朝会"},
     };
-    std::vector<std::string> failures, labels;
-    std::string why;
+    std::vector<std::string> failures, labels, tooWide{"not measured"};
+    std::string why, firstTime;
     test::ModalScript script = Script({[&] {
         const HWND dialog = test::VisibleDialog();
         if (!dialog) return false;
+        firstTime =
+            GetText(GetDlgItem(dialog, editor::hourEdit)) + ":" + GetText(GetDlgItem(dialog, editor::minuteEdit));
+        tooWide.clear();
+        for (const test::TextRoom& r : test::TextsThatDoNotFit(dialog, 96)) tooWide.push_back(WideToUtf8(r.text));
         for (const Case& c : cases) {
             SetText(GetDlgItem(dialog, c.field), c.typed);
             const std::string shown = GetText(GetDlgItem(dialog, c.field));
@@ -193,6 +198,8 @@ TEST_F(AlarmWindowTest, TheEditorRefusesBadInputAtOnceAndAddsWhatItSets) {
     Click(rig_.Main().AlarmListHandle(), ids::addButton);
     ASSERT_TRUE(script.Finished());
     EXPECT_EQ(failures, std::vector<std::string>{});
+    EXPECT_EQ(firstTime, "07:00") << "two figures from the start";
+    EXPECT_EQ(tooWide, std::vector<std::string>{}) << "every text whole";
     EXPECT_FALSE(why.empty()) << "a refused name says why";
     EXPECT_EQ(labels, (std::vector<std::string>{"時(&H)", "分(&M)", "名前(&N)", "スヌーズ(&Z)"}));
     ASSERT_EQ(Alarms().Count(), 1u);

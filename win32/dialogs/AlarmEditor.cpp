@@ -21,7 +21,7 @@ using namespace std::string_view_literals;
 
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME;
-constexpr SIZE kClient{300, 250};  // at 96 dpi
+constexpr SIZE kClient{388, 250};  // at 96 dpi
 constexpr std::string_view kSoundFilter = "WAVEファイル (*.wav)\0*.wav\0すべてのファイル (*.*)\0*.*\0\0"sv;
 constexpr std::string_view kNotificationSound = "（Windowsの通知音）";
 
@@ -48,25 +48,25 @@ constexpr Child kChildren[] = {
     {ids::minuteLabel, L"STATIC", "分(&M)", kLabel, 128, 12, 40, 24},
     {ids::minuteEdit, L"EDIT", "", kNumber, 172, 12, 56, 24},
     {ids::minuteSpin, UPDOWN_CLASSW, "", kSpin | UDS_WRAP, 0, 0, 0, 0},
-    {ids::dayCheck0 + 0, L"BUTTON", "日(&1)", kCheck, 12, 46, 40, 24},
-    {ids::dayCheck0 + 1, L"BUTTON", "月(&2)", kCheck, 52, 46, 40, 24},
-    {ids::dayCheck0 + 2, L"BUTTON", "火(&3)", kCheck, 92, 46, 40, 24},
-    {ids::dayCheck0 + 3, L"BUTTON", "水(&4)", kCheck, 132, 46, 40, 24},
-    {ids::dayCheck0 + 4, L"BUTTON", "木(&5)", kCheck, 172, 46, 40, 24},
-    {ids::dayCheck0 + 5, L"BUTTON", "金(&6)", kCheck, 212, 46, 40, 24},
-    {ids::dayCheck0 + 6, L"BUTTON", "土(&7)", kCheck, 252, 46, 40, 24},
+    {ids::dayCheck0 + 0, L"BUTTON", "日(&1)", kCheck, 12, 46, 52, 24},
+    {ids::dayCheck0 + 1, L"BUTTON", "月(&2)", kCheck, 64, 46, 52, 24},
+    {ids::dayCheck0 + 2, L"BUTTON", "火(&3)", kCheck, 116, 46, 52, 24},
+    {ids::dayCheck0 + 3, L"BUTTON", "水(&4)", kCheck, 168, 46, 52, 24},
+    {ids::dayCheck0 + 4, L"BUTTON", "木(&5)", kCheck, 220, 46, 52, 24},
+    {ids::dayCheck0 + 5, L"BUTTON", "金(&6)", kCheck, 272, 46, 52, 24},
+    {ids::dayCheck0 + 6, L"BUTTON", "土(&7)", kCheck, 324, 46, 52, 24},
     {ids::nameLabel, L"STATIC", "名前(&N)", kLabel, 12, 80, 60, 24},
-    {ids::nameEdit, L"EDIT", "", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 76, 80, 212, 24},
+    {ids::nameEdit, L"EDIT", "", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 76, 80, 300, 24},
     {ids::snoozeLabel, L"STATIC", "スヌーズ(&Z)", kLabel, 12, 112, 72, 24},
     {ids::snoozeEdit, L"EDIT", "", kNumber, 88, 112, 56, 24},
     {ids::snoozeSpin, UPDOWN_CLASSW, "", kSpin, 0, 0, 0, 0},
     {ids::snoozeUnit, L"STATIC", "分", SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 150, 112, 30, 24},
     {ids::soundCheck, L"BUTTON", "音を鳴らす(&O)", kCheck, 12, 144, 120, 24},
     {ids::chooseSoundButton, L"BUTTON", "音を選ぶ(&C)...", WS_TABSTOP | BS_PUSHBUTTON, 140, 144, 100, 24},
-    {ids::soundName, L"STATIC", "", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 12, 172, 276, 18},
-    {ids::why, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 12, 192, 276, 18},
-    {IDOK, L"BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 112, 216, 84, 26},
-    {IDCANCEL, L"BUTTON", "キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 204, 216, 84, 26},
+    {ids::soundName, L"STATIC", "", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 12, 172, 364, 18},
+    {ids::why, L"STATIC", "", SS_LEFT | SS_NOPREFIX, 12, 192, 364, 18},
+    {IDOK, L"BUTTON", "OK", WS_TABSTOP | BS_DEFPUSHBUTTON, 200, 216, 84, 26},
+    {IDCANCEL, L"BUTTON", "キャンセル", WS_TABSTOP | BS_PUSHBUTTON, 292, 216, 84, 26},
 };
 
 // The number fields: their up-downs' ranges and how each reads its text.
@@ -215,8 +215,9 @@ void AlarmEditor::ShowNumber(int id) {
     if (!f) return;
     const bool setting = settingText_;
     settingText_ = true;
-    SetText(GetDlgItem(hwnd_, id), NumberText(*f, alarm_.*(f->value)));
+    // The up-down writes its buddy's number as it likes; the field's own form goes last.
     SendDlgItemMessageW(hwnd_, f->spin, UDM_SETPOS32, 0, alarm_.*(f->value));
+    SetText(GetDlgItem(hwnd_, id), NumberText(*f, alarm_.*(f->value)));
     settingText_ = setting;
 }
 
