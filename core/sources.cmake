@@ -22,6 +22,7 @@ list(APPEND QUILLET_CORE_SOURCES
   core/keys/KeyCapture.cpp
   core/keys/KeyNames.cpp
   core/keys/ShortcutText.cpp
+  core/keys/ShortcutEvents.cpp
   core/keys/ShortcutPoller.cpp
   core/layout/Appearance.cpp
   core/layout/BesideClock.cpp

@@ -6,6 +6,7 @@ list(APPEND QUILLET_WIN32_SOURCES
   win32/dialogs/OptionsDialog.cpp
   win32/dialogs/RecordEditor.cpp
   win32/keys/ChildKeys.cpp
+  win32/keys/RawShortcutKeys.cpp
   win32/keys/Win32KeyStates.cpp
   win32/kit/AccessibleName.cpp
   win32/kit/Clipboard.cpp

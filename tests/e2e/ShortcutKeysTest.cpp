@@ -33,10 +33,11 @@ TEST(ShortcutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) 
     Press(VK_F5);
     EXPECT_TRUE(WaitFor([&] { return app.ControlText(ids::startStopButton) == "■"; }, 2000));
     // Held for a second, ten polls: it fires once. Every change of the button is counted.
+    // Read before the press: taken as an event, it may show before a read after it.
     int changes = 0;
+    std::string last = app.ControlText(ids::startStopButton);
     {
         const HeldKey key(VK_F5);
-        std::string last = app.ControlText(ids::startStopButton);
         for (const ULONGLONG end = GetTickCount64() + 1000; GetTickCount64() < end; Sleep(10)) {
             const std::string now = app.ControlText(ids::startStopButton);
             if (now != last) ++changes;
@@ -50,6 +51,25 @@ TEST(ShortcutKeys, F5StartsAndStopsTheStopwatchInItsLayoutAndFiresOncePerPress) 
     EXPECT_GT(stopped, 0);
     ASSERT_TRUE(app.Close());
     EXPECT_EQ(ProfileValue(folder.ProfileBytes(), "StopWatch", "Watching"), "0");
+}
+
+// A short tap is a press like any other: taps of 20 and 30 ms each start or stop
+// the stopwatch, every one of them.
+TEST(ShortcutKeys, EveryShortTapFires) {
+    ProgramFolderCopy folder;
+    folder.WriteProfile(Profile("1", "時刻"));
+    QuilletProcess app(folder);
+    ASSERT_TRUE(app.WaitForWindow());
+    int fired = 0;
+    for (DWORD holdMs : {20u, 30u, 20u, 30u, 20u, 30u, 20u, 30u}) {
+        const std::string before = app.ControlText(ids::startStopButton);
+        SendKey(VK_F5, true);
+        Sleep(holdMs);  // the tap's own length, not a wait for its effect
+        SendKey(VK_F5, false);
+        if (WaitFor([&] { return app.ControlText(ids::startStopButton) != before; }, 2000)) ++fired;
+    }
+    EXPECT_EQ(fired, 8);
+    ASSERT_TRUE(app.Close());
 }
 
 TEST(ShortcutKeys, StartStopDoesNothingInClockViewWithAnOrdinaryTitle) {

@@ -35,7 +35,10 @@ public:
         if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr)))
             return ::testing::AssertionFailure() << "class";
         main_ = std::make_unique<MainWindow>(*context_, instance_);
-        if (!main_->Create(GetModuleHandleW(nullptr), options)) {
+        // The tests' key states are asked on the timer unless a test takes the keys as events.
+        MainWindow::Options made = options;
+        made.keyEvents = made.keyEvents && keyEvents;
+        if (!main_->Create(GetModuleHandleW(nullptr), made)) {
             return ::testing::AssertionFailure() << "the window could not be made";
         }
         if (beforeStart) beforeStart(main_->Window());
@@ -77,6 +80,8 @@ public:
     MainWindow& Main() { return *main_; }
     const std::wstring& Folder() const { return folder_.Path(); }
     HWND Window() const { return main_ ? main_->Window() : nullptr; }
+    // Set before Open: the shortcuts' keys come as the system's raw input.
+    bool keyEvents = false;
 
 private:
     TempFolder folder_{L"quillet-window-"};

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/clock/Stopwatch.h"
+#include "core/keys/ShortcutEvents.h"
 #include "core/clock/TitleText.h"
 #include "core/layout/Appearance.h"
 #include "core/layout/Twips.h"
@@ -84,6 +85,7 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
     CreateWindowExW(exStyle, ids::kWindowClass, Utf8ToWide(design::kCaption).c_str(), kFramedStyle, x, y, width, height,
                     nullptr, nullptr, instance, this);
     if (!hwnd_) return false;
+    if (options.keyEvents) rawKeys_.Start(hwnd_);
     tray_.emplace(options.shell, hwnd_, ids::kTrayMessage, ids::kTrayRetryTimer);
     return true;
 }
@@ -91,6 +93,9 @@ bool MainWindow::Create(HINSTANCE instance, const Options& options) {
 LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_CREATE: return OnCreate() ? 0 : -1;
+        case WM_INPUT:
+            if (const unsigned fired = rawKeys_.OnInput(lp, shortcuts_)) RunShortcuts(fired, settings_, *this);
+            return DefWindowProcW(hwnd_, msg, wp, lp);
         case WM_TIMER: OnTimer(wp); return 0;
         case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp)); return 0;
         case WM_DRAWITEM:
@@ -176,6 +181,7 @@ LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             alarms_->ClockClosing();
             chime_->ClockClosing();
             menus_.reset();  // unhooks while the window still exists
+            rawKeys_.Stop();
             for (UINT id : {ids::kClockTimer, ids::kCaptionTimer, ids::kShortcutTimer, ids::kExitTimer,
                             ids::kSizeReadTimer, ids::kSizeApplyTimer}) {
                 KillTimer(hwnd_, id);
@@ -365,11 +371,14 @@ void MainWindow::StartClockTick() {
 void MainWindow::StartShortcuts() {
     const bool any = std::any_of(shortcuts_.ShortcutKeyCode.begin(), shortcuts_.ShortcutKeyCode.end(),
                                  [](std::int32_t code) { return code != 0; });
-    if (clockTimers_) clockTimers_->SetShortcuts(any);
+    rawKeys_.SetLive(any);
+    // Taken as events, they need no timer to ask them.
+    if (clockTimers_) clockTimers_->SetShortcuts(any && !rawKeys_.Active());
 }
 
 // While a dialog or the closing message is up, no shortcut fires.
 void MainWindow::StopShortcuts() {
+    rawKeys_.SetLive(false);
     if (clockTimers_) clockTimers_->SetShortcuts(false);
 }
 

@@ -16,6 +16,7 @@
 #include "win32/kit/BaseWindow.h"
 #include "win32/kit/SingleInstance.h"
 #include "win32/kit/StartWithWindows.h"
+#include "win32/keys/RawShortcutKeys.h"
 #include "win32/kit/Win32Platform.h"
 #include "win32/menu/MainMenus.h"
 #include "win32/window/AlarmSignals.h"
@@ -47,6 +48,7 @@ public:
         ShellNotify* shell = nullptr;             // the notification area; null: the system's
         AlarmSignals* alarm = nullptr;            // the timer's and the chime's sound; null: the system's
         const WallClock* wall = nullptr;          // null: the system's clock
+        bool keyEvents = true;                    // false: the shortcuts' keys asked on a timer
     };
 
     // `context` and `instance` outlive the window.
@@ -179,7 +181,8 @@ private:
     ClockFace face_;
     ClockCaption caption_;
     ShortcutArrays shortcuts_;
-    DialogGate dialogs_;  // the modal loops open now, and a close that waits for them
+    RawShortcutKeys rawKeys_;  // the shortcuts' keys as events, where the system gives them
+    DialogGate dialogs_;       // the modal loops open now, and a close that waits for them
     // Built at the end of start-up; gone before the window is.
     std::unique_ptr<MainMenus> menus_;
     // From the window's creation on.
