@@ -2,7 +2,7 @@
 // that runs at the real pace but is set, before each, to 1 to 3 s ahead of it (as
 // the user sets a clock: the window hears WM_TIMECHANGE). Each is timed from its
 // instant to the moment the sound starts, as the median and the worst.
-//   ChimeBench [instants]      (run under Wine: tools/bench-chime)
+//   ChimeBench [instants]      (run under Wine: tools/bench-alarms)
 #include <windows.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "BenchWallClock.h"
 
 #include "win32/keys/Win32KeyStates.h"
 #include "win32/kit/SingleInstance.h"
@@ -23,20 +24,6 @@
 namespace {
 
 using namespace quillet;
-
-// The performance counter's reading moved to a wall-clock instant the bench sets.
-class SetWallClock final : public WallClock {
-public:
-    std::int64_t UtcMs() const override { return static_cast<std::int64_t>((NowUs() + offsetUs_) / 1000.0); }
-    std::int64_t LocalMs() const override { return UtcMs(); }
-    // From now on the clock reads `ms`.
-    void Set(std::int64_t ms) { offsetUs_ = static_cast<double>(ms) * 1000.0 - NowUs(); }
-    // The performance counter's reading, in microseconds, when the clock reads `ms`.
-    double WhenUs(std::int64_t ms) const { return static_cast<double>(ms) * 1000.0 - offsetUs_; }
-
-private:
-    double offsetUs_ = 0;
-};
 
 // The moment the chime's sound starts, on the performance counter.
 class ChimeWatch final : public AlarmSignals {
