@@ -149,8 +149,8 @@ LRESULT TimerWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             if (item.CtlID != static_cast<UINT>(ids::display)) return FALSE;
-            TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, displayFont_.get(), PaintedColor(look_.fontColor),
-                             PaintedColor(look_.backColor));
+            display_.Paint(item.hDC, item.rcItem, displayFont_.get(), PaintedColor(look_.fontColor),
+                           PaintedColor(look_.backColor));
             return TRUE;
         }
         case WM_TIMER:
