@@ -4,6 +4,10 @@
 //   ReferenceClock.exe           time of day and a running stopwatch, the stopwatch in
 //                                the caption, four keys plus Shift, Ctrl and Alt polled
 //   ReferenceClock.exe /clock    time of day only, a fixed caption, no key asked
+//   ReferenceClock.exe /countdown  the least a clock and a countdown can do: the time of
+//                                day woken once a second, just after it begins, and a
+//                                second window that counts two hours down, its display
+//                                and caption ("01:59:59 - タイマー") written once a second
 // Only user32, gdi32 and kernel32; no allocation after start-up.
 //
 // Built a second time with QUILLET_THEMED_REFERENCE as ThemedReferenceClock.exe: with
@@ -20,11 +24,18 @@ namespace {
 constexpr UINT_PTR kLabelTimer = 1;
 constexpr UINT_PTR kCaptionTimer = 2;
 constexpr UINT_PTR kKeyTimer = 3;
+constexpr UINT_PTR kCountdownTimer = 4;
+constexpr ULONGLONG kCountdownMs = 2 * 3'600'000;
 
 // Four unused function keys, as the benchmark profile sets them for Quillet.
 constexpr int kKeys[] = {VK_F6, VK_F7, VK_F8, VK_F9};
 
 bool g_clockOnly = false;
+bool g_eachSecond = false;   // the label timer wakes once a second, not every 50 ms
+HWND g_countdown = nullptr;  // the countdown's window, with /countdown
+HWND g_countdownDisplay = nullptr;
+wchar_t g_countdownText[16] = L"";
+wchar_t g_countdownCaption[32] = L"";
 ULONGLONG g_startTick = 0;
 HWND g_clock = nullptr;
 HWND g_watch = nullptr;
@@ -58,6 +69,7 @@ void LabelTick() {
     PutTwo(clock + 3, st.wMinute);
     PutTwo(clock + 6, st.wSecond);
     Show(g_clock, g_clockText, clock);
+    if (g_eachSecond) SetTimer(GetParent(g_clock), kLabelTimer, 1001u - st.wMilliseconds, nullptr);
     if (g_clockOnly) return;
     const ULONGLONG ms = GetTickCount64() - g_startTick;
     wchar_t watch[] = L"00:00:00.000";
@@ -85,18 +97,38 @@ void KeyTick() {
     g_pressed = pressed;
 }
 
+// Shows what is left, rounded up to whole seconds, and sleeps until that changes.
+void CountdownTick() {
+    const ULONGLONG gone = GetTickCount64() - g_startTick;
+    const ULONGLONG left = gone < kCountdownMs ? kCountdownMs - gone : 0;
+    const ULONGLONG seconds = (left + 999) / 1000;
+    wchar_t text[] = L"00:00:00";
+    PutTwo(text, static_cast<unsigned>(seconds / 3600));
+    PutTwo(text + 3, static_cast<unsigned>(seconds / 60 % 60));
+    PutTwo(text + 6, static_cast<unsigned>(seconds % 60));
+    Show(g_countdownDisplay, g_countdownText, text);
+    wchar_t caption[32];
+    lstrcpyW(caption, text);
+    lstrcatW(caption, L" - タイマー");
+    Show(g_countdown, g_countdownCaption, caption);
+    if (left > 0) SetTimer(g_countdown, kCountdownTimer, static_cast<UINT>((left - 1) % 1000 + 1), nullptr);
+}
+
 LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_TIMER:
             if (wp == kLabelTimer) LabelTick();
             if (wp == kCaptionTimer) CaptionTick(hwnd);
             if (wp == kKeyTimer) KeyTick();
+            if (wp == kCountdownTimer) CountdownTick();
             return 0;
         case WM_CTLCOLORSTATIC:
             SetTextColor(reinterpret_cast<HDC>(wp), RGB(0, 255, 0));
             SetBkColor(reinterpret_cast<HDC>(wp), RGB(0, 0, 0));
             return reinterpret_cast<LRESULT>(g_back);
-        case WM_DESTROY: PostQuitMessage(0); return 0;
+        case WM_DESTROY:
+            if (hwnd != g_countdown) PostQuitMessage(0);
+            return 0;
         default: return DefWindowProcW(hwnd, msg, wp, lp);
     }
 }
@@ -136,7 +168,8 @@ void Buttons(HWND parent) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) {
-    g_clockOnly = commandLine && lstrcmpiW(commandLine, L"/clock") == 0;
+    const bool countdown = commandLine && lstrcmpiW(commandLine, L"/countdown") == 0;
+    g_clockOnly = countdown || (commandLine && lstrcmpiW(commandLine, L"/clock") == 0);
 #ifdef QUILLET_THEMED_REFERENCE
     // As Quillet's WinMain does.
     INITCOMMONCONTROLSEX icc{
@@ -173,13 +206,30 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
 #ifdef QUILLET_THEMED_REFERENCE
     Buttons(hwnd);
 #endif
-    SetTimer(hwnd, kLabelTimer, 50, nullptr);
-    SetTimer(hwnd, kCaptionTimer, 250, nullptr);
-    // Kept in the default profile too: Quillet's key timer ticks whatever is set.
-    SetTimer(hwnd, kKeyTimer, 100, nullptr);
+    g_eachSecond = countdown;
+    if (!countdown) {
+        SetTimer(hwnd, kLabelTimer, 50, nullptr);
+        SetTimer(hwnd, kCaptionTimer, 250, nullptr);
+        // Kept in the default profile too: Quillet's key timer ticks whatever is set.
+        SetTimer(hwnd, kKeyTimer, 100, nullptr);
+    }
     LabelTick();
     CaptionTick(hwnd);
     ShowWindow(hwnd, show);
+    if (countdown) {
+        // Owned by the clock, beside it, as Quillet's timer window.
+        RECT outer{0, 0, 320, 272};
+        const DWORD owned = WS_CAPTION | WS_SYSMENU;
+        AdjustWindowRectEx(&outer, owned, FALSE, 0);
+        g_countdown = CreateWindowExW(0, wc.lpszClassName, L"タイマー", owned, 260, 100, outer.right - outer.left,
+                                      outer.bottom - outer.top, hwnd, nullptr, instance, nullptr);
+        if (!g_countdown) return 1;
+        g_countdownDisplay = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_CENTER, 8, 8, 304, 56,
+                                             g_countdown, nullptr, nullptr, nullptr);
+        SendMessageW(g_countdownDisplay, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
+        CountdownTick();
+        ShowWindow(g_countdown, SW_SHOWNOACTIVATE);
+    }
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

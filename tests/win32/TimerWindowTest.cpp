@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,44 @@ public:
         return true;
     }
     std::string tip;
+};
+
+// Each text written to `window` or one of its controls on this thread, by control id
+// (0 the window itself), and how many of them the control already showed.
+class TextWrites {
+public:
+    explicit TextWrites(HWND window) : window_(window) {
+        current_ = this;
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId());
+    }
+    ~TextWrites() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    TextWrites(const TextWrites&) = delete;
+    TextWrites& operator=(const TextWrites&) = delete;
+    bool Hooked() const { return hook_ != nullptr; }
+    int To(int id) const { return writes.count(id) ? writes.at(id) : 0; }
+    void Clear() { writes.clear(), unchanged.clear(); }
+
+    std::map<int, int> writes, unchanged;
+
+private:
+    static LRESULT CALLBACK Seen(int code, WPARAM wp, LPARAM lp) {
+        const auto& m = *reinterpret_cast<const CWPSTRUCT*>(lp);
+        if (code == HC_ACTION && current_ && m.message == WM_SETTEXT &&
+            (m.hwnd == current_->window_ || GetParent(m.hwnd) == current_->window_)) {
+            const int id = m.hwnd == current_->window_ ? 0 : GetDlgCtrlID(m.hwnd);
+            ++current_->writes[id];
+            // Seen before the control takes it: what it shows is still the old text.
+            const auto* text = reinterpret_cast<const wchar_t*>(m.lParam);
+            if (GetText(m.hwnd) == WideToUtf8(text ? text : L"")) ++current_->unchanged[id];
+        }
+        return CallNextHookEx(nullptr, code, wp, lp);
+    }
+    static inline TextWrites* current_ = nullptr;
+    HWND window_;
+    HHOOK hook_ = nullptr;
 };
 
 class TimerWindowTest : public ::testing::Test {
@@ -147,6 +186,55 @@ TEST_F(TimerWindowTest, ABadFieldIsRefusedAtOnceAndLeftAsItWas) {
     SetFocus(Item(ids::minuteEdit));
     EXPECT_EQ(Text(ids::secondEdit), "07");
     EXPECT_EQ(Text(ids::display), "00:05:07");
+}
+
+// Each write repaints its control: a refresh writes only what reads otherwise,
+// and the display and the caption go on showing the countdown.
+TEST_F(TimerWindowTest, ARefreshWritesOnlyTheTextsThatChanged) {
+    Open();
+    Click(ids::preset0 + 4);  // 30 minutes
+    Click(ids::startButton);
+    ASSERT_EQ(Phase(), TimerPhase::Counting);
+    TextWrites seen(Timer());
+    ASSERT_TRUE(seen.Hooked());
+    const auto refreshes = [&] {
+        for (int i = 0; i < 5; ++i) SendMessageW(Timer(), WM_TIMER, ids::kDisplayTimer, 0);
+    };
+    refreshes();
+    const std::string shown = Text(ids::display);
+    ASSERT_TRUE(PumpUntil([&] { return Text(ids::display) != shown; }, 3000)) << shown;
+    refreshes();
+    EXPECT_EQ(seen.unchanged, (std::map<int, int>{}));
+    for (int id : {ids::status, ids::startButton, ids::resetButton, ids::soundName, ids::hourEdit, ids::minuteEdit,
+                   ids::secondEdit}) {
+        EXPECT_EQ(seen.To(id), 0) << id;
+    }
+    EXPECT_GE(seen.To(ids::display), 1);
+    EXPECT_GE(seen.To(0), 1) << "the caption counts down";
+    EXPECT_EQ(GetText(Timer()), Text(ids::display) + " - タイマー");
+
+    // Paused: the button and the status line change, once.
+    seen.Clear();
+    Click(ids::startButton);
+    refreshes();
+    EXPECT_EQ(seen.To(ids::startButton), 1);
+    EXPECT_EQ(seen.To(ids::status), 1);
+    EXPECT_EQ(Text(ids::startButton), "再開(&S)");
+    EXPECT_EQ(Text(ids::status), "一時停止中");
+    EXPECT_EQ(seen.unchanged, (std::map<int, int>{}));
+
+    // Reset, the same preset again: the fields already read so.
+    Click(ids::resetButton);
+    ASSERT_EQ(Phase(), TimerPhase::Idle);
+    seen.Clear();
+    Click(ids::preset0 + 4);
+    for (int id :
+         {ids::hourEdit, ids::minuteEdit, ids::secondEdit, ids::alarmHourEdit, ids::alarmMinuteEdit, ids::soundName}) {
+        EXPECT_EQ(seen.To(id), 0) << id;
+    }
+    EXPECT_EQ(Text(ids::hourEdit) + Text(ids::minuteEdit) + Text(ids::secondEdit), "003000");
+    EXPECT_EQ(Text(ids::display), "00:30:00");
+    EXPECT_EQ(seen.unchanged, (std::map<int, int>{}));
 }
 
 // A screen reader names a field by the label before it; every button and check

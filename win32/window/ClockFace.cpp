@@ -209,7 +209,8 @@ bool ClockFace::Draw(const DRAWITEMSTRUCT& item, bool swapped) const {
     }
     const COLORREF text = swapped ? appearance_.BackColor() : appearance_.TextColor();
     const COLORREF back = swapped ? appearance_.TextColor() : appearance_.BackColor();
-    TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, appearance_.LabelFont(), text, back);
+    const TimeLabel& label = item.CtlID == static_cast<UINT>(ids::clockLabel) ? Clock() : Watch();
+    label.Paint(item.hDC, item.rcItem, appearance_.LabelFont(), text, back);
     return true;
 }
 

@@ -5,8 +5,7 @@
 namespace quillet {
 namespace {
 
-// Time texts are at most 19 characters; longer ones are cut for painting only.
-constexpr int kMaxChars = 64;
+constexpr int kMaxChars = TimeLabel::kMaxChars;
 
 int ToWide(std::string_view utf8, wchar_t (&out)[kMaxChars + 1]) {
     const int n =
@@ -18,9 +17,8 @@ int ToWide(std::string_view utf8, wchar_t (&out)[kMaxChars + 1]) {
 }  // namespace
 
 bool TimeLabel::Create(HWND parent, int id, std::string_view text, const RECT& pixels, HFONT font) {
-    wchar_t wide[kMaxChars + 1];
-    ToWide(text, wide);
-    hwnd_ = CreateWindowExW(0, L"STATIC", wide, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, pixels.left,
+    shownLength_ = ToWide(text, shown_);
+    hwnd_ = CreateWindowExW(0, L"STATIC", shown_, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, pixels.left,
                             pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     text_.reserve(kMaxChars);
@@ -47,9 +45,8 @@ void TimeLabel::Hold(bool held) {
 
 void TimeLabel::Show() {
     stale_ = false;
-    wchar_t wide[kMaxChars + 1];
-    ToWide(text_, wide);
-    SetWindowTextW(hwnd_, wide);
+    shownLength_ = ToWide(text_, shown_);
+    SetWindowTextW(hwnd_, shown_);
 }
 
 void TimeLabel::SetFont(HFONT font) {
@@ -64,9 +61,11 @@ void TimeLabel::SetFont(HFONT font) {
     lineHeight_ = size.cy;
 }
 
-void TimeLabel::Paint(HDC dc, const RECT& rc, HWND label, HFONT font, COLORREF text, COLORREF back) {
-    wchar_t wide[kMaxChars + 1];
-    const int n = GetWindowTextW(label, wide, kMaxChars + 1);
+// From the kept copy of the control's text: reading it back would cost a message
+// and a copy on every paint, 20 times a second.
+void TimeLabel::Paint(HDC dc, const RECT& rc, HFONT font, COLORREF text, COLORREF back) const {
+    const wchar_t* wide = shown_;
+    const int n = shownLength_;
     const SelectedObject selected(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, wide, n, &size);

@@ -26,14 +26,19 @@ public:
     void SetFont(HFONT font);
     int LineHeight() const noexcept { return lineHeight_; }
 
-    // Paints a label into any DC: background and text in one call.
-    static void Paint(HDC dc, const RECT& rc, HWND label, HFONT font, COLORREF text, COLORREF back);
+    // Paints what the control shows into any DC: background and text in one call.
+    void Paint(HDC dc, const RECT& rc, HFONT font, COLORREF text, COLORREF back) const;
+
+    // Time texts are at most 19 characters; longer ones are cut for painting only.
+    static constexpr int kMaxChars = 64;
 
 private:
     HWND hwnd_ = nullptr;
     void Show();
 
     std::string text_;
+    wchar_t shown_[kMaxChars + 1] = {};  // the control's text, as last written
+    int shownLength_ = 0;
     int lineHeight_ = 0;
     bool held_ = false;
     bool stale_ = false;  // text_ is newer than the control's text

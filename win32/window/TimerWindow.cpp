@@ -134,6 +134,7 @@ TimerWindow::TimerWindow(CountdownTimer& timer, TimerWindowActions& actions)
     // Room for every caption, so that the display's tick allocates nothing.
     caption_.reserve(64);
     nextCaption_.reserve(64);
+    startText_.reserve(32);
 }
 
 TimerWindow::~TimerWindow() { DestroyOwnedWindow(); }
@@ -149,8 +150,8 @@ LRESULT TimerWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             if (item.CtlID != static_cast<UINT>(ids::display)) return FALSE;
-            TimeLabel::Paint(item.hDC, item.rcItem, item.hwndItem, displayFont_.get(), PaintedColor(look_.fontColor),
-                             PaintedColor(look_.backColor));
+            display_.Paint(item.hDC, item.rcItem, displayFont_.get(), PaintedColor(look_.fontColor),
+                           PaintedColor(look_.backColor));
             return TRUE;
         }
         case WM_TIMER:
@@ -174,20 +175,23 @@ void TimerWindow::DpiChanged() {
 }
 
 bool TimerWindow::OnCreate() {
+    static_assert(std::size(kChildren) == std::tuple_size_v<decltype(children_)>);
     MakeDisplayFont();
     if (!display_.Create(hwnd_, ids::display, "00:00:00", {0, 0, 0, 0}, displayFont_.get())) return false;
-    for (const Child& c : kChildren) {
+    for (std::size_t i = 0; i < std::size(kChildren); ++i) {
+        const Child& c = kChildren[i];
         const DWORD spin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_AUTOBUDDY;
         const bool isSpin = c.cls == std::wstring_view(UPDOWN_CLASSW);
         HWND child =
             CreateWindowExW(0, c.cls, Utf8ToWide(c.text).c_str(), WS_CHILD | WS_VISIBLE | (isSpin ? spin : c.style), 0,
                             0, 0, 0, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), nullptr, nullptr);
         if (!child) return false;
+        children_[i] = child;
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
     }
     for (const Field& f : kFields) {
-        SendDlgItemMessageW(hwnd_, f.edit, EM_LIMITTEXT, 2, 0);
-        SendDlgItemMessageW(hwnd_, f.spin, UDM_SETRANGE32, f.low, f.high);
+        SendMessageW(Control(f.edit), EM_LIMITTEXT, 2, 0);
+        SendMessageW(Control(f.spin), UDM_SETRANGE32, f.low, f.high);
     }
     Layout();
     ShowSetup();
@@ -208,14 +212,15 @@ void TimerWindow::MakeDisplayFont() {
 
 void TimerWindow::Layout() {
     MoveWindow(display_.Window(), DpiScaled(8), DpiScaled(8), DpiScaled(304), DpiScaled(56), TRUE);
-    for (const Child& c : kChildren) {
-        HWND child = GetDlgItem(hwnd_, c.id);
+    for (std::size_t i = 0; i < std::size(kChildren); ++i) {
+        const Child& c = kChildren[i];
+        HWND child = children_[i];
         if (!child || c.width == 0) continue;
         MoveWindow(child, DpiScaled(c.x), DpiScaled(c.y), DpiScaled(c.width), DpiScaled(c.height), TRUE);
     }
     // Set again, each up-down takes the right end of its moved edit.
     for (const Field& f : kFields) {
-        SendDlgItemMessageW(hwnd_, f.spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(hwnd_, f.edit)), 0);
+        SendMessageW(Control(f.spin), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Control(f.edit)), 0);
     }
 }
 
@@ -243,10 +248,10 @@ void TimerWindow::OnCommand(int id, int code) {
         case ids::startButton: actions_.OnTimerKey(); break;
         case ids::resetButton: actions_.ResetTimer(); break;
         case ids::atTimeCheck:
-            timer_.setup.atTime = IsDlgButtonChecked(hwnd_, id) == BST_CHECKED;
+            timer_.setup.atTime = SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
             Refresh();
             break;
-        case ids::soundCheck: timer_.setup.sound = IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; break;
+        case ids::soundCheck: timer_.setup.sound = SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED; break;
         case ids::chooseSoundButton: ChooseSound(); break;
         case IDCANCEL: OnEscape(); break;
         default: break;
@@ -258,7 +263,7 @@ void TimerWindow::OnCommand(int id, int code) {
 void TimerWindow::OnEditChange(int id) {
     const Field* f = FieldOf(id);
     if (!f || settingField_) return;
-    const std::string text = GetText(GetDlgItem(hwnd_, id));
+    const std::string text = GetText(Control(id));
     if (text.empty()) return;
     if (const std::optional<int> value = FieldValue(text, *f)) {
         StoreValue(timer_.setup, id, *value);
@@ -312,7 +317,7 @@ void TimerWindow::OnActivate(bool active, bool minimized) {
 }
 
 HWND TimerWindow::UsableControl() const {
-    const HWND start = GetDlgItem(hwnd_, ids::startButton);
+    const HWND start = Control(ids::startButton);
     return IsWindowEnabled(start) ? start : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
 }
 
@@ -325,20 +330,44 @@ void TimerWindow::KeepFocusUsable() {
     if (const HWND control = UsableControl()) SetFocus(control);
 }
 
+// A field is rewritten only when it reads otherwise; what it reads is the user's
+// typing too, so it is asked, not remembered.
 void TimerWindow::SetField(int id, int value) {
     settingField_ = true;
-    HWND edit = GetDlgItem(hwnd_, id);
-    SetText(edit, ZeroPadded(value, 2));
+    HWND edit = Control(id);
+    const std::string text = ZeroPadded(value, 2);
+    if (GetText(edit) != text) SetText(edit, text);
     SendMessageW(edit, EM_SETSEL, 0x7FFF, 0x7FFF);
     settingField_ = false;
 }
 
+HWND TimerWindow::Control(int id) const {
+    for (std::size_t i = 0; i < std::size(kChildren); ++i) {
+        if (kChildren[i].id == id) return children_[i];
+    }
+    return nullptr;
+}
+
+// Each write repaints its control (a themed button fades again): only a change is written.
+void TimerWindow::ShowText(int id, std::string& shown, std::string_view text) {
+    if (text == shown) return;
+    shown.assign(text);
+    SetText(Control(id), shown);
+}
+
+bool TimerWindow::ShowEnabled(int id, bool& shown, bool enabled) {
+    if (enabled == shown) return false;
+    shown = enabled;
+    EnableWindow(Control(id), enabled ? TRUE : FALSE);
+    return true;
+}
+
 void TimerWindow::ShowSetup() {
     for (const Field& f : kFields) SetField(f.edit, SetupValue(timer_.setup, f.edit));
-    CheckDlgButton(hwnd_, ids::atTimeCheck, timer_.setup.atTime ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(hwnd_, ids::soundCheck, timer_.setup.sound ? BST_CHECKED : BST_UNCHECKED);
+    SendMessageW(Control(ids::atTimeCheck), BM_SETCHECK, timer_.setup.atTime ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(Control(ids::soundCheck), BM_SETCHECK, timer_.setup.sound ? BST_CHECKED : BST_UNCHECKED, 0);
     const std::string& file = timer_.setup.soundFile;
-    SetText(GetDlgItem(hwnd_, ids::soundName), file.empty() ? kNotificationSound : std::string_view(file));
+    ShowText(ids::soundName, soundNameText_, file.empty() ? kNotificationSound : std::string_view(file));
 }
 
 void TimerWindow::Refresh() {
@@ -351,31 +380,33 @@ void TimerWindow::Refresh() {
         caption_.assign(nextCaption_);
         SetText(hwnd_, caption_);
     }
-    SetText(GetDlgItem(hwnd_, ids::status), TimerStatusText(timer_));
-    HWND start = GetDlgItem(hwnd_, ids::startButton);
-    SetText(start, StartButtonText(phase));
+    ShowText(ids::status, statusText_, TimerStatusText(timer_));
+    ShowText(ids::startButton, startText_, StartButtonText(phase));
     const bool idle = phase == TimerPhase::Idle || phase == TimerPhase::TimeUp;
-    EnableWindow(start, idle && !timer_.setup.atTime && timer_.setup.seconds == 0 ? FALSE : TRUE);
-    EnableWindow(GetDlgItem(hwnd_, ids::resetButton), phase == TimerPhase::Idle ? FALSE : TRUE);
-    ShowUsable({idle, idle && !timer_.setup.atTime});
-    KeepFocusUsable();
+    bool changed =
+        ShowEnabled(ids::startButton, startEnabled_, !(idle && !timer_.setup.atTime && timer_.setup.seconds == 0));
+    changed |= ShowEnabled(ids::resetButton, resetEnabled_, phase != TimerPhase::Idle);
+    changed |= ShowUsable({idle, idle && !timer_.setup.atTime});
+    // Only a control just disabled can have taken the focus with it.
+    if (changed) KeepFocusUsable();
     ArmDisplay(now);
 }
 
 // What is set is changed only while nothing counts, and the countdown's length
 // not while the alarm at a time of day is chosen.
-void TimerWindow::ShowUsable(const Usable& usable) {
-    if (usable == usable_) return;
+bool TimerWindow::ShowUsable(const Usable& usable) {
+    if (usable == usable_) return false;
     usable_ = usable;
     for (const Field& f : kFields) {
         const BOOL on = (f.countdown ? usable.countdown : usable.setup) ? TRUE : FALSE;
-        EnableWindow(GetDlgItem(hwnd_, f.edit), on);
-        EnableWindow(GetDlgItem(hwnd_, f.spin), on);
+        EnableWindow(Control(f.edit), on);
+        EnableWindow(Control(f.spin), on);
     }
     for (int i = 0; i < static_cast<int>(kTimerPresetMinutes.size()); ++i) {
-        EnableWindow(GetDlgItem(hwnd_, ids::preset0 + i), usable.setup ? TRUE : FALSE);
+        EnableWindow(Control(ids::preset0 + i), usable.setup ? TRUE : FALSE);
     }
-    EnableWindow(GetDlgItem(hwnd_, ids::atTimeCheck), usable.setup ? TRUE : FALSE);
+    EnableWindow(Control(ids::atTimeCheck), usable.setup ? TRUE : FALSE);
+    return true;
 }
 
 // The display wakes just when it is to read otherwise, reckoned from the moment

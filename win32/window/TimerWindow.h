@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/layout/ClockLook.h"
 #include "core/layout/Placement.h"
@@ -61,6 +62,10 @@ private:
     void KeepFocusUsable();
     void ChooseSound();
     void SetField(int id, int value);
+    HWND Control(int id) const;  // kept from its making: no look-up on each refresh
+    // Write a text or an enabled state only when it changed; `shown` keeps it.
+    void ShowText(int id, std::string& shown, std::string_view text);
+    bool ShowEnabled(int id, bool& shown, bool enabled);
     void ShowSetup();
     // Which controls of the setup can be used.
     struct Usable {
@@ -68,7 +73,7 @@ private:
         bool countdown = true;  // the countdown's own fields
         bool operator==(const Usable&) const = default;
     };
-    void ShowUsable(const Usable& usable);
+    bool ShowUsable(const Usable& usable);  // whether anything changed
     void ArmDisplay(const TimerNow& now);
 
     CountdownTimer& timer_;
@@ -77,9 +82,13 @@ private:
     UniqueFont displayFont_;
     TimeLabel display_;
     std::string caption_, nextCaption_;
-    bool settingField_ = false;  // the window itself writes a field: no check
-    Usable usable_;              // as made: everything
-    HWND lastFocus_{};           // a control of this window's, while another window is active
+    bool settingField_ = false;        // the window itself writes a field: no check
+    Usable usable_;                    // as made: everything
+    HWND lastFocus_{};                 // a control of this window's, while another window is active
+    std::array<HWND, 27> children_{};  // in the order they are made
+    // As the controls are made: empty texts, everything enabled.
+    std::string statusText_, startText_, soundNameText_;
+    bool startEnabled_ = true, resetEnabled_ = true;
 };
 
 inline constexpr std::array<int, 5> kTimerPresetMinutes = {1, 3, 5, 10, 30};
