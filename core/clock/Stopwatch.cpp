@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/clock/TimeOfDayText.h"
+#include "core/calendar/CivilDate.h"
 #include "core/settings/SettingText.h"
 
 namespace quillet {
@@ -26,17 +27,11 @@ LocalTime LocalTimeAt(std::int64_t localMs) {
     constexpr std::int64_t kDay = 86'400'000;
     const std::int64_t days = FloorDiv(localMs, kDay);
     const std::int64_t seconds = (localMs - days * kDay) / 1000;
-    // Days since 1970-01-01 to a civil date, counted in 400-year eras from 0000-03-01.
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = FloorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
+    const CivilDate date = DateOfDayNumber(days);
     LocalTime t;
-    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2 ? 1 : 0));
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
     t.hour = static_cast<int>(seconds / 3600);
     t.minute = static_cast<int>(seconds / 60 % 60);
     t.second = static_cast<int>(seconds % 60);
