@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "BenchSetup.h"
 #include "BenchWallClock.h"
 
 #include "win32/keys/Win32KeyStates.h"
@@ -57,18 +58,7 @@ std::int64_t InstantMs(int i) { return kFirstDayMs + i / 2 * kDayMs + kAlarmMinu
 
 int wmain(int argc, wchar_t** argv) {
     const int count = argc > 1 ? std::max(1, _wtoi(argv[1])) : 20;
-    wchar_t temp[MAX_PATH]{};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"quillet-alarm-bench-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
-
-    Win32ProfileStorage storage;
-    const Cp932Codec codec;
-    const PerformanceTicks ticks;
-    Win32KeyStates keys;
-    const SettingsContext context{{storage, codec}, ticks, keys, WideToUtf8(folder.c_str())};
-    storage.ReplaceAll(PathJoin(context.programFolder, "Quillet.ini"), kProfile);
-    const SingleInstance single;
+    const BenchSetup setup(L"quillet-alarm-bench-", kProfile);
     AlarmWatch watch;
     SetWallClock wall;
     wall.Set(InstantMs(0) - 2000);
@@ -76,7 +66,7 @@ int wmain(int argc, wchar_t** argv) {
     options.alarm = &watch;
     options.wall = &wall;
     if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr))) return 1;
-    MainWindow form(context, single);
+    MainWindow form(setup.context, setup.single);
     if (!form.Create(GetModuleHandleW(nullptr), options)) return 1;
     form.RunStartSequence();
     ShowWindow(form.Window(), SW_SHOWNA);
@@ -115,7 +105,5 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("late by: median %.1f ms, worst %.1f ms, over %d instants\n", sorted[sorted.size() / 2], sorted.back(),
                 count);
     DestroyWindow(form.Window());
-    DeleteFileW((folder + L"\\Quillet.ini").c_str());
-    RemoveDirectoryW(folder.c_str());
     return 0;
 }

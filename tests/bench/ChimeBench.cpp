@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "BenchSetup.h"
 #include "BenchWallClock.h"
 
 #include "win32/keys/Win32KeyStates.h"
@@ -43,19 +44,8 @@ constexpr std::int64_t kFirstInstantMs = 1'710'000'000'000 / kHalfHourMs * kHalf
 
 int wmain(int argc, wchar_t** argv) {
     const int count = argc > 1 ? std::max(1, _wtoi(argv[1])) : 20;
-    wchar_t temp[MAX_PATH]{};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"quillet-chime-bench-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
-
-    Win32ProfileStorage storage;
-    const Cp932Codec codec;
-    const PerformanceTicks ticks;
-    Win32KeyStates keys;
-    const SettingsContext context{{storage, codec}, ticks, keys, WideToUtf8(folder.c_str())};
-    storage.ReplaceAll(PathJoin(context.programFolder, "Quillet.ini"),
-                       "[Window]\r\nDoubleRun=1\r\n[Chime]\r\nOn=1\r\nEvery=30\r\nQuiet=0\r\n");
-    const SingleInstance single;
+    const BenchSetup setup(L"quillet-chime-bench-",
+                           "[Window]\r\nDoubleRun=1\r\n[Chime]\r\nOn=1\r\nEvery=30\r\nQuiet=0\r\n");
     ChimeWatch watch;
     SetWallClock wall;
     wall.Set(kFirstInstantMs - 2000);
@@ -63,7 +53,7 @@ int wmain(int argc, wchar_t** argv) {
     options.alarm = &watch;
     options.wall = &wall;
     if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr))) return 1;
-    MainWindow form(context, single);
+    MainWindow form(setup.context, setup.single);
     if (!form.Create(GetModuleHandleW(nullptr), options)) return 1;
     form.RunStartSequence();
     ShowWindow(form.Window(), SW_SHOWNA);
@@ -89,7 +79,5 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("late by: median %.1f ms, worst %.1f ms, over %d instants\n", sorted[sorted.size() / 2], sorted.back(),
                 count);
     DestroyWindow(form.Window());
-    DeleteFileW((folder + L"\\Quillet.ini").c_str());
-    RemoveDirectoryW(folder.c_str());
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "BenchSetup.h"
 
 #include "core/menu/MenuRules.h"
 #include "win32/keys/Win32KeyStates.h"
@@ -39,23 +40,12 @@ public:
 
 int wmain(int argc, wchar_t** argv) {
     const int count = argc > 1 ? std::max(1, _wtoi(argv[1])) : 20;
-    wchar_t temp[MAX_PATH]{};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"quillet-timer-bench-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
-
-    Win32ProfileStorage storage;
-    const Cp932Codec codec;
-    const PerformanceTicks ticks;
-    Win32KeyStates keys;
-    const SettingsContext context{{storage, codec}, ticks, keys, WideToUtf8(folder.c_str())};
-    storage.ReplaceAll(PathJoin(context.programFolder, "Quillet.ini"), "[Window]\r\nDoubleRun=1\r\n");
-    const SingleInstance single;
+    const BenchSetup setup(L"quillet-timer-bench-", "[Window]\r\nDoubleRun=1\r\n");
     RingWatch watch;
     MainWindow::Options options;
     options.alarm = &watch;
     if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr))) return 1;
-    MainWindow form(context, single);
+    MainWindow form(setup.context, setup.single);
     if (!form.Create(GetModuleHandleW(nullptr), options)) return 1;
     form.RunStartSequence();
     ShowWindow(form.Window(), SW_SHOWNA);
@@ -71,7 +61,7 @@ int wmain(int argc, wchar_t** argv) {
         watch.rangUs = 0;
         SendMessageW(item(TimerWindowIds::startButton), BM_CLICK, 0, 0);
         // The due instant, as the timer itself holds it.
-        const std::uint64_t now = ticks.NowMs();
+        const std::uint64_t now = setup.ticks.NowMs();
         const double dueUs = NowUs() + static_cast<double>(*form.Timer().UntilDue({now, 0, 0})) * 1000.0;
         MSG msg;
         while (watch.rangUs == 0 && GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -87,7 +77,5 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("late by: median %.1f ms, worst %.1f ms, over %d countdowns of 1 to 3 s\n", sorted[sorted.size() / 2],
                 sorted.back(), count);
     DestroyWindow(form.Window());
-    DeleteFileW((folder + L"\\Quillet.ini").c_str());
-    RemoveDirectoryW(folder.c_str());
     return 0;
 }
