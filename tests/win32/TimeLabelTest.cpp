@@ -82,5 +82,66 @@ TEST_F(TimeLabelTest, PaintsAndNamesTheTextItsControlHolds) {
     EXPECT_TRUE(Painted(label) == PaintedAsMade("")) << label.Text();
 }
 
+// The owner a label paints through, as the clock and the timer window are: it draws the
+// label white on black in `font` whenever the control asks.
+struct DrawingOwner {
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == WM_DRAWITEM) {
+            const auto* self = reinterpret_cast<const DrawingOwner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            self->label.Paint(item.hDC, item.rcItem, self->font, RGB(255, 255, 255), RGB(0, 0, 0));
+            return TRUE;
+        }
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+    TimeLabel label;
+    HFONT font = nullptr;
+};
+
+// What the label's window shows on the screen, read back from it.
+std::vector<DWORD> OnScreen(HWND window) {
+    const WindowDC dc(window);
+    const UniqueMemoryDC memory(CreateCompatibleDC(dc.get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(dc.get(), kPlace.right, kPlace.bottom));
+    {
+        const SelectedObject selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, kPlace.right, kPlace.bottom, dc.get(), 0, 0, SRCCOPY);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kPlace.right, -kPlace.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<DWORD> pixels(static_cast<std::size_t>(kPlace.right * kPlace.bottom));
+    GetDIBits(memory.get(), bitmap.get(), 0, kPlace.bottom, pixels.data(), &info, DIB_RGB_COLORS);
+    for (DWORD& p : pixels) p &= 0xFFFFFF;
+    return pixels;
+}
+
+// A rewrite repaints only what changed, and the screen then shows what a whole paint
+// of the new text shows: one digit, two apart, all of them, a shorter and a longer text.
+TEST_F(TimeLabelTest, ARewriteLeavesTheScreenAsAWholePaintOfTheNewText) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DrawingOwner::Proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"TimeLabelTestOwner";
+    RegisterClassW(&wc);
+    DrawingOwner owner;
+    owner.font = font_.get();
+    const HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP, 0, 0, kPlace.right,
+                                        kPlace.bottom, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
+    ASSERT_TRUE(owner.label.Create(window, 1, "00:00:00.000", kPlace, font_.get()));
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    UpdateWindow(window);
+    for (const char* text : {"00:00:00.050", "00:00:00.150", "00:00:01.100", "00:10:00.109", "12:34:56.789",
+                             "12:34:56.789", "9:05:07", "23:59:59.999", "00:00:00.000"}) {
+        owner.label.SetText(text);
+        std::vector<DWORD> whole = PaintedAsMade(text);
+        for (DWORD& p : whole) p &= 0xFFFFFF;
+        EXPECT_TRUE(OnScreen(owner.label.Window()) == whole) << text;
+    }
+    DestroyWindow(window);
+    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+}
+
 }  // namespace
 }  // namespace quillet

@@ -1,5 +1,7 @@
 #include "win32/window/TimeLabel.h"
 
+#include <algorithm>
+
 #include "win32/kit/Handles.h"
 
 namespace quillet {
@@ -46,12 +48,16 @@ void TimeLabel::Hold(bool held) {
 void TimeLabel::Show() {
     stale_ = false;
     shownLength_ = ToWide(text_, shown_);
+    // The control paints at once, through its owner's drawing, before this returns.
+    rewriting_ = true;
     SetWindowTextW(hwnd_, shown_);
+    rewriting_ = false;
 }
 
 void TimeLabel::SetFont(HFONT font) {
     if (!hwnd_) return;
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    painted_.known = false;  // a new font may come back under an old one's handle
     const WindowDC dc(hwnd_);
     const SelectedObject selected(dc.get(), font);
     wchar_t wide[kMaxChars + 1];
@@ -62,19 +68,43 @@ void TimeLabel::SetFont(HFONT font) {
 }
 
 // From the kept copy of the control's text: reading it back would cost a message
-// and a copy on every paint, 20 times a second.
+// and a copy on every paint, 20 times a second. A rewrite of a reading changes a digit
+// or two; the rest stands where it stood, so the paint is clipped to what changed and
+// a little either side of it, for glyphs that reach over their neighbours.
 void TimeLabel::Paint(HDC dc, const RECT& rc, HFONT font, COLORREF text, COLORREF back) const {
     const wchar_t* wide = shown_;
     const int n = shownLength_;
     const SelectedObject selected(dc, font);
+    int ends[kMaxChars];  // where each character ends, from the text's left
     SIZE size{};
-    GetTextExtentPoint32W(dc, wide, n, &size);
+    GetTextExtentExPointW(dc, wide, n, 0, nullptr, ends, &size);
+    const int x = rc.left + (rc.right - rc.left - size.cx) / 2;
+    const int y = rc.top + (rc.bottom - rc.top - size.cy) / 2;
+    RECT clip = rc;
+    const Painted& was = painted_;
+    if (rewriting_ && was.known && was.length == n && was.width == size.cx && EqualRect(&was.rc, &rc) &&
+        was.font == font && was.textColor == text && was.back == back) {
+        int first = 0;
+        while (first < n && was.text[first] == wide[first]) ++first;
+        if (first == n) return;  // the screen already shows it
+        int last = n - 1;
+        while (was.text[last] == wide[last]) --last;
+        const int reach = size.cy / 4;
+        clip.left = std::max<LONG>(rc.left, x + (first > 0 ? ends[first - 1] : 0) - reach);
+        clip.right = std::min<LONG>(rc.right, x + ends[last] + reach);
+    }
     SetTextColor(dc, text);
     SetBkColor(dc, back);
     SetBkMode(dc, OPAQUE);
-    const int x = rc.left + (rc.right - rc.left - size.cx) / 2;
-    const int y = rc.top + (rc.bottom - rc.top - size.cy) / 2;
-    ExtTextOutW(dc, x, y, ETO_OPAQUE | ETO_CLIPPED, &rc, wide, static_cast<UINT>(n), nullptr);
+    ExtTextOutW(dc, x, y, ETO_OPAQUE | ETO_CLIPPED, &clip, wide, static_cast<UINT>(n), nullptr);
+    std::copy(wide, wide + n + 1, painted_.text);
+    painted_.length = n;
+    painted_.width = size.cx;
+    painted_.rc = rc;
+    painted_.font = font;
+    painted_.textColor = text;
+    painted_.back = back;
+    painted_.known = true;
 }
 
 }  // namespace quillet

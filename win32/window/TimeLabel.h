@@ -27,6 +27,7 @@ public:
     int LineHeight() const noexcept { return lineHeight_; }
 
     // Paints what the control shows into any DC: background and text in one call.
+    // The paint a rewrite of the text makes covers only the characters that changed.
     void Paint(HDC dc, const RECT& rc, HFONT font, COLORREF text, COLORREF back) const;
 
     // Time texts are at most 19 characters; longer ones are cut for painting only.
@@ -40,6 +41,18 @@ private:
     wchar_t shown_[kMaxChars + 1] = {};  // the control's text, as last written
     int shownLength_ = 0;
     int lineHeight_ = 0;
+    // What the screen shows, as last painted, so that a rewrite repaints only what changed.
+    struct Painted {
+        wchar_t text[kMaxChars + 1];
+        int length;
+        int width;
+        RECT rc;
+        HFONT font;
+        COLORREF textColor, back;
+        bool known;
+    };
+    mutable Painted painted_{};
+    mutable bool rewriting_ = false;  // inside the control's own rewrite of its text
     bool held_ = false;
     bool stale_ = false;  // text_ is newer than the control's text
 };
