@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "win32/kit/Handles.h"
@@ -116,30 +117,37 @@ std::vector<DWORD> OnScreen(HWND window) {
 }
 
 // A rewrite repaints only what changed, and the screen then shows what a whole paint
-// of the new text shows: one digit, two apart, all of them, a shorter and a longer text.
+// of the new text shows: one digit, two apart, all of them, a shorter and a longer text;
+// upright, and in a large italic whose glyphs reach over their neighbours.
 TEST_F(TimeLabelTest, ARewriteLeavesTheScreenAsAWholePaintOfTheNewText) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = DrawingOwner::Proc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"TimeLabelTestOwner";
     RegisterClassW(&wc);
-    DrawingOwner owner;
-    owner.font = font_.get();
-    const HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP, 0, 0, kPlace.right,
-                                        kPlace.bottom, nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(window, nullptr);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
-    ASSERT_TRUE(owner.label.Create(window, 1, "00:00:00.000", kPlace, font_.get()));
-    ShowWindow(window, SW_SHOWNOACTIVATE);
-    UpdateWindow(window);
-    for (const char* text : {"00:00:00.050", "00:00:00.150", "00:00:01.100", "00:10:00.109", "12:34:56.789",
-                             "12:34:56.789", "9:05:07", "23:59:59.999", "00:00:00.000"}) {
-        owner.label.SetText(text);
-        std::vector<DWORD> whole = PaintedAsMade(text);
-        for (DWORD& p : whole) p &= 0xFFFFFF;
-        EXPECT_TRUE(OnScreen(owner.label.Window()) == whole) << text;
+    UniqueFont italic(CreateFontW(-22, 0, 0, 0, FW_BOLD, TRUE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Times New Roman"));
+    ASSERT_TRUE(italic);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) std::swap(font_, italic);
+        DrawingOwner owner;
+        owner.font = font_.get();
+        const HWND window = CreateWindowExW(WS_EX_TOPMOST, wc.lpszClassName, L"", WS_POPUP, 0, 0, kPlace.right,
+                                            kPlace.bottom, nullptr, nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(window, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
+        ASSERT_TRUE(owner.label.Create(window, 1, "00:00:00.000", kPlace, font_.get()));
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        UpdateWindow(window);
+        for (const char* text : {"00:00:00.050", "00:00:00.150", "00:00:01.100", "00:10:00.109", "12:34:56.789",
+                                 "12:34:56.789", "9:05:07", "23:59:59.999", "00:00:00.000", "00:00:00.777"}) {
+            owner.label.SetText(text);
+            std::vector<DWORD> whole = PaintedAsMade(text);
+            for (DWORD& p : whole) p &= 0xFFFFFF;
+            EXPECT_TRUE(OnScreen(owner.label.Window()) == whole) << text << (pass ? " in italic" : "");
+        }
+        DestroyWindow(window);
     }
-    DestroyWindow(window);
     UnregisterClassW(wc.lpszClassName, wc.hInstance);
 }
 
