@@ -18,6 +18,10 @@ int ToWide(std::string_view utf8, wchar_t (&out)[kMaxChars + 1]) {
 
 }  // namespace
 
+TimeLabel::~TimeLabel() {
+    if (WindowSubclass* hook = WindowSubclass::Find(hwnd_)) hook->RemoveClient(this, hwnd_);
+}
+
 bool TimeLabel::Create(HWND parent, int id, std::string_view text, const RECT& pixels, HFONT font) {
     shownLength_ = ToWide(text, shown_);
     hwnd_ = CreateWindowExW(0, L"STATIC", shown_, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, pixels.left,
@@ -26,6 +30,7 @@ bool TimeLabel::Create(HWND parent, int id, std::string_view text, const RECT& p
     text_.reserve(kMaxChars);
     text_.assign(text);
     SetFont(font);
+    if (hwnd_) WindowSubclass::SharedFor(hwnd_)->AddClient(this, hwnd_, true);
     return hwnd_ != nullptr;
 }
 
@@ -52,6 +57,28 @@ void TimeLabel::Show() {
     rewriting_ = true;
     SetWindowTextW(hwnd_, shown_);
     rewriting_ = false;
+}
+
+// The Static's own WM_SETTEXT sets the text as DefWindowProc does and then paints at
+// once, through the owner's drawing, after setting a clip region to the control and
+// undoing it again. The owner's drawing keeps within the control by itself, so the
+// clip region is left out: the same text set and the same paint, at less cost 20
+// times a second. Hooks still see the message go to the control, whoever sent it.
+LRESULT TimeLabel::PreviewMessage(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) {
+    if (msg != WM_SETTEXT) return 0;
+    claimed = true;
+    const LRESULT set = DefWindowProcW(hwnd, msg, wp, lp);
+    if (!set || !IsWindowVisible(hwnd)) return set;
+    const WindowDC dc(hwnd);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_STATIC;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hwndItem = hwnd;
+    item.hDC = dc.get();
+    GetClientRect(hwnd, &item.rcItem);
+    SendMessageW(GetParent(hwnd), WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+    return set;
 }
 
 void TimeLabel::SetFont(HFONT font) {

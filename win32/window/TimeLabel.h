@@ -7,10 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "win32/kit/WindowSubclass.h"
+
 namespace quillet {
 
-class TimeLabel {
+class TimeLabel final : private SubclassClient {
 public:
+    TimeLabel() = default;
+    // Leaves the control's hook, if the control is still there.
+    ~TimeLabel();
+    TimeLabel(const TimeLabel&) = delete;
+    TimeLabel& operator=(const TimeLabel&) = delete;
+
     // An owner-drawn Static with its text set, so screen readers can read it.
     bool Create(HWND parent, int id, std::string_view text, const RECT& pixels, HFONT font);
     HWND Window() const noexcept { return hwnd_; }
@@ -36,6 +44,8 @@ public:
 private:
     HWND hwnd_ = nullptr;
     void Show();
+    // The control's WM_SETTEXT, done the short way (see the source).
+    LRESULT PreviewMessage(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp, bool& claimed) override;
 
     std::string text_;
     wchar_t shown_[kMaxChars + 1] = {};  // the control's text, as last written
