@@ -65,11 +65,8 @@ int wmain(int argc, wchar_t** argv) {
     MainWindow::Options options;
     options.alarm = &watch;
     options.wall = &wall;
-    if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr))) return 1;
     MainWindow form(setup.context, setup.single);
-    if (!form.Create(GetModuleHandleW(nullptr), options)) return 1;
-    form.RunStartSequence();
-    ShowWindow(form.Window(), SW_SHOWNA);
+    if (!BenchSetup::Start(form, options)) return 1;
 
     std::vector<double> lateMs, wokeMs;
     for (int i = 0; i < count; ++i) {

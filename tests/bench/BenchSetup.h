@@ -13,6 +13,7 @@
 #include "win32/kit/SingleInstance.h"
 #include "win32/kit/Win32Platform.h"
 #include "win32/kit/WinText.h"
+#include "win32/window/MainWindow.h"
 
 namespace quillet {
 
@@ -29,6 +30,15 @@ public:
     }
     BenchSetup(const BenchSetup&) = delete;
     BenchSetup& operator=(const BenchSetup&) = delete;
+
+    // Makes `clock`'s window, runs its start and shows it without taking the focus.
+    static bool Start(MainWindow& clock, const MainWindow::Options& options) {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        if (!MainWindow::RegisterWindowClass(instance) || !clock.Create(instance, options)) return false;
+        clock.RunStartSequence();
+        ShowWindow(clock.Window(), SW_SHOWNA);
+        return true;
+    }
 
 private:
     static std::wstring FolderNamed(const wchar_t* name) {

@@ -44,11 +44,8 @@ int wmain(int argc, wchar_t** argv) {
     RingWatch watch;
     MainWindow::Options options;
     options.alarm = &watch;
-    if (!MainWindow::RegisterWindowClass(GetModuleHandleW(nullptr))) return 1;
     MainWindow form(setup.context, setup.single);
-    if (!form.Create(GetModuleHandleW(nullptr), options)) return 1;
-    form.RunStartSequence();
-    ShowWindow(form.Window(), SW_SHOWNA);
+    if (!BenchSetup::Start(form, options)) return 1;
     SendMessageW(form.Window(), WM_COMMAND, kKeyTimer, 0);
     const HWND timer = form.TimerWindowHandle();
     if (!timer) return 1;
