@@ -83,6 +83,46 @@ TEST_F(TimeLabelTest, PaintsAndNamesTheTextItsControlHolds) {
     EXPECT_TRUE(Painted(label) == PaintedAsMade("")) << label.Text();
 }
 
+// Asked to paint anywhere in a DC, a label paints there what it paints at the DC's
+// origin, and nothing outside the rectangle it is given.
+TEST_F(TimeLabelTest, PaintsTheSameWhereverInADcItIsAsked) {
+    constexpr int kWidth = 200, kHeight = 40;
+    constexpr RECT place{13, 7, 13 + kPlace.right, 7 + kPlace.bottom};
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    const WindowDC screen(nullptr);
+    for (const char* text : {"00:00:00.000", "12:34:56", "9:05:07"}) {
+        TimeLabel label;
+        ASSERT_TRUE(label.Create(parent_, 1, text, kPlace, font_.get()));
+        const std::vector<DWORD> atOrigin = Painted(label);
+        const UniqueMemoryDC memory(CreateCompatibleDC(screen.get()));
+        const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), kWidth, kHeight));
+        {
+            const SelectedObject selected(memory.get(), bitmap.get());
+            const UniqueBrush red(CreateSolidBrush(kRed));
+            const RECT all{0, 0, kWidth, kHeight};
+            FillRect(memory.get(), &all, red.get());
+            label.Paint(memory.get(), place, font_.get(), RGB(255, 255, 255), RGB(0, 0, 0));
+        }
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<DWORD> pixels(kWidth * kHeight);
+        GetDIBits(memory.get(), bitmap.get(), 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const POINT at{x, y};
+                const DWORD expected =
+                    PtInRect(&place, at)
+                        ? atOrigin[static_cast<std::size_t>((y - place.top) * kPlace.right + x - place.left)]
+                        : 0xFF0000;  // red, as GetDIBits gives it
+                wrong += (pixels[static_cast<std::size_t>(y * kWidth + x)] & 0xFFFFFF) != (expected & 0xFFFFFF);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << text;
+        DestroyWindow(label.Window());
+    }
+}
+
 // The owner a label paints through, as the clock and the timer window are: it draws the
 // label white on black in `font` whenever the control asks.
 struct DrawingOwner {

@@ -1,6 +1,8 @@
 #include "win32/window/TimeLabel.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "win32/kit/Handles.h"
 
@@ -69,7 +71,8 @@ LRESULT TimeLabel::PreviewMessage(HWND& hwnd, UINT& msg, WPARAM& wp, LPARAM& lp,
     claimed = true;
     const LRESULT set = DefWindowProcW(hwnd, msg, wp, lp);
     if (!set || !IsWindowVisible(hwnd)) return set;
-    const WindowDC dc(hwnd);
+    // The paint only copies into this DC (see Paint), so its state needs no resetting.
+    const WindowDC dc(hwnd, DCX_CACHE | DCX_CLIPSIBLINGS | DCX_NORESETATTRS);
     DRAWITEMSTRUCT item{};
     item.CtlType = ODT_STATIC;
     item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
@@ -85,6 +88,7 @@ void TimeLabel::SetFont(HFONT font) {
     if (!hwnd_) return;
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     painted_.known = false;  // a new font may come back under an old one's handle
+    buffer_.source = nullptr;
     const WindowDC dc(hwnd_);
     const SelectedObject selected(dc.get(), font);
     wchar_t wide[kMaxChars + 1];
@@ -94,6 +98,32 @@ void TimeLabel::SetFont(HFONT font) {
     lineHeight_ = size.cy;
 }
 
+HDC TimeLabel::BufferFor(int width, int height, HFONT font) const {
+    Buffer& b = buffer_;
+    if (b.dc && b.width == width && b.height == height && b.source == font) return b.dc.get();
+    if (width <= 0 || height <= 0 || !font) return nullptr;
+    painted_.known = false;  // what the buffer holds is not what the screen shows
+    if (!b.dc || b.width != width || b.height != height) {
+        const WindowDC screen(nullptr);
+        if (!b.dc) b.dc.reset(CreateCompatibleDC(screen.get()));
+        UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+        if (!b.dc || !bitmap) return nullptr;
+        SelectObject(b.dc.get(), bitmap.get());
+        b.bitmap = std::move(bitmap);  // the old one is out of the DC by now
+        b.width = width;
+        b.height = height;
+    }
+    if (b.source != font) {
+        LOGFONTW lf{};
+        UniqueFont copy(GetObjectW(font, sizeof lf, &lf) ? CreateFontIndirectW(&lf) : nullptr);
+        if (!copy) return nullptr;
+        SelectObject(b.dc.get(), copy.get());
+        b.font = std::move(copy);
+        b.source = font;
+    }
+    return b.dc.get();
+}
+
 // From the kept copy of the control's text: reading it back would cost a message
 // and a copy on every paint, 20 times a second. A rewrite of a reading changes a digit
 // or two; the rest stands where it stood, so the paint is clipped to what changed and
@@ -101,13 +131,19 @@ void TimeLabel::SetFont(HFONT font) {
 void TimeLabel::Paint(HDC dc, const RECT& rc, HFONT font, COLORREF text, COLORREF back) const {
     const wchar_t* wide = shown_;
     const int n = shownLength_;
-    const SelectedObject selected(dc, font);
+    // Drawn off the screen where that can be, and copied: the same pixels, without
+    // selecting a font into the target, which costs a window's DC more than the drawing.
+    const HDC buffer = BufferFor(rc.right - rc.left, rc.bottom - rc.top, font);
+    const HDC draw = buffer ? buffer : dc;
+    const RECT area = buffer ? RECT{0, 0, rc.right - rc.left, rc.bottom - rc.top} : rc;
+    std::optional<SelectedObject> selected;  // the buffer has its copy of the font in already
+    if (!buffer) selected.emplace(dc, font);
     int ends[kMaxChars];  // where each character ends, from the text's left
     SIZE size{};
-    GetTextExtentExPointW(dc, wide, n, 0, nullptr, ends, &size);
-    const int x = rc.left + (rc.right - rc.left - size.cx) / 2;
-    const int y = rc.top + (rc.bottom - rc.top - size.cy) / 2;
-    RECT clip = rc;
+    GetTextExtentExPointW(draw, wide, n, 0, nullptr, ends, &size);
+    const int x = area.left + (area.right - area.left - size.cx) / 2;
+    const int y = area.top + (area.bottom - area.top - size.cy) / 2;
+    RECT clip = area;
     const Painted& was = painted_;
     if (rewriting_ && was.known && was.length == n && was.width == size.cx && EqualRect(&was.rc, &rc) &&
         was.font == font && was.textColor == text && was.back == back) {
@@ -117,13 +153,23 @@ void TimeLabel::Paint(HDC dc, const RECT& rc, HFONT font, COLORREF text, COLORRE
         int last = n - 1;
         while (was.text[last] == wide[last]) --last;
         const int reach = size.cy / 4;
-        clip.left = std::max<LONG>(rc.left, x + (first > 0 ? ends[first - 1] : 0) - reach);
-        clip.right = std::min<LONG>(rc.right, x + ends[last] + reach);
+        clip.left = std::max<LONG>(area.left, x + (first > 0 ? ends[first - 1] : 0) - reach);
+        clip.right = std::min<LONG>(area.right, x + ends[last] + reach);
     }
-    SetTextColor(dc, text);
-    SetBkColor(dc, back);
-    SetBkMode(dc, OPAQUE);
-    ExtTextOutW(dc, x, y, ETO_OPAQUE | ETO_CLIPPED, &clip, wide, static_cast<UINT>(n), nullptr);
+    const COLORREF oldText = SetTextColor(draw, text);
+    const COLORREF oldBack = SetBkColor(draw, back);
+    const int oldMode = SetBkMode(draw, OPAQUE);
+    ExtTextOutW(draw, x, y, ETO_OPAQUE | ETO_CLIPPED, &clip, wide, static_cast<UINT>(n), nullptr);
+    if (buffer) {
+        BitBlt(dc, rc.left + clip.left, rc.top + clip.top, clip.right - clip.left, clip.bottom - clip.top, buffer,
+               clip.left, clip.top, SRCCOPY);
+    } else {
+        // Drawn straight into the target, which is left as it was found: a rewrite's DC
+        // is not reset when it is given back.
+        SetTextColor(dc, oldText);
+        SetBkColor(dc, oldBack);
+        SetBkMode(dc, oldMode);
+    }
     std::copy(wide, wide + n + 1, painted_.text);
     painted_.length = n;
     painted_.width = size.cx;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "win32/kit/Handles.h"
 #include "win32/kit/WindowSubclass.h"
 
 namespace quillet {
@@ -62,6 +63,20 @@ private:
         bool known;
     };
     mutable Painted painted_{};
+    // The label as last painted, off the screen, with a copy of the font kept selected:
+    // a paint draws here and copies what it drew to the target DC, so a rewrite selects
+    // no font into a window's DC and leaves that DC as it found it.
+    struct Buffer {
+        UniqueMemoryDC dc;
+        UniqueBitmap bitmap;
+        UniqueFont font;            // a copy, so that the owner's font is never held selected
+        HFONT source = nullptr;     // the font the copy was made from
+        int width = 0, height = 0;  // of the bitmap
+        ~Buffer() { dc.reset(); }   // lets go of the bitmap and the font before they go
+    };
+    mutable Buffer buffer_;
+    // The buffer for a label of this size in this font, or null if it cannot be made.
+    HDC BufferFor(int width, int height, HFONT font) const;
     mutable bool rewriting_ = false;  // inside the control's own rewrite of its text
     bool held_ = false;
     bool stale_ = false;  // text_ is newer than the control's text
