@@ -15,6 +15,23 @@ namespace {
 
 constexpr RECT kPlace{0, 0, 160, 24};
 
+// The pixels `draw` leaves in a bitmap of this size, like the screen's, row by row.
+template <class Draw>
+std::vector<DWORD> PixelsDrawn(int width, int height, const Draw& draw) {
+    const WindowDC screen(nullptr);
+    const UniqueMemoryDC memory(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+    {
+        const SelectedObject selected(memory.get(), bitmap.get());
+        draw(memory.get());
+    }
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width * height));
+    GetDIBits(memory.get(), bitmap.get(), 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    return pixels;
+}
+
 class TimeLabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,18 +45,8 @@ protected:
 
     // The pixels `label` paints, white on black.
     std::vector<DWORD> Painted(const TimeLabel& label) const {
-        const WindowDC screen(nullptr);
-        const UniqueMemoryDC memory(CreateCompatibleDC(screen.get()));
-        const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), kPlace.right, kPlace.bottom));
-        {
-            const SelectedObject selected(memory.get(), bitmap.get());
-            label.Paint(memory.get(), kPlace, font_.get(), RGB(255, 255, 255), RGB(0, 0, 0));
-        }
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), kPlace.right, -kPlace.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::vector<DWORD> pixels(static_cast<std::size_t>(kPlace.right * kPlace.bottom));
-        GetDIBits(memory.get(), bitmap.get(), 0, kPlace.bottom, pixels.data(), &info, DIB_RGB_COLORS);
-        return pixels;
+        return PixelsDrawn(kPlace.right, kPlace.bottom,
+                           [&](HDC dc) { label.Paint(dc, kPlace, font_.get(), RGB(255, 255, 255), RGB(0, 0, 0)); });
     }
     // What a label made with `text` paints.
     std::vector<DWORD> PaintedAsMade(const char* text) {
@@ -89,24 +96,16 @@ TEST_F(TimeLabelTest, PaintsTheSameWhereverInADcItIsAsked) {
     constexpr int kWidth = 200, kHeight = 40;
     constexpr RECT place{13, 7, 13 + kPlace.right, 7 + kPlace.bottom};
     constexpr COLORREF kRed = RGB(255, 0, 0);
-    const WindowDC screen(nullptr);
     for (const char* text : {"00:00:00.000", "12:34:56", "9:05:07"}) {
         TimeLabel label;
         ASSERT_TRUE(label.Create(parent_, 1, text, kPlace, font_.get()));
         const std::vector<DWORD> atOrigin = Painted(label);
-        const UniqueMemoryDC memory(CreateCompatibleDC(screen.get()));
-        const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), kWidth, kHeight));
-        {
-            const SelectedObject selected(memory.get(), bitmap.get());
+        const std::vector<DWORD> pixels = PixelsDrawn(kWidth, kHeight, [&](HDC dc) {
             const UniqueBrush red(CreateSolidBrush(kRed));
             const RECT all{0, 0, kWidth, kHeight};
-            FillRect(memory.get(), &all, red.get());
-            label.Paint(memory.get(), place, font_.get(), RGB(255, 255, 255), RGB(0, 0, 0));
-        }
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        std::vector<DWORD> pixels(kWidth * kHeight);
-        GetDIBits(memory.get(), bitmap.get(), 0, kHeight, pixels.data(), &info, DIB_RGB_COLORS);
+            FillRect(dc, &all, red.get());
+            label.Paint(dc, place, font_.get(), RGB(255, 255, 255), RGB(0, 0, 0));
+        });
         int wrong = 0;
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
@@ -142,16 +141,9 @@ struct DrawingOwner {
 // What the label's window shows on the screen, read back from it.
 std::vector<DWORD> OnScreen(HWND window) {
     const WindowDC dc(window);
-    const UniqueMemoryDC memory(CreateCompatibleDC(dc.get()));
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(dc.get(), kPlace.right, kPlace.bottom));
-    {
-        const SelectedObject selected(memory.get(), bitmap.get());
-        BitBlt(memory.get(), 0, 0, kPlace.right, kPlace.bottom, dc.get(), 0, 0, SRCCOPY);
-    }
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kPlace.right, -kPlace.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<DWORD> pixels(static_cast<std::size_t>(kPlace.right * kPlace.bottom));
-    GetDIBits(memory.get(), bitmap.get(), 0, kPlace.bottom, pixels.data(), &info, DIB_RGB_COLORS);
+    std::vector<DWORD> pixels = PixelsDrawn(kPlace.right, kPlace.bottom, [&](HDC memory) {
+        BitBlt(memory, 0, 0, kPlace.right, kPlace.bottom, dc.get(), 0, 0, SRCCOPY);
+    });
     for (DWORD& p : pixels) p &= 0xFFFFFF;
     return pixels;
 }
